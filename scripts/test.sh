@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds and runs every test: the optimised build, then the same tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then a short run of each fuzz target. Run scripts/setup.sh first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+JOBS=$(nproc)
+
+echo "== optimised build"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZANTOREX_WERROR=ON
+cmake --build build
+ctest --test-dir build --output-on-failure -j "$JOBS"
+
+echo "== sanitizer build"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZANTOREX_WERROR=ON -DZANTOREX_SANITIZE=ON \
+  -DZANTOREX_BENCH=OFF
+cmake --build build-asan
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure -j "$JOBS"
+
+echo "== fuzz targets"
+bash scripts/fuzz.sh "${ZANTOREX_FUZZ_SECONDS:-30}"

@@ -1,0 +1,6 @@
+// zoDraw: text and shapes.
+#pragma once
+
+namespace zoDraw {
+void ReleaseText();
+}  // namespace zoDraw

@@ -1,0 +1,59 @@
+// Shared state of the two backends. Not for game code.
+#pragma once
+#include <cstdint>
+
+#include "platform/platform.h"
+#include "platform/window.h"
+
+namespace plat::detail {
+
+bool Headless();
+
+// The event queue both backends feed; thread-safe.
+void Enqueue(const Event& event);
+bool Dequeue(Event& event);
+bool QueueEmpty();
+void ClearQueue();
+void ClearKeys();
+
+// Clock.
+void UseVirtualClock(bool on);
+bool VirtualClock();
+void VirtualAdvanceTicks(int64_t ticks);
+void VirtualReset();
+
+// SDL backend.
+namespace sdl {
+bool Init();
+void Shutdown();
+bool OpenWindow(const char* title);
+void DestroyWindow();
+void Pump();
+void Wait(int timeoutMs);  // waits for an SDL event (not taking it); timeoutMs < 0: forever
+void Present(const uint16_t* pixels, int pitch);
+void SetVSync(bool on);
+void Raise();
+void Minimize();
+void SetCursorVisible(bool visible);
+void Confine(bool on);
+void Warp(int x, int y);
+int ShowBox(int kind, const char* caption, const char* text);
+int DesktopBits();
+}  // namespace sdl
+
+// Headless backend.
+namespace headless {
+void Present(const uint16_t* pixels, int pitch);
+void SetVSync(bool on);
+void SetCursorVisible(bool visible);
+void SetWindowOpen(bool open);
+int ShowBox(int kind, const char* caption, const char* text);
+bool OtherCopyRunning();
+void Idle();
+void NoteRaiseSent();
+}  // namespace headless
+
+// Instance socket: polled by the SDL backend's pump.
+void PollInstanceSocket();
+
+}  // namespace plat::detail

@@ -1,0 +1,61 @@
+// Controls of the headless backend, for tests and the headless runner.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/dialog.h"
+#include "platform/window.h"
+
+namespace plat::headless {
+
+// Virtual clock: Counter() ticks are microseconds. Millis() = offset + Counter() / 1000 (mod 2^32).
+constexpr int64_t kTicksPerSecond = 1000000;
+void SetMillisOffset(uint32_t offset);  // lets tests put the 32-bit wrap wherever they like
+void AdvanceMs(uint32_t ms);
+void AdvanceTicks(int64_t ticks);
+void SetWallSeconds(int64_t seconds);
+
+// Called when the game waits for an event and none is queued (the game is inactive): the runner queues its
+// next scripted events there. If the queue is still empty afterwards, the wait returns after one virtual frame.
+void SetIdleHandler(std::function<void()> handler);
+
+// Queues an event for the game, as if the window system had sent it.
+void Push(const Event& event);
+void PushKey(int key, bool down);
+
+// The frames presented so far.
+int64_t FrameCount();
+// 64-bit hash of the last presented frame (0 before the first).
+uint64_t LastFrameHash();
+// The last presented frame, 800x600 RGB565, copied out.
+std::vector<uint16_t> LastFrame();
+
+// Boxes shown so far; Question boxes take their answers from the queue (1 Yes, 0 No; No when it is empty).
+struct BoxRecord {
+  BoxKind kind;
+  std::string caption;
+  std::string text;
+};
+const std::vector<BoxRecord>& Boxes();
+void ClearBoxes();
+void QueueAnswer(int answer);
+
+// Instance lock: whether another copy is taken to be running; RaiseCount counts the raise requests sent.
+void SetOtherCopyRunning(bool running);
+int RaiseCount();
+
+bool WindowOpen();
+bool CursorVisible();
+bool VSyncOn();
+
+// Back to a fresh state: clock at 0, empty queues, no frames, no boxes.
+void Reset();
+
+}  // namespace plat::headless
+
+namespace plat {
+// Hash of an RGB565 frame as the headless backend computes it.
+uint64_t HashFrame(const uint16_t* pixels, int width, int height, int pitch);
+}  // namespace plat

@@ -1,0 +1,3 @@
+#include "player/continue_prompt.h"
+
+uint32_t gContinuePrompt = 0;

@@ -1,0 +1,4 @@
+#include "shell/options.h"
+
+uint32_t gSimpleBackdrop = 0, gMouseControl = 0, gKeyboardControl = 1, gBlendEffects = 1, gInvincible = 0,
+         gSpeedMode = 0;

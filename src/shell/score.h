@@ -1,0 +1,5 @@
+// Score keeping.
+#pragma once
+#include <cstdint>
+
+extern int32_t gScore, gHiScore, gEnergy, gBombs;

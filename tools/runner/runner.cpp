@@ -1,0 +1,295 @@
+// zantorex-runner: plays the real game on the headless backend from a script of timed inputs, as fast as the
+// CPU allows, and prints one state line every N frames. Scenario tests compare those lines with a file.
+//
+//   zantorex-runner [--script FILE] [--frames N] [--every N] [--seed N] [--dump DIR] [--expect FILE]
+//
+// Script lines (# starts a comment):
+//   frames N | every N | seed N          the same as the options (options given on the command line win)
+//   at F down KEY | up KEY | tap KEY     key events before frame F (tap: down before F, up before F+1)
+//   at F mouse X Y | lbutton down|up | rbutton down|up | ldouble | rdouble
+//   at F activate | deactivate | close | song-ended | scene N
+// KEY is a number (virtual-key code) or a name: Enter Esc Space Left Right Up Down Shift Ctrl Alt F1..F12 A..Z 0..9.
+// With ZANTOREX_UPDATE_EXPECTED=1 in the environment, --expect writes the file instead of comparing.
+#include <cctype>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/system.h"
+#include "platform/headless.h"
+#include "platform/keys.h"
+#include "platform/platform.h"
+#include "shell/app.h"
+#include "shell/score.h"
+
+namespace {
+
+struct Action {
+  plat::Event event;
+  int forceScene = 0;  // 'scene N' sets the scene instead of sending an event
+};
+
+struct Options {
+  std::string script;
+  std::string expect;
+  std::string dumpDir;
+  long frames = -1;
+  long every = -1;
+  long seed = -1;
+};
+
+std::multimap<long, Action> gActions;
+long gFrames = 600;
+long gEvery = 60;
+long gFrame = 0;
+bool gStopping = false;
+std::string gDumpDir;
+std::vector<std::string> gLines;
+
+[[noreturn]] void Fail(const std::string& message) {
+  std::fprintf(stderr, "zantorex-runner: %s\n", message.c_str());
+  std::exit(2);
+}
+
+int ParseKey(const std::string& name) {
+  static const std::map<std::string, int> kNames = {
+      {"enter", vk::kEnter}, {"esc", vk::kEscape},  {"space", vk::kSpace}, {"left", vk::kLeft},
+      {"right", vk::kRight}, {"up", vk::kUp},       {"down", vk::kDown},   {"shift", vk::kShift},
+      {"ctrl", vk::kControl}, {"alt", vk::kAlt},
+  };
+  std::string lower;
+  for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (auto it = kNames.find(lower); it != kNames.end()) return it->second;
+  if (lower.size() == 1 && std::isalpha(static_cast<unsigned char>(lower[0]))) return vk::kA + (lower[0] - 'a');
+  if (lower.size() >= 2 && lower[0] == 'f' && std::isdigit(static_cast<unsigned char>(lower[1]))) {
+    const int n = std::atoi(lower.c_str() + 1);
+    if (n >= 1 && n <= 12) return vk::Function(n);
+  }
+  if (lower.size() == 1 && std::isdigit(static_cast<unsigned char>(lower[0]))) return vk::k0 + (lower[0] - '0');
+  char* end = nullptr;
+  const long code = std::strtol(name.c_str(), &end, 10);
+  if (end && *end == '\0' && code > 0 && code < vk::kCount) return static_cast<int>(code);
+  Fail("unknown key '" + name + "'");
+}
+
+void AddEvent(long frame, plat::EventType type, int key = 0, int x = 0, int y = 0) {
+  Action action;
+  action.event.type = type;
+  action.event.key = key;
+  action.event.x = x;
+  action.event.y = y;
+  gActions.emplace(frame, action);
+}
+
+void ParseScript(const std::string& path, Options& fromScript) {
+  std::ifstream in(path);
+  if (!in) Fail("cannot read script " + path);
+  std::string line;
+  int lineNumber = 0;
+  while (std::getline(in, line)) {
+    ++lineNumber;
+    if (const auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+    std::istringstream words(line);
+    std::string word;
+    if (!(words >> word)) continue;
+    const std::string where = path + ":" + std::to_string(lineNumber) + ": ";
+    if (word == "frames") { words >> fromScript.frames; continue; }
+    if (word == "every") { words >> fromScript.every; continue; }
+    if (word == "seed") { words >> fromScript.seed; continue; }
+    if (word != "at") Fail(where + "expected 'at', 'frames', 'every' or 'seed'");
+    long frame = 0;
+    std::string what;
+    if (!(words >> frame >> what)) Fail(where + "expected 'at FRAME ACTION'");
+    using plat::EventType;
+    std::string arg;
+    if (what == "down" || what == "up" || what == "tap") {
+      if (!(words >> arg)) Fail(where + "missing key");
+      const int key = ParseKey(arg);
+      if (what == "up") {
+        AddEvent(frame, EventType::KeyUp, key);
+      } else {
+        AddEvent(frame, EventType::KeyDown, key);
+        if (what == "tap") AddEvent(frame + 1, EventType::KeyUp, key);
+      }
+    } else if (what == "mouse") {
+      int x = 0, y = 0;
+      if (!(words >> x >> y)) Fail(where + "expected 'mouse X Y'");
+      AddEvent(frame, EventType::MouseMove, 0, x, y);
+    } else if (what == "lbutton" || what == "rbutton") {
+      if (!(words >> arg) || (arg != "down" && arg != "up")) Fail(where + "expected down or up");
+      const bool left = what == "lbutton";
+      const bool down = arg == "down";
+      AddEvent(frame, left ? (down ? EventType::LButtonDown : EventType::LButtonUp)
+                           : (down ? EventType::RButtonDown : EventType::RButtonUp));
+    } else if (what == "ldouble") {
+      AddEvent(frame, EventType::LDoubleClick);
+    } else if (what == "rdouble") {
+      AddEvent(frame, EventType::RDoubleClick);
+    } else if (what == "activate") {
+      AddEvent(frame, EventType::Activate);
+    } else if (what == "deactivate") {
+      AddEvent(frame, EventType::Deactivate);
+    } else if (what == "close") {
+      AddEvent(frame, EventType::CloseRequest);
+    } else if (what == "song-ended") {
+      AddEvent(frame, EventType::SongEnded);
+    } else if (what == "scene") {
+      Action action;
+      if (!(words >> action.forceScene)) Fail(where + "expected 'scene N'");
+      gActions.emplace(frame, action);
+    } else {
+      Fail(where + "unknown action '" + what + "'");
+    }
+  }
+}
+
+// Queues everything scheduled up to and including frame.
+void QueueThrough(long frame) {
+  while (!gActions.empty() && gActions.begin()->first <= frame) {
+    const Action& action = gActions.begin()->second;
+    if (action.forceScene) {
+      gScene = action.forceScene;
+      gPrevScene = 0;
+    } else {
+      plat::headless::Push(action.event);
+    }
+    gActions.erase(gActions.begin());
+  }
+}
+
+void Stop() {
+  if (gStopping) return;
+  gStopping = true;
+  plat::Event close;
+  close.type = plat::EventType::CloseRequest;
+  plat::headless::Push(close);
+}
+
+void DumpFrame(long frame) {
+  const std::vector<uint16_t> pixels = plat::headless::LastFrame();
+  char name[64];
+  std::snprintf(name, sizeof(name), "/frame%06ld.bmp", frame);
+  std::ofstream out(gDumpDir + name, std::ios::binary);
+  const int w = plat::kFrameWidth, h = plat::kFrameHeight;
+  const uint32_t imageSize = static_cast<uint32_t>(w * h * 3);
+  auto put16 = [&](uint16_t v) { out.put(static_cast<char>(v & 0xFF)).put(static_cast<char>(v >> 8)); };
+  auto put32 = [&](uint32_t v) { put16(static_cast<uint16_t>(v & 0xFFFF)); put16(static_cast<uint16_t>(v >> 16)); };
+  out.write("BM", 2);
+  put32(54 + imageSize); put32(0); put32(54);
+  put32(40); put32(static_cast<uint32_t>(w)); put32(static_cast<uint32_t>(h)); put16(1); put16(24);
+  put32(0); put32(imageSize); put32(2835); put32(2835); put32(0); put32(0);
+  for (int y = h - 1; y >= 0; --y) {
+    for (int x = 0; x < w; ++x) {
+      const uint16_t p = pixels[static_cast<size_t>(y) * w + x];
+      const int r = (p >> 11) & 31, g = (p >> 5) & 63, b = p & 31;
+      out.put(static_cast<char>((b << 3) | (b >> 2)));
+      out.put(static_cast<char>((g << 2) | (g >> 4)));
+      out.put(static_cast<char>((r << 3) | (r >> 2)));
+    }
+  }
+}
+
+std::string StateLine() {
+  char line[256];
+  std::snprintf(line, sizeof(line), "frame=%ld scene=%d changed=%d clock=%.3f score=%d energy=%d hash=%016" PRIx64,
+                gFrame, gScene, gSceneChanged, static_cast<double>(gStageClock), gScore, gEnergy,
+                plat::headless::LastFrameHash());
+  return line;
+}
+
+void OnFrame() {
+  if (gStopping) return;
+  ++gFrame;
+  if (gEvery > 0 && gFrame % gEvery == 0) {
+    gLines.push_back(StateLine());
+    if (!gDumpDir.empty()) DumpFrame(gFrame);
+  }
+  if (gFrame >= gFrames) {
+    Stop();
+    return;
+  }
+  QueueThrough(gFrame + 1);
+}
+
+void OnIdle() {
+  // The game is waiting in the background: hand it whatever the script does next, or end the run.
+  if (gStopping) return;
+  if (gActions.empty()) {
+    Stop();
+    return;
+  }
+  QueueThrough(gActions.begin()->first);
+}
+
+int Compare(const std::string& expectPath) {
+  const char* update = std::getenv("ZANTOREX_UPDATE_EXPECTED");
+  if (update && std::string(update) == "1") {
+    std::ofstream out(expectPath);
+    for (const auto& line : gLines) out << line << '\n';
+    std::fprintf(stderr, "zantorex-runner: wrote %s\n", expectPath.c_str());
+    return 0;
+  }
+  std::ifstream in(expectPath);
+  if (!in) Fail("cannot read expected file " + expectPath);
+  std::vector<std::string> expected;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty()) expected.push_back(line);
+  }
+  for (size_t i = 0; i < std::max(expected.size(), gLines.size()); ++i) {
+    const std::string want = i < expected.size() ? expected[i] : "(nothing)";
+    const std::string got = i < gLines.size() ? gLines[i] : "(nothing)";
+    if (want != got) {
+      std::fprintf(stderr, "state line %zu differs\n  expected: %s\n  got:      %s\n", i + 1, want.c_str(), got.c_str());
+      return 1;
+    }
+  }
+  std::printf("%zu state lines match %s\n", gLines.size(), expectPath.c_str());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&]() -> std::string {
+      if (i + 1 >= argc) Fail("missing value after " + arg);
+      return argv[++i];
+    };
+    if (arg == "--script") options.script = value();
+    else if (arg == "--expect") options.expect = value();
+    else if (arg == "--dump") options.dumpDir = value();
+    else if (arg == "--frames") options.frames = std::atol(value().c_str());
+    else if (arg == "--every") options.every = std::atol(value().c_str());
+    else if (arg == "--seed") options.seed = std::atol(value().c_str());
+    else Fail("unknown option " + arg);
+  }
+  Options fromScript;
+  if (!options.script.empty()) ParseScript(options.script, fromScript);
+  gFrames = options.frames >= 0 ? options.frames : fromScript.frames >= 0 ? fromScript.frames : gFrames;
+  gEvery = options.every >= 0 ? options.every : fromScript.every >= 0 ? fromScript.every : gEvery;
+  const long seed = options.seed >= 0 ? options.seed : fromScript.seed >= 0 ? fromScript.seed : 1;
+  gDumpDir = options.dumpDir;
+
+  plat::Init(plat::Backend::Headless);
+  plat::headless::SetWallSeconds(seed);
+  plat::headless::SetIdleHandler(OnIdle);
+  RestartFrameClock();
+  SetFrameObserver(OnFrame);
+  QueueThrough(1);
+
+  char programName[] = "zantorex";
+  char* gameArgv[] = {programName, nullptr};
+  GameMain(1, gameArgv);
+  plat::Shutdown();
+
+  if (!options.expect.empty()) return Compare(options.expect);
+  for (const auto& line : gLines) std::printf("%s\n", line.c_str());
+  return 0;
+}

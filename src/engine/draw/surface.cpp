@@ -25,4 +25,9 @@ int SetClip(int, int, int, int) { return 1; }
 void Clear(uint16_t pixel) { std::fill(gBack.begin(), gBack.end(), pixel); }
 uint16_t* BackBufferPixels() { return gBack.empty() ? nullptr : gBack.data(); }
 int BackBufferPitch() { return gScreenWidth; }
+PixelView BackBufferView() {
+  if (gBack.empty()) return {};
+  return {gBack.data(), gScreenWidth, gScreenHeight, gScreenWidth};
+}
+PixelView ObjectView(int) { return {}; }
 }  // namespace zoDraw

@@ -10,5 +10,5 @@ struct BombShard {
 };
 
 inline BombShard gBombShards[80];
-inline uint32_t gBombBurstActive = 0;
-inline uint32_t gBombBurstFrame = 0;
+inline uint32_t gBombBurstActive;
+inline uint32_t gBombBurstFrame;

@@ -10,4 +10,4 @@ struct LockMarker {
 };
 
 // Origin of the lock area over the ship.
-inline int32_t gLockAreaX = 0, gLockAreaY = 0;
+inline int32_t gLockAreaX, gLockAreaY;

@@ -9,8 +9,8 @@ struct PowerUpItem {
 };
 
 inline PowerUpItem gPowerUp;
-inline uint32_t gSideShots = 0;
-inline int32_t gPowerUpCount = 0;
+inline uint32_t gSideShots;
+inline int32_t gPowerUpCount;
 
 // The ship has touched the capsule.
 void TakePowerUp();

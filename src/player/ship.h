@@ -1,11 +1,12 @@
-// The ship's state.
+// The ship's state. Like every global of the game it starts at 0; the object reset and the new-game set-up
+// give it its values.
 #pragma once
 #include <cstdint>
 
-inline float gPlayerX = 0.0f, gPlayerY = 0.0f;    // top-left corner of the 60 by 70 cell
-inline float gPlayerVX = 0.0f, gPlayerVY = 0.0f;  // pixels per second
-inline int32_t gPlayerBankFrame = 3;              // cell of the ship picture, 3 level
-inline int32_t gPlayerBankDir = 0;
-inline uint32_t gPlayerAlive = 1;  // every enemy bullet clears it when it touches the ship
-inline uint32_t gPlayerRespawning = 0;
-inline int32_t gRespawnTimer = 0;
+inline float gPlayerX, gPlayerY;    // top-left corner of the 60 by 70 cell
+inline float gPlayerVX, gPlayerVY;  // pixels per second
+inline int32_t gPlayerBankFrame;    // cell of the ship picture, 3 level
+inline int32_t gPlayerBankDir;
+inline uint32_t gPlayerAlive;  // every enemy bullet clears it when it touches the ship
+inline uint32_t gPlayerRespawning;
+inline int32_t gRespawnTimer;

@@ -27,10 +27,10 @@ inline ShotSlot gPlayerShotsA[kShotSlots];  // V, Ctrl or the right button
 inline ShotSlot gPlayerShotsB[kShotSlots];  // C, Shift or the left button
 inline MissileSlot gVolleyMissiles[kMissileSlots];
 
-inline uint32_t gShotsAFrame = 0, gShotsBFrame = 0;
-inline uint32_t gBombVolleyFrame = 0, gBombVolleyActive = 0;
-inline uint32_t gShotsAArmed = 1, gShotsBArmed = 1;
-inline uint32_t gMuzzleFlashA = 0, gMuzzleFlashB = 0;
+inline uint32_t gShotsAFrame, gShotsBFrame;
+inline uint32_t gBombVolleyFrame, gBombVolleyActive;
+inline uint32_t gShotsAArmed, gShotsBArmed;
+inline uint32_t gMuzzleFlashA, gMuzzleFlashB;
 
 // One frame of a shot's flight; slot is its index in its pool (the band follows from it).
 void MoveShot(ShotSlot& shot, int slot);

@@ -60,6 +60,11 @@ void ApplySettings(const SoundObject& object, int duplicate) {
   plat::SetVoiceLevels(id, object.volume[duplicate], object.pan[duplicate]);
 }
 
+namespace {
+
+// The mix count and echo state, then one duplicate per mix holding a copy of the data, with the frequency,
+// volume and pan of a first load or of the object's settings while reloading. False after the error box
+// under label when the format is nothing the mixer can play.
 bool MakeDuplicates(int slot, int mix, std::span<const uint8_t> format, std::span<const uint8_t> data,
                     const char* label) {
   SoundObject& object = gSoundObjects[slot];
@@ -92,6 +97,8 @@ bool MakeDuplicates(int slot, int mix, std::span<const uint8_t> format, std::spa
   return true;
 }
 
+}  // namespace
+
 bool StoreName(int slot, const std::string& name, const char* label, const char* message) {
   if (gSoundReloading) return true;
   if (name.size() > kNameLimit) {
@@ -100,6 +107,17 @@ bool StoreName(int slot, const std::string& name, const char* label, const char*
   }
   gSoundObjects[slot].name = name;
   return true;
+}
+
+int FillObject(int slot, int mix, std::span<const uint8_t> format, std::span<const uint8_t> data,
+               const std::string& name, uint32_t fromPack, const char* label, const char* nameMessage) {
+  if (!MakeDuplicates(slot, mix, format, data, label)) return -1;
+  SoundObject& object = gSoundObjects[slot];
+  object.loaded = 1;
+  object.fromPack = fromPack;
+  object.stream.dataSize = 0;
+  if (!StoreName(slot, name, label, nameMessage)) return -1;
+  return slot;
 }
 
 std::string Capitals(const std::string& name) {
@@ -129,13 +147,7 @@ int LoadObject(const std::string& name, int mix) {
     zoSystem::ShowError(kLoadObject, kNoWaveResource);
     return -1;
   }
-  if (!MakeDuplicates(slot, mix, format, data, kLoadObject)) return -1;
-  SoundObject& object = gSoundObjects[slot];
-  object.loaded = 1;
-  object.fromPack = 0;
-  object.stream.dataSize = 0;
-  if (!StoreName(slot, name, kLoadObject, kNameTooLong)) return -1;
-  return slot;
+  return FillObject(slot, mix, format, data, name, 0, kLoadObject, kNameTooLong);
 }
 
 void ReleaseObject(int handle) {

@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 
+#include "platform/audio.h"
+
 namespace zoSound {
 
 constexpr int kObjectCount = 70;
@@ -15,6 +17,8 @@ constexpr size_t kNameLimit = 30;
 // Frequency of a duplicate, Hz.
 constexpr int kMinFrequency = 100;
 constexpr int kMaxFrequency = 100000;
+static_assert(kMinFrequency >= plat::kMinVoiceRate && kMaxFrequency <= plat::kMaxVoiceRate,
+              "every frequency a duplicate can take is one the mixer plays");
 
 // The error box texts of the sound module.
 constexpr const char* kTooManyMixes = "ミックス数が多過ぎます";
@@ -78,11 +82,11 @@ int TakeSlot(const char* label);
 // |mix| within kMaxMix; otherwise the error box under label.
 bool MixCountAllowed(int mix, const char* label);
 
-// Steps 6 and 7 of every load: the mix count and echo state, then one duplicate per mix holding a copy of
-// the data, with the frequency, volume and pan of a first load or of the object's settings while reloading.
-// False after the error box under label when the format is nothing the mixer can play.
-bool MakeDuplicates(int slot, int mix, std::span<const uint8_t> format, std::span<const uint8_t> data,
-                    const char* label);
+// The end of every load from a format record and sample data: the duplicates, then the object marked loaded
+// (fromPack as given, not a stream) and, unless reloading, its name stored (a name over kNameLimit shows
+// nameMessage). The handle, or -1 after the error box under label.
+int FillObject(int slot, int mix, std::span<const uint8_t> format, std::span<const uint8_t> data,
+               const std::string& name, uint32_t fromPack, const char* label, const char* nameMessage);
 
 // Stops and frees every duplicate of the object.
 void ReleaseDuplicates(SoundObject& object);

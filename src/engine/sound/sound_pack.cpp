@@ -88,13 +88,7 @@ int LoadPack(const std::string& name, int mix) {
     zoSystem::ShowError(kLoadPack, kCannotReadWave);
     return -1;
   }
-  if (!MakeDuplicates(slot, mix, format, data, kLoadPack)) return -1;
-  SoundObject& object = gSoundObjects[slot];
-  object.loaded = 1;
-  object.fromPack = 1;
-  object.stream.dataSize = 0;
-  if (!StoreName(slot, name, kLoadPack, kPackNameTooLong)) return -1;
-  return slot;
+  return FillObject(slot, mix, format, data, name, 1, kLoadPack, kPackNameTooLong);
 }
 
 }  // namespace zoSound

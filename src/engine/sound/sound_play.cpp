@@ -55,7 +55,17 @@ void PlayAs(int handle, int buffer, bool loop) {
   object->looping = loop ? 1 : 0;
 }
 
-void StopDuplicate(const SoundObject& object, uint32_t j) {
+// The buffer rule of stop and pause: one duplicate, or every one for a negative buffer.
+template <typename Each>
+void ForChosen(SoundObject& object, int buffer, Each each) {
+  if (buffer >= 0) {
+    if (DuplicateExists(object, buffer)) each(object, static_cast<uint32_t>(buffer));
+    return;
+  }
+  for (uint32_t j = 0; j < object.mixCount; ++j) each(object, j);
+}
+
+void StopDuplicate(SoundObject& object, uint32_t j) {
   plat::StopVoice(object.buffers[j]);
   plat::SetVoicePosition(object.buffers[j], 0);
 }
@@ -79,26 +89,15 @@ void Play(int handle, int buffer) { PlayAs(handle, buffer, false); }
 void PlayLoop(int handle, int buffer) { PlayAs(handle, buffer, true); }
 
 void Stop(int handle, int buffer) {
-  if (!gSoundAvailable) return;
-  SoundObject* object = Object(handle);
+  SoundObject* object = gSoundAvailable ? Object(handle) : nullptr;
   if (!object) return;
-  if (buffer >= 0) {
-    if (DuplicateExists(*object, buffer)) StopDuplicate(*object, static_cast<uint32_t>(buffer));
-    return;
-  }
-  if (object->echo >= 0) object->echo = 0;
-  for (uint32_t j = 0; j < object->mixCount; ++j) StopDuplicate(*object, j);
+  if (buffer < 0 && object->echo >= 0) object->echo = 0;  // this ends a running echo
+  ForChosen(*object, buffer, StopDuplicate);
 }
 
 void Pause(int handle, int buffer) {
-  if (!gSoundAvailable) return;
-  SoundObject* object = Object(handle);
-  if (!object) return;
-  if (buffer >= 0) {
-    if (DuplicateExists(*object, buffer)) PauseDuplicate(*object, static_cast<uint32_t>(buffer));
-    return;
-  }
-  for (uint32_t j = 0; j < object->mixCount; ++j) PauseDuplicate(*object, j);
+  SoundObject* object = gSoundAvailable ? Object(handle) : nullptr;
+  if (object) ForChosen(*object, buffer, PauseDuplicate);
 }
 
 uint32_t GetPosition(int handle) {

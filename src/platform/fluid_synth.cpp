@@ -70,7 +70,8 @@ class SoundfontSynth final : public Synth {
 }  // namespace
 
 std::unique_ptr<Synth> MakeSoundfontSynth(int rate) {
-  // Only what would stop the music is worth a line on stderr.
+  // The service says in one line when there is no soundfont; the synthesiser's own chatter stays off.
+  fluid_set_log_function(FLUID_ERR, nullptr, nullptr);
   fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
   fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
   fluid_set_log_function(FLUID_DBG, nullptr, nullptr);

@@ -9,6 +9,9 @@ namespace {
 // Keyed sprites lose edge pixels below this coverage: a hard edge, as the colour-key blit draws
 // it, with no dark fringe of near-transparent pixels.
 constexpr int kKeyedCoverage = 110;
+// Light pictures drop their faintest glow: on black it adds nothing worth seeing, and the keyed
+// blit would show it as a dark rim.
+constexpr int kGlowFloor = 22;
 // The darkest visible colour: one blue step above the key.
 constexpr uint8_t kLiftBlue = 8;
 
@@ -70,6 +73,7 @@ std::vector<uint8_t> Canvas::Finished(Finish finish) {
       // Premultiplied colour is the colour laid over black.
       int r = static_cast<int>((p >> 16) & 0xFF), g = static_cast<int>((p >> 8) & 0xFF), b = static_cast<int>(p & 0xFF);
       if (finish == Finish::Keyed && a < kKeyedCoverage) continue;
+      if (finish == Finish::Glow && std::max({r, g, b}) < kGlowFloor) continue;
       if (FadesToKey(r, g, b)) {
         if (finish == Finish::Glow || (r | g | b | a) == 0) continue;
         r = 0;

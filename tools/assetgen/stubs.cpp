@@ -13,21 +13,6 @@ void Mark(Canvas& c, int) {
 }
 }  // namespace
 void PaintUnused(Canvas& c, int v) { Mark(c, v); }
-void PaintBlastStrip(Canvas& c, int v) { Mark(c, v); }
-void PaintDebrisStrip(Canvas& c, int v) { Mark(c, v); }
-void PaintDeathDebris(Canvas& c, int v) { Mark(c, v); }
-void PaintJetFlame(Canvas& c, int v) { Mark(c, v); }
-void PaintPlayerShip(Canvas& c, int v) { Mark(c, v); }
-void PaintPlayerGear(Canvas& c, int v) { Mark(c, v); }
-void PaintPlayerShot(Canvas& c, int v) { Mark(c, v); }
-void PaintMuzzleFlash(Canvas& c, int v) { Mark(c, v); }
-void PaintOrbBullet(Canvas& c, int v) { Mark(c, v); }
-void PaintOrbStrip(Canvas& c, int v) { Mark(c, v); }
-void PaintDartBullet(Canvas& c, int v) { Mark(c, v); }
-void PaintVolleyStrip(Canvas& c, int v) { Mark(c, v); }
-void PaintSlantBullets(Canvas& c, int v) { Mark(c, v); }
-void PaintBigDrop(Canvas& c, int v) { Mark(c, v); }
-void PaintBeamStrip(Canvas& c, int v) { Mark(c, v); }
 void PaintEnemy(Canvas& c, int v) { Mark(c, v); }
 void PaintSwooperStrip(Canvas& c, int v) { Mark(c, v); }
 void PaintSpinner(Canvas& c, int v) { Mark(c, v); }

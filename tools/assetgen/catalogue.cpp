@@ -4,6 +4,14 @@
 
 namespace assetgen {
 
+// A small grey chip: the file only has to open.
+void PaintUnused(Canvas& c, int) {
+  cairo_t* cr = c.Cr();
+  cairo_rectangle(cr, 4, 4, c.Width() - 8, c.Height() - 8);
+  cairo_set_source_rgb(cr, 0.3, 0.32, 0.36);
+  cairo_fill(cr);
+}
+
 namespace {
 
 constexpr Finish K = Finish::Keyed;
@@ -104,8 +112,8 @@ constexpr PictureEntry kPictures[] = {
     {"BOSS51", 380, 460, K, PaintBoss, 3},
     {"BOSS61", 460, 400, K, PaintBoss, 4},
     {"BOSS71", 500, 400, K, PaintBoss, 5},
-    {"BOS111", 480, 480, K, PaintBoss, 6},
-    {"BOS511", 480, 480, K, PaintBoss, 7},
+    {"BOS111", 480, 480, K, PaintEnemy, 15},
+    {"BOS511", 480, 480, K, PaintEnemy, 16},
     {"VAL16241", 384, 16, G, PaintOrbStrip, 3},
     {"VAL20241", 480, 20, G, PaintOrbStrip, 4},
     {"VALL20", 20, 20, G, PaintOrbBullet, 8},

@@ -86,4 +86,63 @@ void Weather(Canvas& canvas, uint64_t seed, double amount, double scale) {
   canvas.MarkDirty();
 }
 
+void Greeble(Canvas& canvas, uint64_t seed, int count, double size) {
+  canvas.Flush();
+  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, canvas.Width(), canvas.Height());
+  cairo_t* m = cairo_create(mask);
+  cairo_set_source_surface(m, canvas.Surface(), 0, 0);
+  cairo_paint(m);
+  cairo_destroy(m);
+
+  cairo_t* cr = canvas.Cr();
+  Rng rng(seed);
+  cairo_save(cr);
+  cairo_push_group(cr);
+  cairo_set_line_width(cr, 1.0);
+  for (int i = 0; i < count; ++i) {
+    const double w = size * rng.Range(0.4, 1.6), h = size * rng.Range(0.3, 1.2);
+    const double x = std::floor(rng.Range(0, canvas.Width() - w)) + 0.5;
+    const double y = std::floor(rng.Range(0, canvas.Height() - h)) + 0.5;
+    switch (rng.Int(0, 4)) {
+      case 0:  // a sunken panel
+        cairo_rectangle(cr, x, y, w, h);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.16);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.4);
+        cairo_stroke(cr);
+        cairo_move_to(cr, x + 1, y + h + 1);
+        cairo_line_to(cr, x + w + 1, y + h + 1);
+        cairo_line_to(cr, x + w + 1, y + 1);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.18);
+        cairo_stroke(cr);
+        break;
+      case 1:  // a raised plate
+        cairo_rectangle(cr, x, y, w, h);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.08);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
+        cairo_stroke(cr);
+        break;
+      case 2:  // a row of rivets
+        for (double rx = x; rx < x + w; rx += 4) {
+          cairo_rectangle(cr, std::floor(rx), std::floor(y), 1, 1);
+        }
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.5);
+        cairo_fill(cr);
+        break;
+      default:  // a seam
+        cairo_move_to(cr, x, y);
+        if (rng.Chance(0.5)) cairo_line_to(cr, x + w * 1.5, y);
+        else cairo_line_to(cr, x, y + h * 1.5);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
+        cairo_stroke(cr);
+        break;
+    }
+  }
+  cairo_pop_group_to_source(cr);
+  cairo_mask_surface(cr, mask, 0, 0);
+  cairo_restore(cr);
+  cairo_surface_destroy(mask);
+}
+
 }  // namespace assetgen

@@ -26,4 +26,8 @@ void PaintFireball(Canvas& canvas, const Fireball& f);
 // Multiplies every painted pixel by a noise texture between (1 - amount) and 1: grime, wear, rock.
 void Weather(Canvas& canvas, uint64_t seed, double amount, double scale);
 
+// Scatters panel insets, seams and rivet rows over whatever is already painted (and only there):
+// the small detail that makes big hulls read as machinery. `size` is a typical panel in pixels.
+void Greeble(Canvas& canvas, uint64_t seed, int count, double size);
+
 }  // namespace assetgen

@@ -1,5 +1,6 @@
 #include "hull.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "glow.h"
@@ -34,6 +35,9 @@ void MirrorPath(cairo_t* cr, double cx, double cy, const std::vector<Pt>& half, 
 }
 
 void Plate(cairo_t* cr, const HullPalette& pal, double outline, double light) {
+  // Lit in screen space, so a craft turned to any heading still takes its light from the upper left.
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
   double x0, y0, x1, y1;
   cairo_path_extents(cr, &x0, &y0, &x1, &y1);
   cairo_path_t* path = cairo_copy_path(cr);
@@ -49,7 +53,7 @@ void Plate(cairo_t* cr, const HullPalette& pal, double outline, double light) {
   // Bevel: a bright edge up-left and a dark edge down-right, both inside the plate.
   cairo_save(cr);
   cairo_clip(cr);
-  const double bevel = std::max(1.0, std::min(x1 - x0, y1 - y0) * 0.08);
+  const double bevel = std::clamp(std::min(x1 - x0, y1 - y0) * 0.06, 0.8, 3.0);
   cairo_set_line_width(cr, bevel * 2);
   cairo_translate(cr, bevel * 0.8, bevel * 0.8);
   cairo_append_path(cr, path);
@@ -71,6 +75,7 @@ void Plate(cairo_t* cr, const HullPalette& pal, double outline, double light) {
   }
   cairo_new_path(cr);
   cairo_path_destroy(path);
+  cairo_restore(cr);
 }
 
 void Seam(cairo_t* cr, double x0, double y0, double x1, double y1, const HullPalette& pal, double width) {

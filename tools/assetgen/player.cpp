@@ -6,6 +6,7 @@
 #include "hull.h"
 #include "lettering.h"
 #include "painters.h"
+#include "player_art.h"
 
 namespace assetgen {
 
@@ -42,7 +43,9 @@ void Side(cairo_t* cr, double axis, double side, double sx, double light) {
   Barrel(cr, axis + k * 25.5, 51, 9, 2.2, -M_PI / 2, kPlayerHull);
 }
 
-void Ship(cairo_t* cr, double bank) {
+}  // namespace
+
+void DrawFighter(cairo_t* cr, double bank) {
   const double roll = bank * 0.75;  // radians at full bank
   const double shift = bank * 2.0;
   const double axis = 30 + shift;
@@ -60,10 +63,8 @@ void Ship(cairo_t* cr, double bank) {
   Lamp(cr, axis - far * 26, 56, 1.3, {0.3, 1.0, 0.5});
 }
 
-}  // namespace
-
 void PaintPlayerShip(Canvas& c, int) {
-  c.EachCell(60, 70, 7, 7, [](cairo_t* cr, int cell) { Ship(cr, (3 - cell) / 3.0); });
+  c.EachCell(60, 70, 7, 7, [](cairo_t* cr, int cell) { DrawFighter(cr, (3 - cell) / 3.0); });
 }
 
 namespace {

@@ -162,8 +162,7 @@ int ReadPitch(Reader& in, TrackState& st, char letter) {
   for (;;) {
     if (in.Accept('+') || in.Accept('#')) {
       ++key;
-    } else if (in.Peek() == '-' && !in.AtNumber()) {
-      in.Take();
+    } else if (in.Accept('-')) {
       --key;
     } else {
       break;

@@ -3,6 +3,7 @@
 // row runs on into the top row. They stay dark so bullets read over them.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "fire.h"
 #include "glow.h"
@@ -96,36 +97,48 @@ void AsteroidBelt(Canvas& c) {
   Weather(c, SeedOf("BBACK1S rock"), 0.35, 6.0);
 }
 
-// BBACK2S: a frozen planet's surface seen from low orbit: ridges, crevasses and craters.
+// BBACK2S: a frozen planet's surface seen from low orbit: ice plains, ridges, crevasses, craters.
 void FrozenSurface(Canvas& c) {
-  const NoiseField height = Tiling("BBACK2S height", 6);
-  const NoiseField ridges = Tiling("BBACK2S ridges", 10);
-  const NoiseField tint = Tiling("BBACK2S tint", 3);
-  const double s = static_cast<double>(kStrip) / 6;
-  const double sr = static_cast<double>(kStrip) / 10;
-  const double st = static_cast<double>(kStrip) / 3;
-  auto h = [&](double x, double y) {
-    return height.Fbm(x / s, y / s, 5) * 0.7 + ridges.Ridged(x / sr + 5.0, y / sr, 4) * 0.3;
+  const NoiseField height = Tiling("BBACK2S height", 4);
+  const NoiseField warp = Tiling("BBACK2S warp", 3);
+  const NoiseField cracks = Tiling("BBACK2S cracks", 6);
+  const NoiseField tint = Tiling("BBACK2S tint", 2);
+  const double s = kStrip / 4.0, sw = kStrip / 3.0, sc = kStrip / 6.0, st = kStrip / 2.0;
+  const int w = c.Width();
+  // Height and crevasse fields once, then shading from neighbours.
+  std::vector<double> h(static_cast<size_t>(w) * kStrip), crack(h.size());
+  for (int y = 0; y < kStrip; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const double wx = (warp.Fbm(x / sw, y / sw, 2) - 0.5) * 0.7, wy = (warp.Fbm(x / sw + 17.0, y / sw, 2) - 0.5) * 0.7;
+      const size_t i = static_cast<size_t>(y) * w + x;
+      h[i] = (height.Fbm(x / s + wx, y / s + wy, 6) - 0.5) * 1.8 + 0.5;
+      crack[i] = cracks.Ridged(x / sc + wx * 0.5, y / sc + wy * 0.5, 3);
+    }
+  }
+  const auto at = [&](int x, int y) {
+    return h[static_cast<size_t>((y + kStrip) % kStrip) * w + std::clamp(x, 0, w - 1)];
   };
   c.Flush();
   for (int y = 0; y < kStrip; ++y) {
     uint32_t* row = c.Row(y);
-    for (int x = 0; x < c.Width(); ++x) {
-      const double v = h(x, y);
-      // Hill shading from the upper left.
-      const double shade = std::clamp(0.55 + (h(x - 1, y - 1) - h(x + 1, y + 1)) * 14.0, 0.0, 1.2);
+    for (int x = 0; x < w; ++x) {
+      const double v = at(x, y);
+      const double shade = std::clamp(0.6 + (at(x - 1, y - 1) - at(x + 1, y + 1)) * 9.0, 0.15, 1.3);
       const double t = tint.Fbm(x / st + 9.0, y / st, 3);
-      Rgb ground = Mix(Rgb{0.10, 0.16, 0.22}, Rgb{0.22, 0.26, 0.30}, std::clamp((v - 0.35) * 3.0, 0.0, 1.0));
-      ground = Mix(ground, Rgb{0.18, 0.14, 0.20}, t * 0.5);
-      if (v < 0.36) ground = Mix(Rgb{0.03, 0.06, 0.12}, ground, std::clamp((v - 0.30) / 0.06, 0.0, 1.0));
-      row[x] = PackOpaque(Scale(ground, 0.45 + 0.55 * shade));
+      Rgb ground = Mix(Rgb{0.12, 0.17, 0.25}, Rgb{0.30, 0.36, 0.42}, std::clamp((v - 0.4) * 3.5, 0.0, 1.0));
+      ground = Mix(ground, Rgb{0.55, 0.65, 0.72}, std::clamp((v - 0.62) * 5.0, 0.0, 0.8));  // ice on the heights
+      ground = Mix(ground, Rgb{0.20, 0.16, 0.24}, t * 0.45);
+      if (v < 0.38) ground = Mix(Rgb{0.02, 0.05, 0.12}, ground, std::clamp((v - 0.32) / 0.06, 0.0, 1.0));
+      const double cr = crack[static_cast<size_t>(y) * w + x];
+      if (cr > 0.8) ground = Scale(ground, 1.0 - (cr - 0.8) * 3.5);
+      row[x] = PackOpaque(Scale(ground, 0.55 * shade + 0.2));
     }
   }
   c.MarkDirty();
   cairo_t* cr = c.Cr();
   Rng rng(SeedOf("BBACK2S craters"));
-  for (int i = 0; i < 9; ++i) {
-    const double x = rng.Range(0, c.Width()), y = rng.Range(0, kStrip), r = rng.Range(8, 34);
+  for (int i = 0; i < 7; ++i) {
+    const double x = rng.Range(0, c.Width()), y = rng.Range(0, kStrip), r = rng.Range(8, 30);
     Wrapped(cr, [&] {
       cairo_arc(cr, x, y, r, 0, 2 * M_PI);
       SetSource(cr, {0.0, 0.02, 0.05}, 0.35);
@@ -135,54 +148,106 @@ void FrozenSurface(Canvas& c) {
       SetSource(cr, {0.02, 0.03, 0.06}, 0.6);
       cairo_stroke(cr);
       cairo_arc(cr, x, y, r, -0.25 * M_PI, 0.75 * M_PI);
-      SetSource(cr, {0.45, 0.55, 0.62}, 0.35);
+      SetSource(cr, {0.45, 0.55, 0.62}, 0.3);
       cairo_stroke(cr);
     });
   }
 }
 
-// BBACK3S: the armoured skin of a space fortress: plates, trenches, pipes and beacons, with
-// openings onto space.
+// A hatch: stepped rings of armour round a dark iris.
+void Hatch(cairo_t* cr, double x, double y, double r) {
+  for (int ring = 0; ring < 3; ++ring) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x, y, r * (1.0 - ring * 0.25), 0, 2 * M_PI);
+    Plate(cr, ring == 1 ? kBossPlate : kBossArmour, 1.2);
+  }
+  for (int k = 0; k < 8; ++k) {
+    const double a = k * M_PI / 4;
+    Seam(cr, x + std::cos(a) * r * 0.2, y + std::sin(a) * r * 0.2, x + std::cos(a) * r * 0.5, y + std::sin(a) * r * 0.5,
+         kBossArmour);
+  }
+  Lamp(cr, x, y, 2.5, {1.0, 0.3, 0.1});
+}
+
+// Hangar doors striped in warning yellow.
+void HangarDoor(cairo_t* cr, double x, double y, double w, double h) {
+  cairo_rectangle(cr, x, y, w, h);
+  Plate(cr, kBossArmour, 1.5);
+  cairo_save(cr);
+  cairo_rectangle(cr, x + 4, y + 4, w - 8, 8);
+  cairo_rectangle(cr, x + 4, y + h - 12, w - 8, 8);
+  cairo_clip(cr);
+  for (double sx = x - h; sx < x + w; sx += 12) {
+    cairo_move_to(cr, sx, y + h);
+    cairo_line_to(cr, sx + 6, y + h);
+    cairo_line_to(cr, sx + 6 + h, y);
+    cairo_line_to(cr, sx + h, y);
+    cairo_close_path(cr);
+  }
+  SetSource(cr, {0.55, 0.45, 0.08});
+  cairo_fill(cr);
+  cairo_restore(cr);
+  Seam(cr, x + w / 2, y + 14, x + w / 2, y + h - 14, kBossArmour, 1.5);
+}
+
+// BBACK3S: the armoured skin of a space fortress: plates of many sizes, a trench of pipes,
+// hatches, hangar doors and beacons, with openings onto space.
 void FortressHull(Canvas& c) {
   cairo_t* cr = c.Cr();
-  constexpr int kRow = 40;  // plate rows; 480 / 40 = 12 rows, so the pattern wraps exactly
   Rng rng(SeedOf("BBACK3S"));
-  const int cols[] = {0, 56, 120, 170, 270, 320, 384, 440};
-  for (int r = 0; r < kStrip / kRow; ++r) {
-    for (size_t k = 0; k + 1 < std::size(cols); ++k) {
-      const double x0 = cols[k], x1 = cols[k + 1], y0 = r * kRow;
-      const int kind = rng.Int(0, 10);
-      if (kind == 0) continue;  // an opening: space shows through
-      cairo_rectangle(cr, x0 + 1, y0 + 1, x1 - x0 - 2, kRow - 2);
-      Plate(cr, kind < 3 ? kBossPlate : kBossArmour, 1.2);
-      if (kind == 3) {
-        for (double vx = x0 + 6; vx < x1 - 6; vx += 5) Seam(cr, vx, y0 + 8, vx, y0 + kRow - 8, kBossArmour);
+  constexpr int kRows[] = {40, 60, 80, 40, 60, 40, 80, 80};  // adds up to 480, so the plating wraps
+  int y0 = 0;
+  for (int h : kRows) {
+    int x0 = 0;
+    while (x0 < c.Width()) {
+      const int w = std::min(c.Width() - x0, rng.Int(3, 12) * 10);
+      const int kind = rng.Int(0, 12);
+      if (kind != 0) {  // kind 0: an opening onto space
+        cairo_rectangle(cr, x0 + 1, y0 + 1, w - 2, h - 2);
+        Plate(cr, kind < 3 ? kBossPlate : kBossArmour, 1.2);
+        if (kind == 3) {
+          for (double vx = x0 + 6; vx < x0 + w - 6; vx += 5) Seam(cr, vx, y0 + 8, vx, y0 + h - 8, kBossArmour);
+        } else if (kind == 4) {
+          Lamp(cr, x0 + w / 2.0, y0 + h / 2.0, 1.8, {1.0, 0.3, 0.1});
+        } else if (kind == 5 && w >= 40) {
+          cairo_rectangle(cr, x0 + 8, y0 + 8, w - 16, h - 16);
+          Plate(cr, kBossArmour, 1.0, 0.6);
+        }
       }
-      if (kind == 4) Lamp(cr, (x0 + x1) / 2, y0 + kRow / 2.0, 2.0, {1.0, 0.3, 0.1});
+      x0 += w;
     }
+    y0 += h;
   }
-  // Two deep trenches with pipes running the whole strip.
-  for (double tx : {150.0, 300.0}) {
-    cairo_rectangle(cr, tx - 12, 0, 24, kStrip);
-    SetSource(cr, {0.04, 0.04, 0.06});
+  // A trench of pipes down the whole strip.
+  constexpr double kTrench = 300;
+  cairo_rectangle(cr, kTrench - 16, 0, 32, kStrip);
+  SetSource(cr, {0.04, 0.04, 0.06});
+  cairo_fill(cr);
+  for (double px : {kTrench - 9.0, kTrench, kTrench + 9.0}) {
+    cairo_rectangle(cr, px - 3, 0, 6, kStrip);
+    cairo_pattern_t* p = cairo_pattern_create_linear(px - 3, 0, px + 3, 0);
+    AddStop(p, 0.0, {0.40, 0.38, 0.36});
+    AddStop(p, 0.4, {0.24, 0.22, 0.22});
+    AddStop(p, 1.0, {0.06, 0.06, 0.08});
+    cairo_set_source(cr, p);
     cairo_fill(cr);
-    for (double px : {tx - 6.0, tx + 5.0}) {
-      cairo_rectangle(cr, px - 3, 0, 6, kStrip);
-      cairo_pattern_t* p = cairo_pattern_create_linear(px - 3, 0, px + 3, 0);
-      AddStop(p, 0.0, {0.35, 0.36, 0.40});
-      AddStop(p, 0.4, {0.22, 0.23, 0.27});
-      AddStop(p, 1.0, {0.06, 0.06, 0.08});
-      cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+    for (int y = 0; y < kStrip; y += 48) {
+      cairo_rectangle(cr, px - 4, y, 8, 4);
+      SetSource(cr, {0.12, 0.12, 0.15});
       cairo_fill(cr);
-      cairo_pattern_destroy(p);
-      for (int y = 0; y < kStrip; y += 60) {
-        cairo_rectangle(cr, px - 4, y, 8, 4);
-        SetSource(cr, {0.12, 0.12, 0.15});
-        cairo_fill(cr);
-      }
     }
-    for (int y = 30; y < kStrip; y += 120) Lamp(cr, tx, y, 1.8, {0.3, 0.8, 1.0});
   }
+  for (int y = 30; y < kStrip; y += 120) Lamp(cr, kTrench, y, 1.8, {0.3, 0.8, 1.0});
+  Wrapped(cr, [&] {
+    Hatch(cr, 90, 100, 44);
+    Hatch(cr, 380, 330, 30);
+    HangarDoor(cr, 40, 300, 150, 76);
+    cairo_rectangle(cr, 180, 160, 70, 200);  // a raised spine
+    Plate(cr, kBossArmour, 1.5, 0.4);
+    for (int k = 0; k < 5; ++k) Seam(cr, 184, 190 + k * 36, 246, 190 + k * 36, kBossArmour, 1.5);
+    Lamp(cr, 215, 170, 2.2, {1.0, 0.25, 0.1});
+  });
   Weather(c, SeedOf("BBACK3S grime"), 0.45, 12.0);
   // Keep the whole layer dark: bullets fly over it at speed.
   c.Flush();
@@ -190,7 +255,7 @@ void FortressHull(Canvas& c) {
     uint32_t* row = c.Row(y);
     for (int x = 0; x < c.Width(); ++x) {
       const uint32_t p = row[x];
-      const auto dim = [&](int shift) { return ((((p >> shift) & 0xFF) * 5) / 8) << shift; };
+      const auto dim = [&](int shift) { return ((((p >> shift) & 0xFF) * 9) / 16) << shift; };
       row[x] = (p & 0xFF000000u) | dim(16) | dim(8) | dim(0);
     }
   }

@@ -2,7 +2,7 @@
 // under the output folder. Same bytes on every run.
 //
 //   assetgen --out DIR [--music DIR] [--contact-sheet FILE.png [--only PREFIX,PREFIX] [--scale S]]
-//            [--render-songs DIR [--soundfont FILE]]
+//            [--preview FILE.png] [--render-songs DIR [--soundfont FILE]]
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -15,6 +15,7 @@
 #include "contact_sheet.h"
 #include "file_writers.h"
 #include "music_compiler.h"
+#include "scene_preview.h"
 #include "song_render.h"
 #include "sound_effects.h"
 
@@ -30,6 +31,7 @@ struct Options {
   std::string music = ASSETGEN_MUSIC_DIR;
   std::string sheet;
   std::string only;
+  std::string preview;
   double scale = 1.0;
   std::string renderSongs;
   std::string soundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
@@ -45,6 +47,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     else if (a == "--music") o.music = v;
     else if (a == "--contact-sheet") o.sheet = v;
     else if (a == "--only") o.only = "," + v + ",";
+    else if (a == "--preview") o.preview = v;
     else if (a == "--scale") o.scale = std::stod(v);
     else if (a == "--render-songs") o.renderSongs = v;
     else if (a == "--soundfont") o.soundFont = v;
@@ -128,7 +131,7 @@ int main(int argc, char** argv) {
   if (!ParseOptions(argc, argv, o)) {
     std::fprintf(stderr,
                  "usage: assetgen --out DIR [--music DIR] [--contact-sheet FILE.png [--only PREFIX,PREFIX] "
-                 "[--scale S]] [--render-songs DIR [--soundfont FILE]]\n");
+                 "[--scale S]] [--preview FILE.png] [--render-songs DIR [--soundfont FILE]]\n");
     return 2;
   }
   try {
@@ -136,6 +139,7 @@ int main(int argc, char** argv) {
     WriteFile(o.out + "/SOUND/SHOT.WAV", EncodeWav16(kEffectRate, 1, SynthShot()));
     WriteFile(o.out + "/SOUND/BOM.WAV", EncodeWav16(kEffectRate, 1, SynthExplosion()));
     WriteSongs(o);
+    if (!o.preview.empty()) WriteScenePreview(o.preview, painted);
     if (!o.sheet.empty()) {
       if (!o.only.empty()) {
         std::erase_if(painted, [&](const SheetItem& s) { return !Listed(o.only, s.name); });

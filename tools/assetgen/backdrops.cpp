@@ -17,11 +17,6 @@ namespace {
 
 constexpr int kStrip = 480;
 
-uint32_t PackOpaque(Rgb c) {
-  const auto ch = [](double v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); };
-  return 0xFF000000u | (ch(c.r) << 16) | (ch(c.g) << 8) | ch(c.b);
-}
-
 // A field that repeats every strip height: `cells` lattice cells across 480 rows.
 NoiseField Tiling(const char* name, int cells) { return NoiseField{SeedOf(name), 0, cells}; }
 
@@ -49,13 +44,8 @@ void Asteroid(cairo_t* cr, double x, double y, double r, uint64_t seed) {
     else cairo_line_to(cr, px, py);
   }
   cairo_close_path(cr);
-  cairo_pattern_t* p = cairo_pattern_create_radial(x - r * 0.4, y - r * 0.4, r * 0.1, x, y, r * 1.1);
-  AddStop(p, 0.0, {0.46, 0.40, 0.36});
-  AddStop(p, 0.6, {0.24, 0.20, 0.19});
-  AddStop(p, 1.0, {0.08, 0.07, 0.08});
-  cairo_set_source(cr, p);
+  SetRadial(cr, x - r * 0.4, y - r * 0.4, r * 0.1, x, y, r * 1.1, {{0.0, {0.46, 0.40, 0.36}}, {0.6, {0.24, 0.20, 0.19}}, {1.0, {0.08, 0.07, 0.08}}});
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
   cairo_set_line_width(cr, 1.0);
   SetSource(cr, {0.05, 0.04, 0.05});
   cairo_stroke(cr);
@@ -131,7 +121,7 @@ void FrozenSurface(Canvas& c) {
       if (v < 0.38) ground = Mix(Rgb{0.02, 0.05, 0.12}, ground, std::clamp((v - 0.32) / 0.06, 0.0, 1.0));
       const double cr = crack[static_cast<size_t>(y) * w + x];
       if (cr > 0.8) ground = Scale(ground, 1.0 - (cr - 0.8) * 3.5);
-      row[x] = PackOpaque(Scale(ground, 0.55 * shade + 0.2));
+      row[x] = PackArgb(Scale(ground, 0.55 * shade + 0.2));
     }
   }
   c.MarkDirty();
@@ -225,13 +215,8 @@ void FortressHull(Canvas& c) {
   cairo_fill(cr);
   for (double px : {kTrench - 9.0, kTrench, kTrench + 9.0}) {
     cairo_rectangle(cr, px - 3, 0, 6, kStrip);
-    cairo_pattern_t* p = cairo_pattern_create_linear(px - 3, 0, px + 3, 0);
-    AddStop(p, 0.0, {0.40, 0.38, 0.36});
-    AddStop(p, 0.4, {0.24, 0.22, 0.22});
-    AddStop(p, 1.0, {0.06, 0.06, 0.08});
-    cairo_set_source(cr, p);
+    SetLinear(cr, px - 3, 0, px + 3, 0, {{0.0, {0.40, 0.38, 0.36}}, {0.4, {0.24, 0.22, 0.22}}, {1.0, {0.06, 0.06, 0.08}}});
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     for (int y = 0; y < kStrip; y += 48) {
       cairo_rectangle(cr, px - 4, y, 8, 4);
       SetSource(cr, {0.12, 0.12, 0.15});
@@ -279,7 +264,7 @@ void Nebula(Canvas& c) {
       const double t = hue.Fbm(x / sh + 7.0, y / sh, 3);
       const Rgb col = Mix(Mix(Rgb{0.35, 0.10, 0.45}, Rgb{0.08, 0.18, 0.45}, std::clamp(t * 1.6 - 0.3, 0.0, 1.0)),
                           Rgb{0.55, 0.25, 0.45}, density * density * 0.5);
-      row[x] = PackOpaque(Scale(col, 0.62 * std::pow(density, 0.8)));
+      row[x] = PackArgb(Scale(col, 0.62 * std::pow(density, 0.8)));
     }
   }
   c.MarkDirty();

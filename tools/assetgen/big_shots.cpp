@@ -69,8 +69,7 @@ void PaintBeamStrip(Canvas& c, int) {
         const double core = std::clamp(1.0 - d * 2.2, 0.0, 1.0);
         const double halo = std::pow(1.0 - d, 1.6);
         const Rgb col = Mix(Scale(kHalo, halo), kCore, core);
-        const auto ch = [&](double v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
-        row[f * 90 + x] = (ch(halo) << 24) | (ch(col.r) << 16) | (ch(col.g) << 8) | ch(col.b);
+        row[f * 90 + x] = PackArgb(col);
       }
     }
   }

@@ -13,6 +13,8 @@ namespace {
 
 constexpr const HullPalette* B = &kBossArmour;
 constexpr const HullPalette* P = &kBossPlate;
+constexpr const HullPalette* Q = &kBossTeal;
+constexpr const HullPalette* C = &kBossCrimson;
 constexpr const HullPalette* R = &kEnemyTrim;
 constexpr const HullPalette* A = &kEnemyArmour;
 constexpr Rgb kVent{1.0, 0.35, 0.1};
@@ -46,9 +48,9 @@ const Craft kLeviathan{  // BOSS71, second stage: a bat-winged carrier
     {K::Turret, B, {{200, 0}}, 16, 26, kBossCore},
     {K::Engine, nullptr, {{40, 190}, {130, 128}}, 16, 0, kEnemyFlame},
     {K::Hull, B, {{0, -190}, {30, -170}, {60, -100}, {80, 0}, {90, 120}, {60, 180}, {0, 196}}},
-    {K::Hull, P, {{0, -150}, {24, -130}, {40, -60}, {50, 40}, {30, 120}, {0, 130}}},
+    {K::Hull, Q, {{0, -150}, {24, -130}, {40, -60}, {50, 40}, {30, 120}, {0, 130}}},
     {K::Barrel, B, {{0, -150}}, 40, 14},
-    {K::Seam, P, {{20, -110}, {44, -30}, {40, 70}, {24, 116}}},
+    {K::Seam, Q, {{20, -110}, {44, -30}, {40, 70}, {24, 116}}},
     {K::Turret, B, {{0, -80}}, 18, 30, kBossCore},
     {K::Turret, B, {{62, 40}}, 13, 20, kBossCore},
     {K::Disc, R, {{0, 60}}, 40},
@@ -66,7 +68,7 @@ const Craft kHydra{  // BOSS41, third stage: three prongs and two gun pods
     {K::Disc, A, {{172, 56}}, 36},
     {K::Cockpit, nullptr, {{172, 56}}, 14, 14, kBossCore},
     {K::Vent, nullptr, {{150, 100}}, 20, 8, kVent},
-    {K::Hull, P, {{0, -40}, {40, -30}, {60, 40}, {40, 120}, {0, 130}}},
+    {K::Hull, C, {{0, -40}, {40, -30}, {60, 40}, {40, 120}, {0, 130}}},
     {K::Seam, B, {{60, -60}, {100, 20}, {90, 90}, {60, 170}}},
     {K::Vent, nullptr, {{86, 60}}, 8, 36, kVent},
     {K::Disc, R, {{0, 50}}, 32},
@@ -79,7 +81,7 @@ const Craft kSpire{  // BOSS51, fourth stage: a tall dreadnought
     {K::Plate, R, {{70, -30}, {140, 40}, {140, 60}, {80, 10}}},
     {K::Engine, nullptr, {{60, 214}, {150, 156}}, 18, 0, kEnemyFlame},
     {K::Hull, B, {{0, -228}, {30, -200}, {50, -120}, {70, -20}, {90, 60}, {120, 120}, {140, 180}, {120, 216}, {60, 224}, {0, 226}}},
-    {K::Hull, P, {{0, -200}, {20, -180}, {34, -100}, {44, 0}, {50, 100}, {30, 180}, {0, 190}}},
+    {K::Hull, A, {{0, -200}, {20, -180}, {34, -100}, {44, 0}, {50, 100}, {30, 180}, {0, 190}}},
     {K::Barrel, B, {{0, -196}}, 28, 12},
     {K::Seam, B, {{40, -140}, {60, -40}, {80, 80}, {130, 170}, {20, -60}, {48, -60}}},
     {K::Vent, nullptr, {{34, -40}}, 8, 30, kVent},

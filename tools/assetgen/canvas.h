@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace assetgen {
@@ -24,7 +25,20 @@ struct Rgb {
 Rgb Scale(Rgb c, double k);
 Rgb Mix(Rgb a, Rgb b, double t);
 void SetSource(cairo_t* cr, Rgb c, double alpha = 1.0);
-void AddStop(cairo_pattern_t* p, double offset, Rgb c, double alpha = 1.0);
+
+// A colour stop of a gradient: offset 0..1, colour, opacity.
+struct Stop {
+  double at;
+  Rgb c;
+  double alpha = 1.0;
+};
+// Make a gradient the context's source (in the current user space).
+void SetLinear(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops);
+void SetRadial(cairo_t* cr, double cx0, double cy0, double r0, double cx1, double cy1, double r1,
+               std::initializer_list<Stop> stops);
+
+// One pixel as the canvas stores it: premultiplied ARGB of a colour at a coverage.
+uint32_t PackArgb(Rgb c, double alpha = 1.0);
 
 class Canvas {
  public:

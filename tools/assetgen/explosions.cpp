@@ -82,13 +82,8 @@ void Shard(cairo_t* cr, double x, double y, double size, double angle, uint64_t 
     else cairo_line_to(cr, std::cos(a) * r, std::sin(a) * r * 0.7);
   }
   cairo_close_path(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(-size, -size, size, size);
-  AddStop(p, 0.0, Mix(metal, kWhite, 0.4));
-  AddStop(p, 0.5, metal);
-  AddStop(p, 1.0, Scale(metal, 0.45));
-  cairo_set_source(cr, p);
+  SetLinear(cr, -size, -size, size, size, {{0.0, Mix(metal, kWhite, 0.4)}, {0.5, metal}, {1.0, Scale(metal, 0.45)}});
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
   SetSource(cr, heat, 0.9);
   cairo_set_line_width(cr, size * 0.16);
   cairo_stroke(cr);
@@ -150,8 +145,7 @@ void PaintJetFlame(Canvas& c, int) {
         Rgb col = FireColour(0.35 + heat * 0.65);
         if (v < 0.25 && std::fabs(u) < 0.3) col = Mix(col, Rgb{0.75, 0.85, 1.0}, (0.25 - v) * 3.0);
         const double a = std::clamp(heat * 1.3, 0.0, 1.0);
-        const auto ch = [&](double k) { return static_cast<uint32_t>(std::lround(std::clamp(k * a, 0.0, 1.0) * 255)); };
-        row[i * kCell + x] = (ch(1.0) << 24) | (ch(col.r) << 16) | (ch(col.g) << 8) | ch(col.b);
+        row[i * kCell + x] = PackArgb(col, a);
       }
     }
   }

@@ -26,10 +26,6 @@ Rgb FireColour(double heat, Rgb smoke) {
 }
 
 namespace {
-uint32_t Pack(double a, Rgb c) {
-  const auto ch = [](double v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); };
-  return (ch(a) << 24) | (ch(c.r * a) << 16) | (ch(c.g * a) << 8) | ch(c.b * a);
-}
 uint32_t Brighter(uint32_t a, uint32_t b) {
   const auto sum = [](uint32_t p) { return ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) + (p >> 24); };
   return sum(a) >= sum(b) ? a : b;
@@ -62,7 +58,7 @@ void PaintFireball(Canvas& canvas, const Fireball& f) {
       if (density <= 0.01) continue;
       const double heat = std::clamp(heatTop * (1.05 - d * 0.9) + (n - 0.5) * 0.7, 0.0, 1.0);
       const Rgb c = FireColour(heat, f.smoke);
-      row[x] = Brighter(row[x], Pack(density, c));
+      row[x] = Brighter(row[x], PackArgb(c, density));
     }
   }
   canvas.MarkDirty();

@@ -14,6 +14,8 @@ const HullPalette kEnemyArmour{{0.22, 0.12, 0.08}, {0.52, 0.30, 0.18}, {0.82, 0.
 const HullPalette kEnemyTrim{{0.30, 0.06, 0.04}, {0.66, 0.16, 0.10}, {0.95, 0.45, 0.30}, {0.08, 0.02, 0.02}};
 const HullPalette kBossArmour{{0.12, 0.13, 0.16}, {0.30, 0.32, 0.36}, {0.60, 0.62, 0.66}, {0.03, 0.03, 0.05}};
 const HullPalette kBossPlate{{0.20, 0.14, 0.20}, {0.40, 0.30, 0.42}, {0.70, 0.58, 0.72}, {0.04, 0.02, 0.05}};
+const HullPalette kBossTeal{{0.06, 0.16, 0.18}, {0.16, 0.36, 0.38}, {0.45, 0.70, 0.70}, {0.02, 0.04, 0.05}};
+const HullPalette kBossCrimson{{0.22, 0.05, 0.07}, {0.46, 0.13, 0.15}, {0.78, 0.42, 0.42}, {0.05, 0.01, 0.02}};
 
 void PolyPath(cairo_t* cr, const std::vector<Pt>& pts, double dx, double dy, double sx, double sy) {
   for (size_t i = 0; i < pts.size(); ++i) {
@@ -42,13 +44,8 @@ void Plate(cairo_t* cr, const HullPalette& pal, double outline, double light) {
   cairo_path_extents(cr, &x0, &y0, &x1, &y1);
   cairo_path_t* path = cairo_copy_path(cr);
   const double k = 1.0 + 0.25 * light;
-  cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
-  AddStop(p, 0.0, Scale(pal.light, k));
-  AddStop(p, 0.45, Scale(pal.base, k));
-  AddStop(p, 1.0, Scale(pal.shadow, k));
-  cairo_set_source(cr, p);
+  SetLinear(cr, x0, y0, x1, y1, {{0.0, Scale(pal.light, k)}, {0.45, Scale(pal.base, k)}, {1.0, Scale(pal.shadow, k)}});
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
 
   // Bevel: a bright edge up-left and a dark edge down-right, both inside the plate.
   cairo_save(cr);
@@ -98,13 +95,8 @@ void Cockpit(cairo_t* cr, double x, double y, double rx, double ry, Rgb glow) {
   cairo_scale(cr, rx, ry);
   cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
   cairo_restore(cr);
-  cairo_pattern_t* p = cairo_pattern_create_radial(x, y + ry * 0.3, 0, x, y, std::max(rx, ry));
-  AddStop(p, 0.0, Mix(glow, {1, 1, 1}, 0.4));
-  AddStop(p, 0.45, glow);
-  AddStop(p, 1.0, Scale(glow, 0.25));
-  cairo_set_source(cr, p);
+  SetRadial(cr, x, y + ry * 0.3, 0, x, y, std::max(rx, ry), {{0.0, Mix(glow, {1, 1, 1}, 0.4)}, {0.45, glow}, {1.0, Scale(glow, 0.25)}});
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
   cairo_set_line_width(cr, std::max(0.8, std::min(rx, ry) * 0.25));
   SetSource(cr, {0.04, 0.04, 0.07});
   cairo_stroke(cr);
@@ -153,13 +145,8 @@ void Barrel(cairo_t* cr, double x, double y, double len, double width, double an
   cairo_translate(cr, x, y);
   cairo_rotate(cr, angle);
   cairo_rectangle(cr, 0, -width / 2, len, width);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, -width / 2, 0, width / 2);
-  AddStop(p, 0.0, pal.light);
-  AddStop(p, 0.5, pal.base);
-  AddStop(p, 1.0, pal.shadow);
-  cairo_set_source(cr, p);
+  SetLinear(cr, 0, -width / 2, 0, width / 2, {{0.0, pal.light}, {0.5, pal.base}, {1.0, pal.shadow}});
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
   cairo_set_line_width(cr, 0.9);
   SetSource(cr, pal.outline);
   cairo_stroke(cr);

@@ -145,14 +145,8 @@ void DrawText(cairo_t* cr, std::string_view text, double x, double y, const Lett
   }
   TextPath(cr, text, x, y, s);
   cairo_set_line_width(cr, w);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + s.height);
-  AddStop(p, 0.0, s.top);
-  AddStop(p, 0.5, Mix(s.top, s.bottom, 0.35));
-  AddStop(p, 0.52, s.bottom);
-  AddStop(p, 1.0, Mix(s.bottom, s.top, 0.3));
-  cairo_set_source(cr, p);
+  SetLinear(cr, 0, y, 0, y + s.height, {{0.0, s.top}, {0.5, Mix(s.top, s.bottom, 0.35)}, {0.52, s.bottom}, {1.0, Mix(s.bottom, s.top, 0.3)}});
   cairo_stroke(cr);
-  cairo_pattern_destroy(p);
   cairo_restore(cr);
 }
 

@@ -54,10 +54,7 @@ constexpr TinyGlyph kFont3x5[] = {
 };
 
 // Sets a pixel in straight (unpremultiplied) colour.
-void Dot(uint32_t* row, int x, Rgb c) {
-  const auto ch = [](double v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
-  row[x] = 0xFF000000u | (ch(c.r) << 16) | (ch(c.g) << 8) | ch(c.b);
-}
+void Dot(uint32_t* row, int x, Rgb c) { row[x] = PackArgb(c); }
 
 // Ink with a one-pixel dark shadow to the lower right, so it reads over bright backdrops too.
 template <size_t Rows>
@@ -89,14 +86,8 @@ const auto* Find(const Font& font, char ch) {
 
 // SUJI09: ten 20 x 25 score digits in chrome and cyan.
 void PaintScoreDigits(Canvas& c, int) {
-  LetterStyle s;
-  s.height = 19;
-  s.weight = 0.15;
-  s.spacing = 0.0;
-  s.top = {1.0, 1.0, 1.0};
-  s.bottom = {0.35, 0.75, 1.0};
-  s.outline = {0.0, 0.04, 0.18};
-  s.outlineWidth = 1.5;
+  const LetterStyle s{.height = 19, .weight = 0.15, .spacing = 0.0, .bottom = {0.35, 0.75, 1.0},
+                      .outline = {0.0, 0.04, 0.18}, .outlineWidth = 1.5};
   c.EachCell(20, 25, 10, 10, [&](cairo_t* cr, int d) {
     const char text[2] = {static_cast<char>('0' + d), '\0'};
     DrawTextCentred(cr, text, 10, 3, s);

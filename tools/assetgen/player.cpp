@@ -73,13 +73,8 @@ namespace {
 void BombShard(cairo_t* cr) {
   Glow(cr, 40, 40, 30, {0.7, 0.9, 1.0}, {0.2, 0.4, 1.0}, 0.8);
   MirrorPath(cr, 40, 6, {{0, 0}, {9, 26}, {6, 50}, {0, 68}});
-  cairo_pattern_t* p = cairo_pattern_create_linear(30, 0, 50, 0);
-  AddStop(p, 0.0, {0.9, 0.97, 1.0});
-  AddStop(p, 0.5, {0.45, 0.7, 1.0});
-  AddStop(p, 1.0, {0.15, 0.3, 0.85});
-  cairo_set_source(cr, p);
+  SetLinear(cr, 30, 0, 50, 0, {{0.0, {0.9, 0.97, 1.0}}, {0.5, {0.45, 0.7, 1.0}}, {1.0, {0.15, 0.3, 0.85}}});
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
   Glint(cr, 40, 34, 22, {0.6, 0.85, 1.0});
 }
 
@@ -122,21 +117,10 @@ void LockSight(cairo_t* cr) {
 void PowerCapsule(cairo_t* cr) {
   Glow(cr, 30, 30, 28, {1.0, 0.9, 0.5}, {1.0, 0.45, 0.1}, 0.75);
   cairo_arc(cr, 30, 30, 15, 0, 2 * M_PI);
-  cairo_pattern_t* p = cairo_pattern_create_radial(25, 24, 1, 30, 30, 15);
-  AddStop(p, 0.0, {1.0, 1.0, 0.85});
-  AddStop(p, 0.5, {1.0, 0.7, 0.2});
-  AddStop(p, 1.0, {0.6, 0.2, 0.05});
-  cairo_set_source(cr, p);
+  SetRadial(cr, 25, 24, 1, 30, 30, 15, {{0.0, {1.0, 1.0, 0.85}}, {0.5, {1.0, 0.7, 0.2}}, {1.0, {0.6, 0.2, 0.05}}});
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
-  LetterStyle s;
-  s.height = 16;
-  s.weight = 0.2;
-  s.top = {1, 1, 1};
-  s.bottom = {0.6, 0.9, 1.0};
-  s.outline = {0.35, 0.05, 0.0};
-  s.outlineWidth = 1.6;
-  DrawTextCentred(cr, "P", 30, 22, s);
+  DrawTextCentred(cr, "P", 30, 22,
+                  {.height = 16, .weight = 0.2, .bottom = {0.6, 0.9, 1.0}, .outline = {0.35, 0.05, 0.0}, .outlineWidth = 1.6});
 }
 
 }  // namespace

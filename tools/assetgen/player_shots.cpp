@@ -68,18 +68,12 @@ void Crescent(cairo_t* cr, double cx, double cy, const ShotStyle& s) {
     double a;
   } passes[] = {{s.width * 1.7, s.halo, 0.5}, {s.width, s.core, 0.8}, {s.width * 0.35, {1, 1, 1}, 1.0}};
   for (const auto& p : passes) {
-    cairo_pattern_t* g = cairo_pattern_create_linear(-half, 0, half, 0);
-    AddStop(g, 0.0, p.c, 0.0);
-    AddStop(g, 0.25, p.c, p.a);
-    AddStop(g, 0.75, p.c, p.a);
-    AddStop(g, 1.0, p.c, 0.0);
-    cairo_set_source(cr, g);
+    SetLinear(cr, -half, 0, half, 0, {{0.0, p.c, 0.0}, {0.25, p.c, p.a}, {0.75, p.c, p.a}, {1.0, p.c, 0.0}});
     cairo_set_line_width(cr, p.width);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_move_to(cr, -half + s.width, s.size * 0.12);
     cairo_curve_to(cr, -half * 0.4, -s.size * 0.1, half * 0.4, -s.size * 0.1, half - s.width, s.size * 0.12);
     cairo_stroke(cr);
-    cairo_pattern_destroy(g);
   }
   cairo_restore(cr);
 }

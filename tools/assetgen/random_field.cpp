@@ -61,11 +61,15 @@ double NoiseField::Value(double x, double y) const {
   return top + (bottom - top) * ty;
 }
 
-double NoiseField::Fbm(double x, double y, int octaves, double gain) const {
-  NoiseField layer = *this;
+namespace {
+
+// Sums `octaves` layers of `shape(value)`, each at twice the frequency (and period) of the last.
+template <typename Shape>
+double Octaves(const NoiseField& base, double x, double y, int octaves, double gain, Shape shape) {
+  NoiseField layer = base;
   double sum = 0.0, amp = 1.0, norm = 0.0;
   for (int i = 0; i < octaves; ++i) {
-    sum += amp * layer.Value(x, y);
+    sum += amp * shape(layer.Value(x, y));
     norm += amp;
     amp *= gain;
     x *= 2.0;
@@ -77,21 +81,17 @@ double NoiseField::Fbm(double x, double y, int octaves, double gain) const {
   return sum / norm;
 }
 
+}  // namespace
+
+double NoiseField::Fbm(double x, double y, int octaves, double gain) const {
+  return Octaves(*this, x, y, octaves, gain, [](double v) { return v; });
+}
+
 double NoiseField::Ridged(double x, double y, int octaves) const {
-  NoiseField layer = *this;
-  double sum = 0.0, amp = 1.0, norm = 0.0;
-  for (int i = 0; i < octaves; ++i) {
-    const double v = 1.0 - std::fabs(layer.Value(x, y) * 2.0 - 1.0);
-    sum += amp * v * v;
-    norm += amp;
-    amp *= 0.5;
-    x *= 2.0;
-    y *= 2.0;
-    layer.periodX *= 2;
-    layer.periodY *= 2;
-    layer.seed = layer.seed * 6364136223846793005ull + 1442695040888963407ull;
-  }
-  return sum / norm;
+  return Octaves(*this, x, y, octaves, 0.5, [](double v) {
+    const double ridge = 1.0 - std::fabs(v * 2.0 - 1.0);
+    return ridge * ridge;
+  });
 }
 
 }  // namespace assetgen

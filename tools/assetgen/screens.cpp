@@ -65,38 +65,21 @@ void Planet(Canvas& c, double cx, double cy, double r, const PlanetLook& look, u
         alpha = (1.0 - t) * lit;
         col = look.rim;
       }
-      const auto ch = [&](double v) { return static_cast<uint32_t>(std::lround(std::clamp(v * alpha, 0.0, 1.0) * 255)); };
-      if (alpha > 0.02) row[x] = (ch(1.0) << 24) | (ch(col.r) << 16) | (ch(col.g) << 8) | ch(col.b);
+      if (alpha > 0.02) row[x] = PackArgb(Scale(col, alpha));
     }
   }
   c.MarkDirty();
 }
 
 LetterStyle Logo(double height) {
-  LetterStyle s;
-  s.height = height;
-  s.weight = 0.2;
-  s.slant = 0.18;
-  s.spacing = 0.22;
-  s.top = {1.0, 1.0, 1.0};
-  s.bottom = {0.95, 0.45, 0.1};
-  s.outline = {0.08, 0.02, 0.0};
-  s.outlineWidth = height * 0.05;
-  s.glow = {1.0, 0.4, 0.1};
-  s.glowRadius = height * 0.08;
-  return s;
+  return {.height = height, .weight = 0.2, .slant = 0.18, .spacing = 0.22, .bottom = {0.95, 0.45, 0.1},
+          .outline = {0.08, 0.02, 0.0}, .outlineWidth = height * 0.05, .glow = {1.0, 0.4, 0.1},
+          .glowRadius = height * 0.08};
 }
 
 LetterStyle Words(double height, Rgb top = {1, 1, 1}, Rgb bottom = {0.55, 0.8, 1.0}) {
-  LetterStyle s;
-  s.height = height;
-  s.weight = 0.17;
-  s.spacing = 0.4;
-  s.top = top;
-  s.bottom = bottom;
-  s.outline = {0.0, 0.02, 0.1};
-  s.outlineWidth = std::max(1.0, height * 0.08);
-  return s;
+  return {.height = height, .weight = 0.17, .spacing = 0.4, .top = top, .bottom = bottom, .outline = {0.0, 0.02, 0.1},
+          .outlineWidth = std::max(1.0, height * 0.08)};
 }
 
 // A framed panel that hides whatever is under it, so text reads over the game.
@@ -109,12 +92,8 @@ void Panel(cairo_t* cr, double x, double y, double w, double h, Rgb edge) {
   cairo_line_to(cr, x, y + h);
   cairo_line_to(cr, x, y + cut);
   cairo_close_path(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
-  AddStop(p, 0.0, {0.06, 0.10, 0.24});
-  AddStop(p, 1.0, {0.02, 0.03, 0.10});
-  cairo_set_source(cr, p);
+  SetLinear(cr, 0, y, 0, y + h, {{0.0, {0.06, 0.10, 0.24}}, {1.0, {0.02, 0.03, 0.10}}});
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
   cairo_set_line_width(cr, 2.0);
   SetSource(cr, edge);
   cairo_stroke(cr);
@@ -125,12 +104,8 @@ void KeyLine(cairo_t* cr, std::string_view key, std::string_view action, double 
   const LetterStyle keyStyle = Words(11, {0.1, 0.05, 0.0}, {0.2, 0.08, 0.0});
   const double capW = TextWidth(key, keyStyle) + 12;
   cairo_rectangle(cr, x, y - 4, capW, 19);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y - 4, 0, y + 15);
-  AddStop(p, 0.0, {1.0, 0.8, 0.4});
-  AddStop(p, 1.0, {0.9, 0.45, 0.1});
-  cairo_set_source(cr, p);
+  SetLinear(cr, 0, y - 4, 0, y + 15, {{0.0, {1.0, 0.8, 0.4}}, {1.0, {0.9, 0.45, 0.1}}});
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
   LetterStyle k = keyStyle;
   k.outlineWidth = 0;
   DrawText(cr, key, x + 6, y, k);

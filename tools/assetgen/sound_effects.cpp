@@ -64,13 +64,13 @@ std::vector<int16_t> SynthExplosion() {
   Rng rng(SeedOf("BOM"));
   LowPass low{CutoffCoefficient(900.0)};
   LowPass lower{CutoffCoefficient(180.0)};
-  LowPass crackle{CutoffCoefficient(3500.0)};
+  LowPass crackle{CutoffCoefficient(2200.0)};
   double phase = 0.0;
   for (int i = 0; i < n; ++i) {
     const double t = static_cast<double>(i) / kEffectRate;
     const double white = rng.Range(-1.0, 1.0);
     // The cut-off closes as the blast dies, so the tail turns into a rumble.
-    low.k = CutoffCoefficient(300.0 + 2200.0 * std::exp(-t / 0.08));
+    low.k = CutoffCoefficient(250.0 + 1100.0 * std::exp(-t / 0.08));
     const double noise = low.Step(white);
     const double rumble = lower.Step(white) * 3.0;
     phase += (38.0 + 90.0 * std::exp(-t / 0.05)) / kEffectRate;
@@ -79,7 +79,7 @@ std::vector<int16_t> SynthExplosion() {
     const double attack = std::min(1.0, t / 0.001);
     const double env = attack * (0.65 * std::exp(-t / 0.16) + 0.35 * std::exp(-t / 0.5));
     const double fade = std::min(1.0, (kSeconds - t) / 0.15);
-    v[static_cast<size_t>(i)] = (1.4 * noise + rumble + 0.8 * thump) * env * fade + 0.6 * crack;
+    v[static_cast<size_t>(i)] = (1.6 * noise + 1.3 * rumble + 0.9 * thump) * env * fade + 0.3 * crack;
   }
   return ToPcm(v, 0.9);
 }

@@ -66,6 +66,44 @@ constexpr const char* kRotated[] = {"SZAK6",    "SZAK40",   "SZAK41",   "VALL301
                                     "VALL3013", "VALL3014", "VALL3015", "VALL3016", "VALL3017", "VALL3018",
                                     "VAL3017A", "VAL3018A", "VAL40L",   "VAL20w",   "VAL21w"};
 
+// Pictures whose heading the game's motion assumes: the bright head must sit on that side.
+enum class Heading { Up, Down, Left, Right };
+struct Pointing {
+  const char* name;
+  Heading heading;
+};
+constexpr Pointing kPointing[] = {
+    {"VALL301", Heading::Up},     {"VALL302", Heading::Up},     {"VALL3011", Heading::Up},
+    {"VAL40L", Heading::Up},      {"VAL15L", Heading::Down},    {"VALL3013", Heading::Left},
+    {"VALL3015", Heading::Left},  {"VALL3017", Heading::Left},  {"VAL3017A", Heading::Left},
+    {"VAL20w", Heading::Left},    {"VALL3014", Heading::Right}, {"VALL3016", Heading::Right},
+    {"VALL3018", Heading::Right}, {"VAL3018A", Heading::Right}, {"VAL21w", Heading::Right},
+};
+
+// Cells the game draws out of multi-cell pictures: every one must show something.
+struct Cells {
+  const char* name;
+  int x0, y0, width, height, count, stepX, stepY;
+};
+constexpr Cells kCells[] = {
+    {"ZBAK1B", 0, 0, 60, 60, 10, 60, 0},   {"ZBAK2B", 0, 0, 80, 80, 8, 80, 0},
+    {"ZBAK3B", 0, 0, 80, 80, 10, 80, 0},   {"ZBAK4B", 0, 0, 80, 80, 10, 80, 0},
+    {"ZBAK6B", 0, 0, 40, 40, 8, 40, 0},    {"BBAK1B", 0, 0, 160, 160, 4, 160, 0},
+    {"GFBAK1", 0, 0, 60, 60, 8, 60, 0},    {"GFBAK1", 60, 60, 60, 60, 7, 60, 0},
+    {"MYME1", 0, 0, 60, 70, 7, 60, 0},     {"SUJI09", 0, 0, 20, 25, 10, 20, 0},
+    {"MYMY", 8, 70, 7, 10, 10, 7, 0},      {"MYMY", 81, 70, 55, 10, 1, 0, 0},
+    {"MYMY", 139, 70, 3, 10, 7, 3, 0},     {"MYMY", 170, 70, 24, 10, 1, 0, 0},
+    {"MYMY", 200, 70, 24, 10, 1, 0, 0},    {"SZAK30", 0, 0, 100, 100, 5, 100, 0},
+    {"SZAK31", 0, 0, 100, 100, 5, 100, 0}, {"SZAK32", 0, 0, 100, 100, 5, 100, 0},
+    {"SZAK33", 0, 0, 100, 100, 5, 100, 0}, {"VAL1", 0, 0, 16, 16, 16, 16, 0},
+    {"VAL2", 0, 0, 16, 16, 16, 16, 0},     {"VAL3", 0, 0, 16, 16, 16, 16, 0},
+    {"VAL16241", 0, 0, 16, 16, 24, 16, 0}, {"VAL20241", 0, 0, 20, 20, 24, 20, 0},
+    {"VAL201", 0, 0, 20, 20, 10, 20, 0},   {"VAL401", 0, 0, 40, 40, 5, 40, 0},
+    {"VAL402", 0, 0, 40, 40, 5, 40, 0},    {"VAL404", 0, 0, 40, 40, 7, 40, 0},
+    {"VAL405", 0, 0, 40, 40, 7, 40, 0},    {"VAL151L", 0, 0, 30, 30, 2, 30, 0},
+    {"VALARM51", 0, 0, 90, 400, 4, 90, 0}, {"ZFIRE1", 0, 0, 20, 70, 20, 20, 0},
+};
+
 constexpr const char* kBackdrops[] = {"BBACK1S", "BBACK2S", "BBACK3S", "BBACK6S"};
 
 Bitmap Open(const std::string& name) {
@@ -133,6 +171,47 @@ TEST(Pictures, RotatedSpritesStayInsideTheirCircle) {
       }
     }
     EXPECT_EQ(outside, 0) << name;
+  }
+}
+
+TEST(Pictures, AimedBulletsPointTheWayTheyFly) {
+  for (const Pointing& p : kPointing) {
+    const Bitmap b = Open(p.name);
+    // The light-weighted centre leans toward the bright head.
+    double sx = 0, sy = 0, sum = 0;
+    for (int y = 0; y < b.height; ++y) {
+      for (int x = 0; x < b.width; ++x) {
+        const uint8_t* px = b.Pixel(x, y);
+        const double light = px[0] + px[1] + px[2];
+        sx += light * (x + 0.5 - b.width / 2.0);
+        sy += light * (y + 0.5 - b.height / 2.0);
+        sum += light;
+      }
+    }
+    ASSERT_GT(sum, 0) << p.name;
+    const double dx = sx / sum, dy = sy / sum, margin = 0.5;
+    switch (p.heading) {
+      case Heading::Up: EXPECT_LT(dy, -margin) << p.name; break;
+      case Heading::Down: EXPECT_GT(dy, margin) << p.name; break;
+      case Heading::Left: EXPECT_LT(dx, -margin) << p.name; break;
+      case Heading::Right: EXPECT_GT(dx, margin) << p.name; break;
+    }
+  }
+}
+
+TEST(Pictures, EveryCellTheGameDrawsShowsSomething) {
+  for (const Cells& c : kCells) {
+    const Bitmap b = Open(c.name);
+    for (int i = 0; i < c.count; ++i) {
+      const int x0 = c.x0 + i * c.stepX, y0 = c.y0 + i * c.stepY;
+      ASSERT_LE(x0 + c.width, b.width) << c.name;
+      ASSERT_LE(y0 + c.height, b.height) << c.name;
+      int visible = 0;
+      for (int y = y0; y < y0 + c.height; ++y) {
+        for (int x = x0; x < x0 + c.width; ++x) visible += Visible(b.Pixel(x, y)) ? 1 : 0;
+      }
+      EXPECT_GT(visible, 0) << c.name << " cell " << i << " at " << x0 << "," << y0;
+    }
   }
 }
 

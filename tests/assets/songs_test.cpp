@@ -17,7 +17,7 @@ std::string SongPath(const char* name) { return ProgramDir() + "/MIDI/" + name +
 
 // Plays the first `seconds` of a song offline and returns the loudness of each second.
 std::vector<double> RenderLoudness(const std::string& path, int seconds) {
-  constexpr int kRate = 22050;
+  constexpr int kRate = 11025;  // enough to hear whether anything plays
   fluid_settings_t* settings = new_fluid_settings();
   fluid_settings_setnum(settings, "synth.sample-rate", kRate);
   fluid_settings_setstr(settings, "player.timing-source", "sample");
@@ -71,12 +71,20 @@ TEST(Songs, ParseAndEndOnABarLine) {
   }
 }
 
-TEST(Songs, SoundThroughTheSynthesiser) {
+TEST(Songs, SoundThroughTheSynthesiserToTheirLastBar) {
   for (const char* name : kSongs) {
-    const std::vector<double> loudness = RenderLoudness(SongPath(name), 6);
-    ASSERT_EQ(loudness.size(), 6u) << name;
+    SCOPED_TRACE(name);
+    std::string why;
+    const auto m = ReadMidi(ReadBytes(SongPath(name)), why);
+    ASSERT_TRUE(m) << why;
+    const double seconds = static_cast<double>(m->trackEnds[0]) / m->division * m->usPerQuarter / 1e6;
+    const std::vector<double> loudness = RenderLoudness(SongPath(name), static_cast<int>(seconds));
+    ASSERT_EQ(loudness.size(), static_cast<size_t>(seconds));
     double loudest = 0;
     for (double l : loudness) loudest = std::max(loudest, l);
-    EXPECT_GT(loudest, 0.01) << name << " is silent";
+    EXPECT_GT(loudest, 0.02) << "silent";
+    // The game loops the file: music must run right up to the end, or the loop has a gap.
+    EXPECT_GT(loudness.back(), 0.004);
+    EXPECT_GT(loudness.front(), 0.004);
   }
 }

@@ -103,7 +103,9 @@ std::vector<SheetItem> WritePictures(const std::string& out) {
   return painted;
 }
 
-void WriteSongs(const Options& o) {
+// Returns each song's length in seconds, in the order of kSongs.
+std::vector<double> WriteSongs(const Options& o) {
+  std::vector<double> seconds;
   for (const char* name : kSongs) {
     const std::string source = o.music + "/" + name + ".mml";
     Song song;
@@ -113,12 +115,15 @@ void WriteSongs(const Options& o) {
       throw std::runtime_error(source + ": " + e.what());
     }
     WriteFile(o.out + "/MIDI/" + name + ".MID", EncodeSmf(song));
+    seconds.push_back(song.Seconds());
   }
+  return seconds;
 }
 
-void RenderSongs(const Options& o) {
-  for (const char* name : kSongs) {
-    const auto pcm = RenderSong(o.out + "/MIDI/" + name + ".MID", o.soundFont, 0.0);
+void RenderSongs(const Options& o, const std::vector<double>& seconds) {
+  for (size_t i = 0; i < std::size(kSongs); ++i) {
+    const char* name = kSongs[i];
+    const auto pcm = RenderSong(o.out + "/MIDI/" + name + ".MID", o.soundFont, seconds[i]);
     WriteFile(o.renderSongs + "/" + name + ".wav", EncodeWav16(kRenderRate, 2, pcm));
     std::printf("rendered %s: %.1f s\n", name, static_cast<double>(pcm.size()) / 2 / kRenderRate);
   }
@@ -138,7 +143,7 @@ int main(int argc, char** argv) {
     std::vector<SheetItem> painted = WritePictures(o.out);
     WriteFile(o.out + "/SOUND/SHOT.WAV", EncodeWav16(kEffectRate, 1, SynthShot()));
     WriteFile(o.out + "/SOUND/BOM.WAV", EncodeWav16(kEffectRate, 1, SynthExplosion()));
-    WriteSongs(o);
+    const std::vector<double> songSeconds = WriteSongs(o);
     if (!o.preview.empty()) WriteScenePreview(o.preview, painted);
     if (!o.sheet.empty()) {
       if (!o.only.empty()) {
@@ -146,7 +151,7 @@ int main(int argc, char** argv) {
       }
       WriteContactSheet(o.sheet, painted, o.scale);
     }
-    if (!o.renderSongs.empty()) RenderSongs(o);
+    if (!o.renderSongs.empty()) RenderSongs(o, songSeconds);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "assetgen: %s\n", e.what());
     return 1;

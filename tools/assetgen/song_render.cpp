@@ -2,11 +2,12 @@
 
 #include <fluidsynth.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace assetgen {
 
-std::vector<int16_t> RenderSong(const std::string& midiPath, const std::string& soundFont, double tailSeconds) {
+std::vector<int16_t> RenderSong(const std::string& midiPath, const std::string& soundFont, double seconds) {
   fluid_settings_t* settings = new_fluid_settings();
   fluid_settings_setnum(settings, "synth.sample-rate", kRenderRate);
   fluid_settings_setstr(settings, "player.timing-source", "sample");
@@ -22,13 +23,10 @@ std::vector<int16_t> RenderSong(const std::string& midiPath, const std::string& 
     fluid_player_play(player);
     constexpr int kBlock = 512;
     int16_t block[kBlock * 2];
-    while (fluid_player_get_status(player) == FLUID_PLAYER_PLAYING) {
-      fluid_synth_write_s16(synth, kBlock, block, 0, 2, block, 1, 2);
-      out.insert(out.end(), block, block + kBlock * 2);
-    }
-    for (int left = static_cast<int>(tailSeconds * kRenderRate); left > 0; left -= kBlock) {
-      fluid_synth_write_s16(synth, kBlock, block, 0, 2, block, 1, 2);
-      out.insert(out.end(), block, block + kBlock * 2);
+    for (int left = static_cast<int>(seconds * kRenderRate); left > 0; left -= kBlock) {
+      const int n = std::min(left, kBlock);
+      fluid_synth_write_s16(synth, n, block, 0, 2, block, 1, 2);
+      out.insert(out.end(), block, block + n * 2);
     }
   } catch (...) {
     if (player != nullptr) delete_fluid_player(player);

@@ -8,7 +8,8 @@ namespace assetgen {
 
 constexpr int kRenderRate = 44100;
 
-// Interleaved stereo 16-bit samples of one pass through the MIDI file, plus `tailSeconds` of release.
-std::vector<int16_t> RenderSong(const std::string& midiPath, const std::string& soundFont, double tailSeconds);
+// Interleaved stereo 16-bit samples of the first `seconds` of the MIDI file (one pass when
+// `seconds` is the song's length; the player's own end report comes seconds late, so it is not used).
+std::vector<int16_t> RenderSong(const std::string& midiPath, const std::string& soundFont, double seconds);
 
 }  // namespace assetgen

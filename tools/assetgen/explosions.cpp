@@ -43,7 +43,10 @@ void PaintBlastCell(Canvas& canvas, const BlastStyle& s, int i, uint64_t seed) {
   cairo_rectangle(cr, i * s.cell, 0, s.cell, s.cell);
   cairo_clip(cr);
   // The flash comes first and lights the cloud from inside.
-  if (!s.loops && i < 3) Glow(cr, ox, oy, half * (0.55 + 0.15 * i), kWhite, kYellow, 1.0 - 0.3 * i);
+  if (!s.loops && i < 3) {
+    GlowEllipse(cr, ox, oy, half * (0.4 + 0.12 * i), half * (0.4 + 0.12 * i), 0, kWhite, kYellow, 1.0 - 0.3 * i);
+    Glint(cr, ox, oy, half * (0.9 - 0.2 * i), kYellow, i * 0.4);
+  }
   for (int p = 0; p < s.puffs; ++p) {
     const double angle = rng.Range(0, 2 * M_PI);
     const double dist = p == 0 ? 0.0 : rng.Range(0.2, 0.5) * half * growth;

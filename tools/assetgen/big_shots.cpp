@@ -4,14 +4,12 @@
 #include "fire.h"
 #include "glow.h"
 #include "painters.h"
+#include "palette.h"
 
 namespace assetgen {
 
 namespace {
 
-constexpr Rgb kRed{1.0, 0.25, 0.15};
-constexpr Rgb kOrange{1.0, 0.55, 0.15};
-constexpr Rgb kMagenta{1.0, 0.3, 0.8};
 
 struct DropStyle {
   double dirX;  // direction of fall: -1 down-left, 0 straight, +1 down-right

@@ -17,8 +17,6 @@ constexpr const HullPalette* Q = &kBossTeal;
 constexpr const HullPalette* C = &kBossCrimson;
 constexpr const HullPalette* R = &kEnemyTrim;
 constexpr const HullPalette* A = &kEnemyArmour;
-constexpr Rgb kVent{1.0, 0.35, 0.1};
-constexpr Rgb kRedLamp{1.0, 0.15, 0.1};
 
 using K = PartKind;
 
@@ -31,8 +29,8 @@ const Craft kWarden{  // BOSS11, first stage: a claw-armed battleship
     {K::Hull, B, {{0, -120}, {40, -110}, {70, -60}, {96, 0}, {110, 80}, {90, 150}, {50, 176}, {0, 178}}},
     {K::Hull, P, {{0, -60}, {46, -36}, {66, 40}, {58, 120}, {0, 140}}},
     {K::Seam, B, {{60, -80}, {96, 10}, {70, 150}, {100, 90}, {20, -100}, {40, -70}}},
-    {K::Vent, nullptr, {{84, 100}}, 10, 40, kVent},
-    {K::Vent, nullptr, {{0, -96}}, 30, 8, kVent},
+    {K::Vent, nullptr, {{84, 100}}, 10, 40, kVentGlow},
+    {K::Vent, nullptr, {{0, -96}}, 30, 8, kVentGlow},
     {K::Turret, B, {{60, -40}}, 14, 24, kBossCore},
     {K::Turret, B, {{126, 30}}, 16, 26, kBossCore},
     {K::Disc, R, {{0, 50}}, 38},
@@ -44,7 +42,7 @@ const Craft kLeviathan{  // BOSS71, second stage: a bat-winged carrier
     {K::Plate, B, {{60, -20}, {240, -80}, {246, -40}, {230, 40}, {180, 120}, {80, 140}}},
     {K::Plate, R, {{120, -30}, {230, -70}, {232, -52}, {130, -12}}},
     {K::Seam, B, {{100, 20}, {220, -20}, {110, 80}, {200, 60}}},
-    {K::Vent, nullptr, {{170, 70}}, 12, 40, kVent},
+    {K::Vent, nullptr, {{170, 70}}, 12, 40, kVentGlow},
     {K::Turret, B, {{200, 0}}, 16, 26, kBossCore},
     {K::Engine, nullptr, {{40, 190}, {130, 128}}, 16, 0, kEnemyFlame},
     {K::Hull, B, {{0, -190}, {30, -170}, {60, -100}, {80, 0}, {90, 120}, {60, 180}, {0, 196}}},
@@ -67,10 +65,10 @@ const Craft kHydra{  // BOSS41, third stage: three prongs and two gun pods
     {K::Plate, B, {{120, -10}, {200, 20}, {214, 70}, {196, 110}, {130, 110}}},
     {K::Disc, A, {{172, 56}}, 36},
     {K::Cockpit, nullptr, {{172, 56}}, 14, 14, kBossCore},
-    {K::Vent, nullptr, {{150, 100}}, 20, 8, kVent},
+    {K::Vent, nullptr, {{150, 100}}, 20, 8, kVentGlow},
     {K::Hull, C, {{0, -40}, {40, -30}, {60, 40}, {40, 120}, {0, 130}}},
     {K::Seam, B, {{60, -60}, {100, 20}, {90, 90}, {60, 170}}},
-    {K::Vent, nullptr, {{86, 60}}, 8, 36, kVent},
+    {K::Vent, nullptr, {{86, 60}}, 8, 36, kVentGlow},
     {K::Disc, R, {{0, 50}}, 32},
     {K::Cockpit, nullptr, {{0, 50}}, 20, 20, kBossCore},
     {K::Lamp, nullptr, {{0, -176}, {116, -170}}, 2.5, 0, kRedLamp},
@@ -84,8 +82,8 @@ const Craft kSpire{  // BOSS51, fourth stage: a tall dreadnought
     {K::Hull, A, {{0, -200}, {20, -180}, {34, -100}, {44, 0}, {50, 100}, {30, 180}, {0, 190}}},
     {K::Barrel, B, {{0, -196}}, 28, 12},
     {K::Seam, B, {{40, -140}, {60, -40}, {80, 80}, {130, 170}, {20, -60}, {48, -60}}},
-    {K::Vent, nullptr, {{34, -40}}, 8, 30, kVent},
-    {K::Vent, nullptr, {{96, 196}}, 24, 8, kVent},
+    {K::Vent, nullptr, {{34, -40}}, 8, 30, kVentGlow},
+    {K::Vent, nullptr, {{96, 196}}, 24, 8, kVentGlow},
     {K::Turret, B, {{0, -130}}, 16, 26, kBossCore},
     {K::Turret, B, {{64, 40}, {120, 150}}, 14, 22, kBossCore},
     {K::Disc, R, {{0, 120}}, 40},
@@ -101,8 +99,8 @@ const Craft kOverlord{  // BOSS31, the last boss: a ring fortress with four claw
     {K::Engine, nullptr, {{60, 178}}, 18, 0, kEnemyFlame},
     {K::Hull, B, {{0, -170}, {60, -150}, {110, -100}, {140, -20}, {150, 60}, {120, 140}, {60, 180}, {0, 186}}},
     {K::Seam, B, {{100, -120}, {130, -40}, {130, 120}, {80, 170}}},
-    {K::Vent, nullptr, {{134, 40}}, 10, 44, kVent},
-    {K::Vent, nullptr, {{0, 156}}, 44, 10, kVent},
+    {K::Vent, nullptr, {{134, 40}}, 10, 44, kVentGlow},
+    {K::Vent, nullptr, {{0, 156}}, 44, 10, kVentGlow},
     {K::Disc, P, {{0, 20}}, 100},
     {K::Turret, B, {{0, -128}}, 18, 30, kBossCore},
     {K::Turret, B, {{110, -64}, {120, 110}}, 15, 24, kBossCore},

@@ -5,17 +5,12 @@
 
 #include "glow.h"
 #include "painters.h"
+#include "palette.h"
 
 namespace assetgen {
 
 namespace {
 
-constexpr Rgb kRed{1.0, 0.22, 0.15};
-constexpr Rgb kOrange{1.0, 0.55, 0.12};
-constexpr Rgb kYellow{1.0, 0.88, 0.25};
-constexpr Rgb kMagenta{1.0, 0.25, 0.75};
-constexpr Rgb kPink{1.0, 0.5, 0.7};
-constexpr Rgb kViolet{0.7, 0.35, 1.0};
 
 // Round bullets of one cell: body radius as a share of half the cell.
 struct OrbStyle {

@@ -36,6 +36,8 @@ using Craft = std::vector<CraftPart>;
 constexpr Rgb kEnemyEye{1.0, 0.35, 0.08};
 constexpr Rgb kEnemyFlame{1.0, 0.5, 0.15};
 constexpr Rgb kBossCore{1.0, 0.15, 0.25};
+constexpr Rgb kRedLamp{1.0, 0.18, 0.1};
+constexpr Rgb kVentGlow{1.0, 0.42, 0.12};
 
 // heading: the direction the nose points, radians (pi/2 = down the screen). roll: 0 level, up to
 // 1 for a craft banked on its side (it narrows).

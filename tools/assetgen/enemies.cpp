@@ -15,8 +15,6 @@ namespace {
 constexpr const HullPalette* H = &kEnemyHull;
 constexpr const HullPalette* A = &kEnemyArmour;
 constexpr const HullPalette* T = &kEnemyTrim;
-constexpr Rgb kRedLamp{1.0, 0.2, 0.1};
-constexpr Rgb kVentGlow{1.0, 0.45, 0.12};
 
 using K = PartKind;
 

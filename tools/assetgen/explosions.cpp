@@ -5,14 +5,12 @@
 #include "fire.h"
 #include "glow.h"
 #include "painters.h"
+#include "palette.h"
 
 namespace assetgen {
 
 namespace {
 
-constexpr Rgb kWhite{1, 1, 1};
-constexpr Rgb kYellow{1.0, 0.8, 0.3};
-constexpr Rgb kOrange{1.0, 0.45, 0.1};
 
 struct BlastStyle {
   int cell;        // square cell size

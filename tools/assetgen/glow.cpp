@@ -2,10 +2,11 @@
 
 #include <cmath>
 
+#include "palette.h"
+
 namespace assetgen {
 
 namespace {
-constexpr Rgb kWhite{1.0, 1.0, 1.0};
 
 void AddOperator(cairo_t* cr) { cairo_set_operator(cr, CAIRO_OPERATOR_ADD); }
 }  // namespace

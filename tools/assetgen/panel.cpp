@@ -6,6 +6,7 @@
 
 #include "lettering.h"
 #include "painters.h"
+#include "palette.h"
 
 namespace assetgen {
 
@@ -98,9 +99,8 @@ void PaintScoreDigits(Canvas& c, int) {
 // "BOMBS" at 170 and "ENERGY" at 200.
 void PaintPanelStrip(Canvas& c, int) {
   c.Flush();
-  constexpr Rgb kWhite{1, 1, 1};
-  constexpr Rgb kCyan{0.45, 0.8, 1.0};
-  for (int d = 0; d < 10; ++d) StampGlyph(c, Find(kFont5x7, static_cast<char>('0' + d))->rows, 8 + 7 * d, kStripTop + 1, kWhite, kCyan);
+  constexpr Rgb kDigitBlue{0.45, 0.8, 1.0};
+  for (int d = 0; d < 10; ++d) StampGlyph(c, Find(kFont5x7, static_cast<char>('0' + d))->rows, 8 + 7 * d, kStripTop + 1, kWhite, kDigitBlue);
   constexpr std::string_view kOver = "TIME OVER";
   for (size_t i = 0; i < kOver.size(); ++i) {
     if (kOver[i] != ' ') {

@@ -6,6 +6,7 @@
 #include "hull.h"
 #include "lettering.h"
 #include "painters.h"
+#include "palette.h"
 #include "player_art.h"
 
 namespace assetgen {
@@ -90,7 +91,6 @@ void HomingMissile(cairo_t* cr) {
 
 // ROCK1: the lock-on sight, brackets and a ring in warning red.
 void LockSight(cairo_t* cr) {
-  constexpr Rgb kRed{1.0, 0.2, 0.15};
   constexpr Rgb kDark{0.15, 0.0, 0.0};
   for (int pass = 0; pass < 2; ++pass) {
     cairo_set_line_width(cr, pass == 0 ? 4.2 : 2.0);

@@ -4,16 +4,12 @@
 
 #include "glow.h"
 #include "painters.h"
+#include "palette.h"
 
 namespace assetgen {
 
 namespace {
 
-constexpr Rgb kCyan{0.25, 0.8, 1.0};
-constexpr Rgb kBlue{0.2, 0.4, 1.0};
-constexpr Rgb kGreen{0.35, 1.0, 0.45};
-constexpr Rgb kLime{0.75, 1.0, 0.35};
-constexpr Rgb kViolet{0.7, 0.45, 1.0};
 
 enum class ShotKind { Bolts, Crescent, Spark };
 

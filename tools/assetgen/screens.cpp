@@ -7,6 +7,7 @@
 #include "glow.h"
 #include "lettering.h"
 #include "painters.h"
+#include "palette.h"
 #include "player_art.h"
 #include "random_field.h"
 
@@ -14,8 +15,6 @@ namespace assetgen {
 
 namespace {
 
-constexpr Rgb kOrange{1.0, 0.55, 0.15};
-constexpr Rgb kCyan{0.4, 0.8, 1.0};
 
 void Stars(Canvas& c, uint64_t seed, int count) {
   cairo_t* cr = c.Cr();

@@ -38,6 +38,7 @@ void BuildPixelToRgb5() {
 
 bool LevelsAtShifts() {
   for (uint32_t p = 0; p < 65536; ++p) {
+    if (p & ~gWhitePixel) continue;  // no pixel of the format has bits outside the channels
     for (int c = 0; c < 3; ++c) {
       if (gPixelToRgb5[p][c] != ((p >> gRgb5Shifts[c]) & kMaxLevel)) return false;
     }

@@ -71,14 +71,20 @@ struct Walker {
   void Next() { ++n; }
 };
 
-void BM_Keyed80(benchmark::State& state) {
-  const Scene& s = Setup();
+// The same blit over and over, at a new place each time.
+template <class Draw>
+void Walk(benchmark::State& state, int w, int h, Draw draw) {
   Walker at;
   for (auto _ : state) {
-    zoDraw::BltKeyed(at.X(80), at.Y(80), s.keyed80, 0, 0, 80, 80);
+    draw(at.X(w), at.Y(h), at.n);
     at.Next();
   }
   benchmark::ClobberMemory();
+}
+
+void BM_Keyed80(benchmark::State& state) {
+  const Scene& s = Setup();
+  Walk(state, 80, 80, [&s](int x, int y, int) { zoDraw::BltKeyed(x, y, s.keyed80, 0, 0, 80, 80); });
 }
 BENCHMARK(BM_Keyed80);
 
@@ -86,21 +92,13 @@ void BM_Additive(benchmark::State& state) {
   const Scene& s = Setup();
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
   const int handle = w == 80 ? s.additive80 : s.additive150;
-  Walker at;
-  for (auto _ : state) {
-    zoDraw::BltAdditive(at.X(w), at.Y(h), handle, 0, 0, w, h);
-    at.Next();
-  }
+  Walk(state, w, h, [=](int x, int y, int) { zoDraw::BltAdditive(x, y, handle, 0, 0, w, h); });
 }
 BENCHMARK(BM_Additive)->Args({80, 80})->Args({150, 180});
 
 void BM_Translucent80(benchmark::State& state) {
   const Scene& s = Setup();
-  Walker at;
-  for (auto _ : state) {
-    zoDraw::BltTranslucent(at.X(80), at.Y(80), s.keyed80, 0, 0, 80, 80);
-    at.Next();
-  }
+  Walk(state, 80, 80, [&s](int x, int y, int) { zoDraw::BltTranslucent(x, y, s.keyed80, 0, 0, 80, 80); });
 }
 BENCHMARK(BM_Translucent80);
 
@@ -108,12 +106,9 @@ void BM_Rotated(benchmark::State& state) {
   const Scene& s = Setup();
   const int size = static_cast<int>(state.range(0));
   const int handle = size == 30 ? s.rotated30 : s.rotated119;
-  Walker at;
-  for (auto _ : state) {
-    const int x = at.X(size), y = at.Y(size);
-    zoDraw::BltRotated(x, y, x + size, y + size, at.n * 7 % 400 - 24, handle, 0, 0, size, size);
-    at.Next();
-  }
+  Walk(state, size, size, [=](int x, int y, int n) {
+    zoDraw::BltRotated(x, y, x + size, y + size, n * 7 % 400 - 24, handle, 0, 0, size, size);
+  });
 }
 BENCHMARK(BM_Rotated)->Arg(30)->Arg(119);
 

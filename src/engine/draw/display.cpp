@@ -25,7 +25,6 @@ constexpr int kDefaultHeight = plat::kFrameHeight;
 bool gDisplayUp = false;
 
 void FreeDisplay() {
-  if (!gDisplayUp) return;
   for (SurfaceRecord& record : gObjects) record = SurfaceRecord{};
   gBackBuffer = Surface{};
   gDisplayUp = false;

@@ -19,9 +19,19 @@ struct BmpImage {
   std::vector<uint16_t> pixels;  // rows from the top, width pixels each
 };
 
+// The same picture in colours, 0x00BBGGRR with 8 bits a channel, as the file holds them: for writers that keep
+// more than the display's 16 bits (the picture packs).
+struct BmpColours {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> colours;
+};
+
 namespace zoDraw {
 // False, with out left empty, for anything that is not a readable uncompressed BMP within the limits above.
 bool DecodeBmp(std::span<const uint8_t> file, BmpImage& out);
 // Reads and decodes the file at path.
 bool ReadBmpFile(const std::string& path, BmpImage& out);
+bool DecodeBmpColours(std::span<const uint8_t> file, BmpColours& out);
+bool ReadBmpColoursFile(const std::string& path, BmpColours& out);
 }  // namespace zoDraw

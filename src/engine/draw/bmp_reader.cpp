@@ -106,12 +106,12 @@ bool DefaultMasks(Header& h) {
   return false;  // RLE, embedded JPEG or PNG, or unknown
 }
 
-}  // namespace
-
-namespace zoDraw {
-
-bool DecodeBmp(std::span<const uint8_t> file, BmpImage& out) {
-  out = {};
+// Decodes the rows into pixels made by convert(0x00BBGGRR): the display's pixels, or the colours themselves.
+template <class Pixel, class Convert>
+bool DecodeRows(std::span<const uint8_t> file, int& outWidth, int& outHeight, std::vector<Pixel>& pixels,
+                Convert convert) {
+  outWidth = outHeight = 0;
+  pixels.clear();
   Header h;
   if (!ReadHeader(file, h) || !DefaultMasks(h)) return false;
   switch (h.bits) {
@@ -133,7 +133,7 @@ bool DecodeBmp(std::span<const uint8_t> file, BmpImage& out) {
   const size_t pixelBytes = file.size() - pixelsAt;
   if (pixelBytes < rowBytes || (pixelBytes - rowBytes) / stride < static_cast<size_t>(height - 1)) return false;
 
-  uint16_t palette[256] = {};
+  Pixel palette[256] = {};
   if (h.bits <= 8) {
     size_t count = size_t{1} << h.bits;
     if (h.colorsUsed != 0 && h.colorsUsed < count) count = h.colorsUsed;
@@ -142,7 +142,7 @@ bool DecodeBmp(std::span<const uint8_t> file, BmpImage& out) {
     if (count > room) count = room;
     for (size_t i = 0; i < count; ++i) {
       const size_t at = h.paletteAt + i * h.paletteEntrySize;
-      palette[i] = ColorToPixel(Rgb(file[at + 2], file[at + 1], file[at]));
+      palette[i] = convert(Rgb(file[at + 2], file[at + 1], file[at]));
     }
   }
   Channel channels[3];
@@ -151,13 +151,13 @@ bool DecodeBmp(std::span<const uint8_t> file, BmpImage& out) {
     if (h.bits == 16 && h.masks[c] > 0xFFFF) return false;
   }
 
-  out.width = static_cast<int>(width);
-  out.height = static_cast<int>(height);
-  out.pixels.resize(static_cast<size_t>(width * height));
+  outWidth = static_cast<int>(width);
+  outHeight = static_cast<int>(height);
+  pixels.resize(static_cast<size_t>(width * height));
   for (int64_t y = 0; y < height; ++y) {
     const int64_t fileRow = topDown ? y : height - 1 - y;
     const uint8_t* src = file.data() + pixelsAt + static_cast<size_t>(fileRow) * stride;
-    uint16_t* dst = out.pixels.data() + y * width;
+    Pixel* dst = pixels.data() + y * width;
     if (h.bits <= 8) {
       const int perByte = 8 / h.bits;
       const uint32_t indexMask = (1u << h.bits) - 1;
@@ -166,29 +166,59 @@ bool DecodeBmp(std::span<const uint8_t> file, BmpImage& out) {
         dst[x] = palette[(src[x / perByte] >> shift) & indexMask];
       }
     } else if (h.bits == 24) {
-      for (int64_t x = 0; x < width; ++x) dst[x] = ColorToPixel(Rgb(src[3 * x + 2], src[3 * x + 1], src[3 * x]));
+      for (int64_t x = 0; x < width; ++x) dst[x] = convert(Rgb(src[3 * x + 2], src[3 * x + 1], src[3 * x]));
     } else {
       const size_t bytes = static_cast<size_t>(h.bits / 8);
       for (int64_t x = 0; x < width; ++x) {
         const uint8_t* p = src + static_cast<size_t>(x) * bytes;
         const uint32_t value = bytes == 2 ? U16({p, 2}, 0) : U32({p, 4}, 0);
-        dst[x] = ColorToPixel(Rgb(channels[0].To8(value), channels[1].To8(value), channels[2].To8(value)));
+        dst[x] = convert(Rgb(channels[0].To8(value), channels[1].To8(value), channels[2].To8(value)));
       }
     }
   }
   return true;
 }
 
-bool ReadBmpFile(const std::string& path, BmpImage& out) {
-  out = {};
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
   std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return false;
   const std::streamoff size = in.tellg();
   if (size <= 0 || size > kMaxFileBytes) return false;
-  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  bytes.resize(static_cast<size_t>(size));
   in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return false;
-  return DecodeBmp(bytes, out);
+  return static_cast<bool>(in.read(reinterpret_cast<char*>(bytes.data()), size));
+}
+
+uint32_t SameColour(uint32_t colour) { return colour; }
+
+}  // namespace
+
+namespace zoDraw {
+
+bool DecodeBmp(std::span<const uint8_t> file, BmpImage& out) {
+  out = {};
+  if (DecodeRows(file, out.width, out.height, out.pixels, ColorToPixel)) return true;
+  out = {};
+  return false;
+}
+
+bool DecodeBmpColours(std::span<const uint8_t> file, BmpColours& out) {
+  out = {};
+  if (DecodeRows(file, out.width, out.height, out.colours, SameColour)) return true;
+  out = {};
+  return false;
+}
+
+bool ReadBmpFile(const std::string& path, BmpImage& out) {
+  out = {};
+  std::vector<uint8_t> bytes;
+  return ReadWholeFile(path, bytes) && DecodeBmp(bytes, out);
+}
+
+bool ReadBmpColoursFile(const std::string& path, BmpColours& out) {
+  out = {};
+  std::vector<uint8_t> bytes;
+  return ReadWholeFile(path, bytes) && DecodeBmpColours(bytes, out);
 }
 
 }  // namespace zoDraw

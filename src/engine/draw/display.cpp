@@ -1,5 +1,6 @@
 // The display set-up: the back buffer, the internal objects, the pixel format and the tables.
 #include "engine/draw/init_modules.h"
+#include "engine/draw/picture_pack.h"
 #include "engine/draw/pixel_format.h"
 #include "engine/draw/surface.h"
 #include "engine/draw/tables.h"
@@ -109,7 +110,27 @@ void SetBitDepth(int bits, int fallback1, int fallback2) {
   gFallbackBits[1] = fallback2;
 }
 
-void Restore() {}
+void Restore() {
+  gBackBuffer.lost = false;
+  for (int handle = 0; handle < kObjectCount; ++handle) {
+    SurfaceRecord& record = gObjects[handle];
+    if (record.name.empty() || !record.surface || !record.surface->lost) continue;
+    record.surface->lost = false;
+    if (handle < kInternalObjects) continue;
+    if (record.name == kCreatedName) {
+      std::fill(record.surface->pixels.begin(), record.surface->pixels.end(), uint16_t{0});
+      continue;
+    }
+    // The reload takes the picture's own key; the load key is left at the last picture's.
+    SetLoadColorKey(record.colorKey);
+    const std::string name = record.name;
+    if (record.fromPack) {
+      SwapPack(name, handle, static_cast<int>(record.reloadMode));
+    } else {
+      SwapObject(name, handle, static_cast<int>(record.reloadMode));
+    }
+  }
+}
 
 int DisplayBitsPerPixel() { return gDisplayUp ? kDisplayBits : 0; }
 

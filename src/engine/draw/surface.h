@@ -17,6 +17,8 @@ struct Surface {
   int width = 0;
   int height = 0;
   uint16_t colorKey = 0;  // the pixel value that the keyed blits leave out
+  // The picture's memory was taken back by the display (a display reset); Restore brings the picture back.
+  bool lost = false;
 
   // A surface of that size, every pixel 0.
   void Allocate(int w, int h) {
@@ -82,7 +84,8 @@ void Release();
 int SetClip(int left, int top, int right, int bottom);
 // The depth asked of the display, and two depths to fall back on (0: none).
 void SetBitDepth(int bits, int fallback1, int fallback2);
-// Surfaces in memory are never lost, so there is nothing to bring back.
+// Brings back every lost surface and reloads its picture (from its file, or from the pack it came from) with
+// the picture's colour key; pictures made by CreateObject come back empty.
 void Restore();
 // The display's depth while it is up, else 0.
 int DisplayBitsPerPixel();

@@ -70,6 +70,25 @@ class zoSystem {
   static int Question(const char* format, ...) __attribute__((format(printf, 1, 2)));
   static int CheckWindowDepth(const std::string& settingFile);
 
+  // Joystick (joystick.h): pads 0 and 1, buttons 1 to 4 for the edge states and gauges. A pad that does not
+  // answer reads as centred with no button held; a pad or button number out of range reads the same and
+  // changes nothing.
+  static void InitJoystick();
+  static void ReadJoystickCentres();
+  static void ResetJoystick();
+  static void SetJoystickSpeeds(int pad, float axisSpeed, float gaugeRate);
+  static void GetJoystickCentre(int pad, int* x, int* y);
+  static void GetJoyPosition(int pad, int* x, int* y);
+  static void GetJoyDirection(int pad, int* dx, int* dy);
+  static int GetJoyPadKey(int pad);
+  static void GetJoyAnalog(int pad, int* x, int* y);
+  static int IsJoyButtonDown(int pad, int button);
+  static void GetJoyButtons(int pad, int* b1, int* b2, int* b3, int* b4);
+  static int GetJoyButtonState(int pad, int button);
+  static void GetJoyButtonStates(int pad, int* s1, int* s2, int* s3, int* s4);
+  static int GetJoyButtonGauge(int pad, int button);
+  static void GetJoyButtonGauges(int pad, int* g1, int* g2, int* g3, int* g4);
+
   // Frame clock and frame gate.
   static int SetFrameRate(int32_t fps);
   static void SetFrameLimiter(int on);

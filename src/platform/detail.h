@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/joystick.h"
 #include "platform/platform.h"
 #include "platform/window.h"
 
@@ -39,6 +40,8 @@ void Confine(bool on);
 void Warp(int x, int y);
 int ShowBox(int kind, const char* caption, const char* text);
 int DesktopBits();
+void RescanPads();
+bool ReadPad(int pad, PadReading& reading);  // pad 0 or 1
 }  // namespace sdl
 
 // Headless backend.
@@ -51,6 +54,8 @@ int ShowBox(int kind, const char* caption, const char* text);
 bool OtherCopyRunning();
 void Idle();
 void NoteRaiseSent();
+bool ReadPad(int pad, PadReading& reading);  // pad 0 or 1
+void ResetPads();
 }  // namespace headless
 
 // Instance socket: polled by the SDL backend's pump.

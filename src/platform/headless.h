@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/dialog.h"
+#include "platform/joystick.h"
 #include "platform/window.h"
 
 namespace plat::headless {
@@ -46,11 +47,15 @@ void QueueAnswer(int answer);
 void SetOtherCopyRunning(bool running);
 int RaiseCount();
 
+// Scripted pads: a pad answers with the reading it was last set to, until it is unplugged. Both start unplugged.
+void SetPad(int pad, const PadReading& reading);
+void UnplugPad(int pad);
+
 bool WindowOpen();
 bool CursorVisible();
 bool VSyncOn();
 
-// Back to a fresh state: clock at 0, empty queues, no frames, no boxes.
+// Back to a fresh state: clock at 0, empty queues, no frames, no boxes, no pads.
 void Reset();
 
 }  // namespace plat::headless

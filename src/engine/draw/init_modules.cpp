@@ -4,10 +4,11 @@
 #include "engine/system.h"
 
 // The display is up: sound, the sound objects, MIDI, the system services, text and the joystick start here,
-// in that order. Text and the joystick join when they are in.
+// in that order. Text joins when it is in, before the joystick.
 void InitEngineModules() {
   zoSound::Init();
   zoSound::ResetObjects();
   zoSound::InitMidi();
   zoSystem::Init();
+  zoSystem::InitJoystick();
 }

@@ -116,6 +116,7 @@ void Reset() {
   gBoxes.clear();
   gAnswers.clear();
   gIdleHandler = nullptr;
+  detail::headless::ResetPads();
 }
 }  // namespace headless
 

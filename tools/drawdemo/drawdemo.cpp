@@ -1,10 +1,11 @@
 // zantorex-drawdemo: one frame drawn with every kind of blit of the engine, shown in the game's window.
 //
-//   zantorex-drawdemo [--seconds N] [--shot FILE] [--wipe N] [--headless]
+//   zantorex-drawdemo [--seconds N] [--shot FILE] [--wipe N] [--effects] [--headless]
 //
 // The pictures are made here, not loaded. --shot writes the frame with the engine's screenshot writer (a file
 // in the program folder); --wipe N shows the frame N presents into a line-shift transition from a plain blue
-// picture; --headless draws without a window (for a quick check of the screenshot writer).
+// picture; --effects draws the effects instead (tunnel, glow, row effects, colour filters, pixel effects) over
+// the whole screen; --headless draws without a window (for a quick check of the screenshot writer).
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -112,6 +113,68 @@ void DrawDemo(const Pictures& p) {
   zoDraw::FrameRect(182, 2, 618, 598);
 }
 
+// A picture for the effects: a ring of hues around a light middle, black (the key) outside.
+int EffectsPicture() {
+  return Picture(100, 100, [](int x, int y) {
+    const double dx = x - 49.5, dy = y - 49.5, r = std::hypot(dx, dy);
+    if (r > 48) return uint16_t{0};
+    const double a = std::atan2(dy, dx);
+    const double k = r < 14 ? 1.0 : 0.55 + 0.45 * std::cos(r / 5.0);
+    return Rgb(static_cast<int>(255 * k * (0.5 + 0.5 * std::cos(a))),
+               static_cast<int>(255 * k * (0.5 + 0.5 * std::cos(a + 2.1))),
+               static_cast<int>(255 * k * (0.5 + 0.5 * std::cos(a + 4.2))));
+  });
+}
+
+// Three rows over the whole screen: the tunnel, the glow and the waves on top; the picture through each colour
+// filter and a drum in the middle; a waving band of tiles; pixel and row effects below.
+void DrawEffectsDemo() {
+  const int picture = EffectsPicture();
+  const int texture = Picture(128, 128, [](int u, int v) {
+    const bool light = ((u / 16) + (v / 16)) % 2 == 0;
+    return light ? Rgb(230, 180, 60) : Rgb(40, 60, 150 + (v % 16) * 5);
+  });
+  const int star = Picture(40, 40, [](int x, int y) {
+    return (x == 20 && y > 8 && y < 32) || (y == 20 && x > 8 && x < 32) ? Rgb(255, 255, 255) : uint16_t{0};
+  });
+  const int stripes = Picture(160, 160, [](int x, int y) {
+    return (y / 8) % 2 ? Rgb(60 + x, 200 - x, 120) : Rgb(20, 30, 60 + y / 2);
+  });
+  zoDraw::SetClip(0, 0, 800, 600);
+  zoDraw::Clear(Rgb(8, 8, 24));
+  gFrameSeconds = 0.0f;
+  // Top row: a tunnel turned and moved along, a glowing cross, a picture waving and one alternating.
+  zoDraw::MakeTunnelTable(128, 128, 260, 190, -1, -1, -1, 0, 0, 0);
+  zoDraw::DrawTunnel(5, 5, 16, 40, texture);
+  zoDraw::BltLightTrails(305, 60, 0, 0, 0, 0xFF, 1, star, 0, 0, 40, 40);
+  zoDraw::BltWave(450, 40, 12, 0, 0.0f, picture, 0, 0, 100, 100, 0);
+  zoDraw::BltWave(620, 40, 6, 4, 0.0f, picture, 0, 0, 100, 100, 1);
+  // Middle row: plain, red only, half bright, darkened, grey, block-blurred, then a drum of stripes.
+  const int y = 215;
+  zoDraw::BltKeyed(5, y, picture, 0, 0, 100, 100);
+  zoDraw::BltChannelMask(115, y, 1, 0, 0, picture, 0, 0, 100, 100);
+  zoDraw::BltBrightness(225, y, 0.5f, picture, 0, 0, 100, 100);
+  zoDraw::BltDarken(335, y, 12, picture, 0, 0, 100, 100);
+  zoDraw::BltGrey(445, y, picture, 0, 0, 100, 100);
+  zoDraw::BltBlur(555, y, 6, picture, 0, 0, 100, 100);
+  zoDraw::BltDrum(670, y - 20, 0, 0.0f, stripes, 0, 0, 120, 140);
+  // Bottom row: stripes, then a mosaic circle, a blur, grain and an enlargement over them; row blocks and jitter.
+  const int bottom = 420;
+  for (int i = 0; i < 3; ++i) zoDraw::BltOpaque(5 + 165 * i, bottom, stripes, 0, 0, 160, 160);
+  zoDraw::MosaicCircle(85, bottom + 80, 70, 10);
+  zoDraw::BltKeyed(200, bottom + 30, picture, 0, 0, 100, 100);
+  zoDraw::Blur(170, bottom, 160, 160);
+  zoDraw::Blur(170, bottom, 160, 160);
+  zoDraw::AddNoise(2, 335, bottom, 160, 160);
+  zoDraw::BltRowBlocks(505, bottom, 6, picture, 0, 0, 100, 100);
+  SeedRand(3);
+  zoDraw::BltRowJitter(560, bottom + 60, 6, picture, 0, 0, 100, 100);
+  zoDraw::BltKeyed(690, bottom + 10, picture, 0, 0, 100, 100);
+  zoDraw::Zoom2x(690, bottom + 10, 50, 50, 0);  // its top-left quarter, twice the size
+  // Between the rows, a waving band of tiles across the screen.
+  zoDraw::TileWaveBand(335, 410, 10, 2, 0.0f, 0.0f, stripes, 0, 0, 40, 16);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -119,14 +182,17 @@ int main(int argc, char** argv) {
   std::string shot;
   int wipe = -1;
   bool headless = false;
+  bool effects = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--seconds" && i + 1 < argc) seconds = std::atof(argv[++i]);
     else if (arg == "--shot" && i + 1 < argc) shot = argv[++i];
     else if (arg == "--wipe" && i + 1 < argc) wipe = std::atoi(argv[++i]);
     else if (arg == "--headless") headless = true;
+    else if (arg == "--effects") effects = true;
     else {
-      std::fprintf(stderr, "usage: zantorex-drawdemo [--seconds N] [--shot FILE] [--wipe N] [--headless]\n");
+      std::fprintf(stderr,
+                   "usage: zantorex-drawdemo [--seconds N] [--shot FILE] [--wipe N] [--effects] [--headless]\n");
       return 2;
     }
   }
@@ -148,7 +214,11 @@ int main(int argc, char** argv) {
       zoDraw::Present();
     }
   }
-  DrawDemo(pictures);
+  if (effects) {
+    DrawEffectsDemo();
+  } else {
+    DrawDemo(pictures);
+  }
   zoDraw::Present();
   if (!shot.empty()) zoDraw::SaveScreenshot(shot, 800, 600);
   const uint32_t end = plat::Millis() + static_cast<uint32_t>(seconds * 1000);

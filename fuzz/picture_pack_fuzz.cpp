@@ -8,17 +8,11 @@
 
 #include "engine/draw/bmp.h"
 #include "engine/draw/picture_pack.h"
-
-namespace {
-void Check(bool ok) {
-  if (!ok) __builtin_trap();
-}
-}  // namespace
+#include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size == 0) return 0;
-  std::vector<uint8_t> bytes(data, data + size);
-  std::FILE* file = fmemopen(bytes.data(), bytes.size(), "rb");
+  const MemoryFile input(data, size);
+  std::FILE* file = input.file;
   if (!file) return 0;
   for (const std::string name : {"ZBAK1B.BMP", "A.BMP", ""}) {
     PictureEntry entry;
@@ -33,6 +27,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(stored.size() == static_cast<size_t>(entry.width) * static_cast<size_t>(entry.height));
     for (const uint16_t pixel : stored) Check((zoDraw::UnpackPixel(pixel) & 0x0020) == 0);
   }
-  std::fclose(file);
   return 0;
 }

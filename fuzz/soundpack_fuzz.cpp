@@ -8,12 +8,9 @@
 #include "engine/sound/sound_stream.h"
 #include "engine/sound/wave_format.h"
 #include "platform/audio.h"
+#include "fuzz_support.h"
 
 namespace {
-
-void Check(bool ok) {
-  if (!ok) __builtin_trap();
-}
 
 // Plays a stream's refills through one pass of its data and back to the loop point.
 void RunRefills(const zoSound::WaveFormat& format, uint32_t dataSize, uint32_t loopOffset) {
@@ -38,9 +35,8 @@ void RunRefills(const zoSound::WaveFormat& format, uint32_t dataSize, uint32_t l
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size == 0) return 0;
-  std::vector<uint8_t> bytes(data, data + size);
-  std::FILE* file = fmemopen(bytes.data(), bytes.size(), "rb");
+  const MemoryFile input(data, size);
+  std::FILE* file = input.file;
   if (!file) return 0;
   for (const std::string name : {"SHOT.WAV", "BOM.WAV", ""}) {
     zoSound::PackRecord record;
@@ -57,6 +53,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (dataSize / format.avgBytesPerSec < zoSound::kStreamMinimumSeconds) continue;
     RunRefills(format, dataSize, record.formatSize * 7919u);
   }
-  std::fclose(file);
   return 0;
 }

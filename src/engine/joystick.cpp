@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "engine/draw/present.h"
 #include "engine/system.h"
@@ -67,6 +68,15 @@ void Ramp(float& value, int direction, float speed) {
 
 float Fill(float gauge, bool held, float rate) {
   return held ? std::clamp(gauge + rate * gFrameSeconds, 0.0f, kJoyGaugeFull) : 0.0f;
+}
+
+// Reads the pad's buttons once and puts value(b) for each of buttons 1 to 4 (b from 0); a pad that does not
+// answer gives 0 for all four and changes nothing.
+template <class Value>
+void EachButton(int pad, std::initializer_list<int*> out, Value value) {
+  const bool answered = Read(pad, Reading::Buttons);
+  int b = 0;
+  for (int* o : out) Put(o, answered ? value(b++) : 0);
 }
 
 // A speed that is not a number would make every later value one.
@@ -141,9 +151,7 @@ void zoSystem::GetJoyAnalog(int pad, int* x, int* y) {
 int zoSystem::IsJoyButtonDown(int pad, int button) { return Read(pad, Reading::Buttons) && Held(button) ? 1 : 0; }
 
 void zoSystem::GetJoyButtons(int pad, int* b1, int* b2, int* b3, int* b4) {
-  const bool answered = Read(pad, Reading::Buttons);
-  int* const out[kJoyButtons] = {b1, b2, b3, b4};
-  for (int b = 0; b < kJoyButtons; ++b) Put(out[b], answered && Held(b + 1) ? 1 : 0);
+  EachButton(pad, {b1, b2, b3, b4}, [](int b) { return Held(b + 1) ? 1 : 0; });
 }
 
 int zoSystem::GetJoyButtonState(int pad, int button) {
@@ -154,17 +162,11 @@ int zoSystem::GetJoyButtonState(int pad, int button) {
 }
 
 void zoSystem::GetJoyButtonStates(int pad, int* s1, int* s2, int* s3, int* s4) {
-  const bool answered = Read(pad, Reading::Buttons);
-  int* const out[kJoyButtons] = {s1, s2, s3, s4};
-  for (int b = 0; b < kJoyButtons; ++b) {
-    if (!answered) {
-      Put(out[b], 0);
-      continue;
-    }
+  EachButton(pad, {s1, s2, s3, s4}, [pad](int b) {
     uint32_t& state = gJoyPads[pad].buttonState[b];
     state = NextEdgeState(state, Held(b + 1));
-    Put(out[b], static_cast<int>(state));
-  }
+    return static_cast<int>(state);
+  });
 }
 
 int zoSystem::GetJoyButtonGauge(int pad, int button) {
@@ -176,15 +178,9 @@ int zoSystem::GetJoyButtonGauge(int pad, int button) {
 }
 
 void zoSystem::GetJoyButtonGauges(int pad, int* g1, int* g2, int* g3, int* g4) {
-  const bool answered = Read(pad, Reading::Buttons);
-  int* const out[kJoyButtons] = {g1, g2, g3, g4};
-  for (int b = 0; b < kJoyButtons; ++b) {
-    if (!answered) {
-      Put(out[b], 0);
-      continue;
-    }
+  EachButton(pad, {g1, g2, g3, g4}, [pad](int b) {
     JoyPadState& state = gJoyPads[pad];
     state.holdGauge[b] = Fill(state.holdGauge[b], Held(b + 1), state.gaugeRate);
-    Put(out[b], static_cast<int>(state.holdGauge[b]));
-  }
+    return static_cast<int>(state.holdGauge[b]);
+  });
 }

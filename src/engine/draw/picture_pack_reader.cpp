@@ -2,6 +2,7 @@
 // against the file before it is used.
 #include <sys/types.h>
 
+#include "engine/binary_file.h"
 #include "engine/draw/bmp.h"
 #include "engine/draw/picture_pack.h"
 #include "engine/draw/pixel_format.h"
@@ -22,16 +23,6 @@ void WriteU16(std::FILE* file, uint16_t value) {
   const uint8_t b[2] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8)};
   std::fwrite(b, 1, 2, file);
 }
-
-bool FileSize(std::FILE* file, uint64_t& size) {
-  if (fseeko(file, 0, SEEK_END) != 0) return false;
-  const off_t end = ftello(file);
-  if (end < 0) return false;
-  size = static_cast<uint64_t>(end);
-  return true;
-}
-
-bool SeekTo(std::FILE* file, uint64_t offset) { return fseeko(file, static_cast<off_t>(offset), SEEK_SET) == 0; }
 
 // Reads a name up to its 0 byte; false when the file ends first or the name is longer than an entry name can be.
 bool ReadName(std::FILE* file, std::string& name) {

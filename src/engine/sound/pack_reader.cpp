@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include "engine/binary_file.h"
 #include "engine/sound/wave_format.h"
 
 namespace zoSound {
@@ -20,16 +21,6 @@ void WriteU32(std::FILE* file, uint32_t value) {
                         static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
   std::fwrite(b, 1, 4, file);
 }
-
-bool FileSize(std::FILE* file, uint64_t& size) {
-  if (fseeko(file, 0, SEEK_END) != 0) return false;
-  const off_t end = ftello(file);
-  if (end < 0) return false;
-  size = static_cast<uint64_t>(end);
-  return true;
-}
-
-bool SeekTo(std::FILE* file, uint64_t offset) { return fseeko(file, static_cast<off_t>(offset), SEEK_SET) == 0; }
 
 // Reads a name up to its zero; false when the file ends first. Only the first kPackNameLimit bytes are kept.
 bool ReadName(std::FILE* file, std::string& name, bool& overlong) {

@@ -170,6 +170,16 @@ void DrawBeams(const BeamMember& member) {
 
 }  // namespace
 
+int BeamsInFlight() {
+  int flying = 0;
+  for (const BeamMember& member : kBeamMembers) {
+    for (const auto& stream : member.beams) {
+      for (const HomingSlot& beam : stream) flying += beam.active != 0 ? 1 : 0;
+    }
+  }
+  return flying;
+}
+
 void FireBeamsOnSzak6D() { FireBeams(kBeamMembers[kSzak6D]); }
 void FireBeamsOnSzak6E() { FireBeams(kBeamMembers[kSzak6E]); }
 void FireBeamsOnSzak13A() { FireBeams(kBeamMembers[kSzak13A]); }

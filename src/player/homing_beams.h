@@ -33,3 +33,6 @@ void DrawBeamOnSzak6D(int);
 void DrawBeamOnSzak6E(int);
 void DrawBeamOnSzak13A(int);
 void DrawBeamOnSzak13B(int);
+
+// How many beams are in flight (for checks of a running game).
+int BeamsInFlight();

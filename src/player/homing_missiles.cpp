@@ -293,6 +293,14 @@ void DrawMissiles(const MissileSet& set) {
 
 }  // namespace
 
+int MissilesInFlight() {
+  int flying = 0;
+  for (const MissileSet& set : kMissileSets) {
+    for (const HomingSlot& missile : set.missiles) flying += missile.active != 0 ? 1 : 0;
+  }
+  return flying;
+}
+
 #define ZANTOREX_MISSILE_SET(name)                                              \
   void DrawMissileOn##name(int) { DrawMissiles(kMissileSets[k##name]); }     \
   void LaunchMissileOn##name(int) { LaunchMissiles(kMissileSets[k##name]); } \

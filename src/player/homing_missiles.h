@@ -6,6 +6,9 @@
 
 constexpr int32_t kMissilePoints = 300;
 
+// How many missiles are in flight (for checks of a running game).
+int MissilesInFlight();
+
 // Launch: a missile at each locked, on-screen marker of the set whose missile is free.
 // Home: every frame, moves the set's missiles, parks those off the field and resolves their hits.
 // Draw: the set's missiles in flight, as a sprite, a lightning line from the ship, both or neither.

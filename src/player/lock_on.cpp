@@ -32,6 +32,7 @@ struct LockMargins {
 
 struct LockableKind {
   Kind kind;
+  std::span<LockMarker> markers;
   void (*lock)(int);
   LockMargins margins;
 };
@@ -41,12 +42,18 @@ constexpr float kLockLowestY = -30.0f;
 
 constexpr LockMargins kFormationMargins{80, 40, 80, 40};
 constexpr LockableKind kLockableKinds[] = {
-    {Kind::Szak3, LockSzak3, {60, 20, 60, 40}},       {Kind::Szak4, LockSzak4, {60, 40, 60, 60}},
-    {Kind::Szak6D, LockSzak6D, {60, 20, 60, 20}},     {Kind::Szak6E, LockSzak6E, {60, 20, 60, 20}},
-    {Kind::Szak13A, LockSzak13A, {60, 20, 60, 0}},    {Kind::Szak13B, LockSzak13B, {60, 20, 60, 0}},
-    {Kind::Szak21A, LockSzak21A, {60, 30, 60, 30}},   {Kind::Szak22A, LockSzak22A, {60, 30, 60, 30}},
-    {Kind::Szak40A, LockSzak40A, kFormationMargins},  {Kind::Szak41A, LockSzak41A, kFormationMargins},
-    {Kind::Szak40B, LockSzak40B, kFormationMargins},  {Kind::Szak41B, LockSzak41B, kFormationMargins},
+    {Kind::Szak3, gSzak3Lock, LockSzak3, {60, 20, 60, 40}},
+    {Kind::Szak4, gSzak4Lock, LockSzak4, {60, 40, 60, 60}},
+    {Kind::Szak6D, gSzak6DLock, LockSzak6D, {60, 20, 60, 20}},
+    {Kind::Szak6E, gSzak6ELock, LockSzak6E, {60, 20, 60, 20}},
+    {Kind::Szak13A, gSzak13ALock, LockSzak13A, {60, 20, 60, 0}},
+    {Kind::Szak13B, gSzak13BLock, LockSzak13B, {60, 20, 60, 0}},
+    {Kind::Szak21A, gSzak21ALock, LockSzak21A, {60, 30, 60, 30}},
+    {Kind::Szak22A, gSzak22ALock, LockSzak22A, {60, 30, 60, 30}},
+    {Kind::Szak40A, gSzak40ALock, LockSzak40A, kFormationMargins},
+    {Kind::Szak41A, gSzak41ALock, LockSzak41A, kFormationMargins},
+    {Kind::Szak40B, gSzak40BLock, LockSzak40B, kFormationMargins},
+    {Kind::Szak41B, gSzak41BLock, LockSzak41B, kFormationMargins},
 };
 
 // Where a boss set's sights go, relative to the boss's corner.
@@ -194,6 +201,18 @@ void LockOnBosses() {
       target.placeB(i);
     }
   }
+}
+
+int LockedMarkerCount() {
+  int locked = 0;
+  const auto count = [&](std::span<const LockMarker> markers) {
+    for (const LockMarker& marker : markers) locked += marker.locked != 0 ? 1 : 0;
+  };
+  for (const LockableKind& lockable : kLockableKinds) count(lockable.markers);
+  for (const auto& sets : kBossMarkerSets) {
+    for (const BossMarkerSet& set : sets) count(set.markers);
+  }
+  return locked;
 }
 
 void LockSzak3(int i) { LockMarkerAt(gSzak3Lock, i); }

@@ -17,6 +17,9 @@ void LockOnEnemies();
 // Places both marker sets of every boss that lies under the lock area's centre.
 void LockOnBosses();
 
+// How many markers of the lockable kinds and the bosses' sets are locked (for checks of a running game).
+int LockedMarkerCount();
+
 // Lock setters: lock marker i of the kind, whatever it was.
 void LockSzak3(int i);
 void LockSzak4(int i);

@@ -4,6 +4,8 @@
 
 #include "engine/random.h"
 #include "player/aim.h"
+#include "player/homing_beams.h"
+#include "player/lock_on.h"
 #include "player/missile_lightning.h"
 #include "player/target_records.h"
 #include "shell/pool_reset.h"
@@ -268,6 +270,21 @@ TEST_F(HomingMissiles, LightningRunsInSevenThinningSegmentsFromTheNoseToTheSight
   // Term by term: 2 DX / 9 + 3 DX / 9 for DX -4 is 0 + (-1), not -20 / 9 = -2.
   const LightningBolt left = MakeLightningBolt(HomingSlot{0, 0, 1, 0, 0, -4.0f, 0, 0, 0, 0}, marker);
   EXPECT_EQ(left[0].x2 - left[0].x1, -1);
+}
+
+TEST_F(HomingMissiles, CountsOfLockedMarkersAndWeaponsInFlight) {
+  EXPECT_EQ(LockedMarkerCount(), 0);
+  EXPECT_EQ(MissilesInFlight(), 0);
+  EXPECT_EQ(BeamsInFlight(), 0);
+  LockSzak40B(2);
+  gBoss7LockB[8].locked = 1;
+  gSzak22ALock[1] = {300, 200, 1, 0};
+  LaunchMissileOnSzak22A(0);
+  SpawnBeamOnSzak13B(1, 4);
+  SpawnBeamOnSzak6D(2, 14);
+  EXPECT_EQ(LockedMarkerCount(), 3);
+  EXPECT_EQ(MissilesInFlight(), 1);
+  EXPECT_EQ(BeamsInFlight(), 2);
 }
 
 }  // namespace

@@ -109,8 +109,8 @@ void Fly(HomingSlot& beam, const LockMarker& marker) {
   if (marker.locked != 0) {
     beam.y += std::sin(beam.angle) * kSteerStep;
     beam.x += std::cos(beam.angle) * kSteerStep;
-    beam.aimDx = static_cast<float>(marker.x + kAimInset) - beam.x;
-    beam.aimDy = static_cast<float>(marker.y + kAimInset) - beam.y;
+    beam.aimDx = static_cast<float>(int64_t{marker.x} + kAimInset) - beam.x;
+    beam.aimDy = static_cast<float>(int64_t{marker.y} + kAimInset) - beam.y;
     beam.angle = AimAngle(beam.aimDx, beam.aimDy);
   } else {
     beam.y += std::sin(beam.angle) * kStraightStepY;

@@ -136,8 +136,8 @@ bool IsShown(Shown shown) {
 }
 
 void KeepLaunchOffset(HomingSlot& missile, const LockMarker& marker) {
-  missile.launchDx = static_cast<float>(marker.x + kAimInset) - missile.x;
-  missile.launchDy = static_cast<float>(marker.y + kAimInset) - missile.y;
+  missile.launchDx = static_cast<float>(int64_t{marker.x} + kAimInset) - missile.x;
+  missile.launchDy = static_cast<float>(int64_t{marker.y} + kAimInset) - missile.y;
 }
 
 void LaunchMissiles(const MissileSet& set) {
@@ -182,8 +182,8 @@ void LaunchMissiles(const MissileSet& set) {
 }
 
 void Aim(HomingSlot& missile, const LockMarker& marker) {
-  missile.aimDx = static_cast<float>(marker.x + kAimInset) - missile.x;
-  missile.aimDy = static_cast<float>(marker.y + kAimInset) - missile.y;
+  missile.aimDx = static_cast<float>(int64_t{marker.x} + kAimInset) - missile.x;
+  missile.aimDy = static_cast<float>(int64_t{marker.y} + kAimInset) - missile.y;
   missile.angle = AimAngle(missile.aimDx, missile.aimDy);
 }
 

@@ -17,7 +17,8 @@ constexpr uint32_t ColorRef(int32_t red, int32_t green, int32_t blue) {
   return static_cast<uint32_t>(red) | static_cast<uint32_t>(green) << 8 | static_cast<uint32_t>(blue) << 16;
 }
 
-// The line drawing of the text engine draws each segment.
+// The one place that draws a segment: it waits for the engine's line drawing, and until then the bolt is
+// worked out (and its random numbers drawn) but nothing reaches the screen.
 void DrawSegment(const LightningSegment&) {}
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/system.h"
+#include "full_field.h"
 #include "player/bomb_burst.h"
 #include "player/homing_beams.h"
 #include "player/homing_missiles.h"
-#include "player/strike_tables.h"
 #include "shell/object_reset.h"
 
 namespace {
@@ -40,18 +40,7 @@ void BM_BombShardsFullField(benchmark::State& state) {
   gFrameSeconds = 1.0f / 60.0f;
   ResetObjectsA();
   ResetObjectsB();
-  int n = 0;
-  for (const KindBox& box : kKindBoxes) {
-    std::visit(
-        [&](auto slots) {
-          for (auto& s : slots) {
-            s.x = static_cast<float>(180 + (n * 37) % 440);
-            s.y = static_cast<float>((n * 53) % 600);
-            ++n;
-          }
-        },
-        box.slots);
-  }
+  FillTheField();
   for (auto _ : state) {
     for (int i = 0; i < kBombShards; ++i) gBombShards[i] = {180 + (i * 41) % 400, 40 + (i * 29) % 500, 0, 1, 0.0f};
     MoveBombShards();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/audio.h"
@@ -83,10 +84,11 @@ bool MixAudio(int16_t* out, int frames) {
 
 bool OpenAudio() {
   if (gOpen) return true;
-  gOpen = detail::Headless() ? detail::headless::OpenAudioDevice() : detail::sdl::OpenAudioDevice();
+  std::string why;
+  gOpen = detail::Headless() ? detail::headless::OpenAudioDevice(why) : detail::sdl::OpenAudioDevice(why);
   if (!gOpen && !gSaidSilent) {
     gSaidSilent = true;
-    std::fprintf(stderr, "zantorex: no audio device: the game runs silent\n");
+    std::fprintf(stderr, "zantorex: no audio device (%s): the game runs silent\n", why.c_str());
   }
   return gOpen;
 }

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <mutex>
+#include <string>
 
 namespace plat::detail {
 
@@ -19,14 +20,14 @@ bool RenderMusic(float* mix, int frames);
 // Loads the soundfont and makes the synthesiser, once per run; later calls return the first answer.
 bool StartMusicSynth();
 
-// The SDL device (sdl/sdl_audio.cpp): opens the default output and starts its callback.
+// The SDL device (sdl/sdl_audio.cpp): opens the default output and starts its callback; why says what failed.
 namespace sdl {
-bool OpenAudioDevice();
+bool OpenAudioDevice(std::string& why);
 }  // namespace sdl
 
 // The headless device (headless/headless_audio.cpp): opens unless told that there is no sound card.
 namespace headless {
-bool OpenAudioDevice();
+bool OpenAudioDevice(std::string& why);
 void SetAudioDeviceMissing(bool missing);
 }  // namespace headless
 

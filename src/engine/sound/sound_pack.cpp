@@ -1,5 +1,6 @@
 // Sound packs: building them from a folder of WAV files and loading a sound of the current pack.
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <vector>
 

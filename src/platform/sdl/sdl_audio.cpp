@@ -1,8 +1,8 @@
 // The SDL audio device: 16-bit stereo at the mix rate, a short buffer, and a callback that runs our mixer.
 #include <SDL.h>
 
-#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platform/audio.h"
 #include "platform/audio_internal.h"
@@ -37,9 +37,9 @@ void CloseAtExit() {
 
 }  // namespace
 
-bool OpenAudioDevice() {
+bool OpenAudioDevice(std::string& why) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    std::fprintf(stderr, "zantorex: cannot start the audio system: %s\n", SDL_GetError());
+    why = SDL_GetError();
     return false;
   }
   SDL_AudioSpec want{};
@@ -52,7 +52,7 @@ bool OpenAudioDevice() {
   // No changes allowed: SDL converts our mix to whatever the device really takes.
   gDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (gDevice == 0) {
-    std::fprintf(stderr, "zantorex: cannot open the audio device: %s\n", SDL_GetError());
+    why = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }

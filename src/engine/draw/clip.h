@@ -41,22 +41,16 @@ inline bool InsideSurfaces(const BlitRect& b, const Surface& src, const Surface&
 // Cuts the blit further to the part that lies inside both surfaces (the software blits draw that part).
 // False when nothing is left.
 inline bool FitInsideSurfaces(BlitRect& b, const Surface& src, const Surface& dst) {
-  if (b.left < 0) {
-    b.x -= b.left;
-    b.left = 0;
-  }
-  if (b.top < 0) {
-    b.y -= b.top;
-    b.top = 0;
-  }
-  if (b.x < 0) {
-    b.left -= b.x;
-    b.x = 0;
-  }
-  if (b.y < 0) {
-    b.top -= b.y;
-    b.y = 0;
-  }
+  // A negative edge moves up to 0, and its partner on the other surface by as much.
+  auto atLeastZero = [](int64_t& edge, int64_t& partner) {
+    if (edge >= 0) return;
+    partner -= edge;
+    edge = 0;
+  };
+  atLeastZero(b.left, b.x);
+  atLeastZero(b.top, b.y);
+  atLeastZero(b.x, b.left);
+  atLeastZero(b.y, b.top);
   b.right = std::min<int64_t>({b.right, src.width, b.left + dst.width - b.x});
   b.bottom = std::min<int64_t>({b.bottom, src.height, b.top + dst.height - b.y});
   return b.right > b.left && b.bottom > b.top;

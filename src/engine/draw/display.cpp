@@ -24,15 +24,7 @@ constexpr int kDefaultHeight = plat::kFrameHeight;
 
 bool gDisplayUp = false;
 
-void MakeSurface(Surface& surface, int width, int height) {
-  surface.width = width;
-  surface.height = height;
-  surface.colorKey = 0;
-  surface.pixels.assign(static_cast<size_t>(width) * height, 0);
-}
-
 void FreeDisplay() {
-  if (!gDisplayUp) return;
   for (SurfaceRecord& record : gObjects) record = SurfaceRecord{};
   gBackBuffer = Surface{};
   gDisplayUp = false;
@@ -70,13 +62,13 @@ int Screen(int width, int height, int) {
   SetClip(0, 0, width, height);
   if (!SetDisplayMode(width, height)) return zoSystem::ShowError(kScreenLabel, "解像度が変更できません");
   gDisplayUp = true;
-  MakeSurface(gBackBuffer, width, height);
+  gBackBuffer.Allocate(width, height);
 
   static const char* const kInternalNames[kInternalObjects] = {"内部用１", "内部用２", "内部用３", "内部用４"};
   for (int i = 0; i < kInternalObjects; ++i) {
     SurfaceRecord& record = gObjects[i];
     record.surface = std::make_unique<Surface>();
-    MakeSurface(*record.surface, width, height);
+    record.surface->Allocate(width, height);
     SetColorKey(record.surface.get(), 0);
     record.name = kInternalNames[i];
     record.width = static_cast<uint16_t>(width);

@@ -25,7 +25,7 @@ void FillBack(int64_t left, int64_t top, int64_t right, int64_t bottom, uint16_t
 
 namespace zoDraw {
 
-void Clear(uint16_t pixel) { std::fill(gBackBuffer.pixels.begin(), gBackBuffer.pixels.end(), pixel); }
+void Clear(uint16_t pixel) { Fill(&gBackBuffer, 0, 0, gBackBuffer.width, gBackBuffer.height, pixel); }
 
 void ClearObject(int handle) {
   if (!ObjectSurface(handle)) return;

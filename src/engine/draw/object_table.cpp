@@ -23,23 +23,12 @@ int TakeRecord(const std::string& name) {
   return 0;
 }
 
-std::unique_ptr<Surface> SurfaceOfSize(int width, int height) {
-  auto surface = std::make_unique<Surface>();
-  surface->width = width;
-  surface->height = height;
-  surface->pixels.assign(static_cast<size_t>(width) * height, 0);
-  return surface;
-}
-
 // The picture file into the record's surface; false when it cannot be read.
 bool LoadBitmap(SurfaceRecord& record, const std::string& name) {
   BmpImage image;
   if (!zoDraw::ReadBmpFile(zoSystem::GetAppPath(0) + name, image)) return false;
-  auto surface = std::make_unique<Surface>();
-  surface->width = image.width;
-  surface->height = image.height;
-  surface->pixels = std::move(image.pixels);
-  record.surface = std::move(surface);
+  record.surface = std::make_unique<Surface>();
+  record.surface->Adopt(std::move(image.pixels), image.width, image.height);
   record.width = static_cast<uint16_t>(image.width);
   record.height = static_cast<uint16_t>(image.height);
   return true;
@@ -89,7 +78,8 @@ int CreateObject(int width, int height, int) {
     return zoSystem::ShowError(kLabel, "スプライトを作成できません");
   }
   SurfaceRecord& record = gObjects[handle];
-  record.surface = SurfaceOfSize(width, height);
+  record.surface = std::make_unique<Surface>();
+  record.surface->Allocate(width, height);
   record.width = static_cast<uint16_t>(width);
   record.height = static_cast<uint16_t>(height);
   TakeLoadKey(record);

@@ -8,6 +8,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define ZO_X86_DISPATCH 1
+#endif
+
 #include "engine/draw/pixel_format.h"
 #include "engine/draw/rotation_math.h"
 #include "engine/draw/surface.h"
@@ -17,6 +22,8 @@ namespace {
 
 // Destination rectangles up to this side take the fast path of BltRotated (its float division is exact there).
 constexpr int64_t kFastSide = 2048;
+// Pixels a step of its copy loop.
+constexpr int kStep = 8;
 static_assert(360 * (kFastSide / 2 + 2 * kFastSide) < kDiv360Limit);
 
 struct Rotation {
@@ -102,40 +109,77 @@ bool Truncate(float value, int64_t& out) {
   return true;
 }
 
-// The rows of the picture that every game sprite turns: only the columns whose source pixel lies inside the
-// source rectangle and the picture are visited, found per row from the quotient bounds; the source offsets of
-// a row are computed first, in a loop the compiler vectorises, then the pixels are copied.
+// The copy of the non-zero source pixels at the offsets of one row.
+void CopyAtOffsets(uint16_t* d, const uint16_t* pixels, const int32_t* offsets, int n) {
+  for (int k = 0; k < n; ++k) {
+    const uint16_t p = pixels[offsets[k]];
+    const uint16_t keep = p == 0 ? 0xFFFF : 0;
+    d[k] = static_cast<uint16_t>(p | (d[k] & keep));
+  }
+}
+
+#ifdef ZO_X86_DISPATCH
+// The same with AVX2, eight pixels a step: one gather reads each pixel with its right neighbour (which the blank
+// pixels past the picture keep inside), the neighbour is masked off and the eight are packed to 16 bits. The
+// offsets run on to a multiple of eight with the blank, so the last step writes back what it read there (the
+// blank pixels past the back buffer keep that inside too).
+__attribute__((target("avx2"))) void CopyAtOffsetsAvx2(uint16_t* d, const uint16_t* pixels, const int32_t* offsets,
+                                                       int n) {
+  const __m256i low = _mm256_set1_epi32(0xFFFF);
+  for (int k = 0; k < n; k += 8) {
+    const __m256i at = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(offsets + k));
+    const __m256i wide = _mm256_and_si256(_mm256_i32gather_epi32(reinterpret_cast<const int*>(pixels), at, 2), low);
+    const __m128i p = _mm_packus_epi32(_mm256_castsi256_si128(wide), _mm256_extracti128_si256(wide, 1));
+    const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + k));
+    const __m128i transparent = _mm_cmpeq_epi16(p, _mm_setzero_si128());
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + k), _mm_or_si128(p, _mm_and_si128(transparent, old)));
+  }
+}
+#endif
+
+using CopyRow = void (*)(uint16_t*, const uint16_t*, const int32_t*, int);
+CopyRow ChooseCopyRow() {
+#ifdef ZO_X86_DISPATCH
+  if (__builtin_cpu_supports("avx2")) return CopyAtOffsetsAvx2;
+#endif
+  return CopyAtOffsets;
+}
+
+// The rotation that every game sprite goes through, in two steps per row: the source offset of each destination
+// pixel (the blank pixel where it shows nothing), in a loop that the compiler vectorises, then the copy.
+// Built twice where the compiler can: once for AVX2, whose eight lanes halve the offset loop, picked at run time.
+#ifdef ZO_X86_DISPATCH
+__attribute__((target_clones("avx2", "default")))
+#endif
 void DrawRotatedFast(const Rotation& r) {
+  static const CopyRow copyRow = ChooseCopyRow();
   const Surface& src = *r.src;
+  // Source columns and rows that lie inside both the source rectangle and the picture.
   const int64_t sxLo = std::max<int64_t>(0, -r.srcLeft), sxHi = std::min<int64_t>(r.srcWidth, src.width - r.srcLeft);
   const int64_t syLo = std::max<int64_t>(0, -r.srcTop), syHi = std::min<int64_t>(r.srcHeight, src.height - r.srcTop);
   if (sxLo >= sxHi || syLo >= syHi) return;
+  // Those as quotients trunc(U / 360) and trunc(V / 360), counted from the first.
+  const int qxLo = static_cast<int>(sxLo + r.ox), qyLo = static_cast<int>(syLo + r.oy);
+  const uint32_t columns = static_cast<uint32_t>(sxHi - sxLo), rows = static_cast<uint32_t>(syHi - syLo);
   const int pitch = src.width;
-  const int columnBase = static_cast<int>(r.srcLeft - r.ox);
-  const int rowBase = static_cast<int>(r.srcTop - r.oy);
+  const int base = static_cast<int>((r.srcTop + syLo) * pitch + r.srcLeft + sxLo);
+  const int blank = src.BlankIndex();
   const int c = static_cast<int>(r.c), s = static_cast<int>(r.s);
-  const uint16_t* pixels = src.pixels.data();
-  int32_t offsets[kFastSide];
+  const int n = static_cast<int>(r.limitX - r.skipX);
+  const int steps = (n + kStep - 1) / kStep * kStep;
+  int32_t offsets[kFastSide + kStep];
   for (int64_t j = r.skipY; j < r.limitY; ++j) {
-    const int64_t ur = r.U(0, j), vr = r.V(0, j);
-    const IndexRange xs = IndicesWithQuotientIn(ur, r.c, sxLo + r.ox, sxHi - 1 + r.ox);
-    const IndexRange ys = IndicesWithQuotientIn(vr, r.s, syLo + r.oy, syHi - 1 + r.oy);
-    const int64_t first = std::max({r.skipX, xs.first, ys.first});
-    const int64_t end = std::min({r.limitX, xs.end, ys.end});
-    if (first >= end) continue;
-    const int n = static_cast<int>(end - first);
-    int u = static_cast<int>(ur + first * r.c);
-    int v = static_cast<int>(vr + first * r.s);
-    for (int k = 0; k < n; ++k) {
-      offsets[k] = (rowBase + Div360(static_cast<float>(v))) * pitch + columnBase + Div360(static_cast<float>(u));
+    // U and V step in whole numbers (so the loop vectorises) and stay below 2^24, which floats hold exactly.
+    int u = static_cast<int>(r.U(r.skipX, j));
+    int v = static_cast<int>(r.V(r.skipX, j));
+    for (int k = 0; k < steps; ++k) {
+      const uint32_t x = static_cast<uint32_t>(Div360(static_cast<float>(u)) - qxLo);
+      const uint32_t y = static_cast<uint32_t>(Div360(static_cast<float>(v)) - qyLo);
+      offsets[k] = x < columns && y < rows && k < n ? base + static_cast<int>(y) * pitch + static_cast<int>(x) : blank;
       u += c;
       v += s;
     }
-    uint16_t* d = r.DstRow(j) + r.left + first;
-    for (int k = 0; k < n; ++k) {
-      const uint16_t p = pixels[offsets[k]];
-      d[k] = p != 0 ? p : d[k];
-    }
+    copyRow(r.DstRow(j) + r.left + r.skipX, src.pixels.data(), offsets, n);
   }
 }
 

@@ -1,19 +1,39 @@
 // zoDraw: the display, the back buffer and the table of picture surfaces (objects). Every surface is plain
 // RGB565 memory; an object's index in the table is the picture handle that every blit takes.
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-// A picture in memory: rows of width pixels, one after the other.
+// A picture in memory: rows of width pixels, one after the other, and then a few more pixels that are always 0:
+// the first is the blank, which the rotated blit reads for destination pixels that show nothing (so its copy loop
+// needs no test); the others let its eight-pixel steps read and write back a little past the last row.
 struct Surface {
+  static constexpr int kBlankPixels = 8;
   std::vector<uint16_t> pixels;
   int width = 0;
   int height = 0;
   uint16_t colorKey = 0;  // the pixel value that the keyed blits leave out
 
+  // A surface of that size, every pixel 0.
+  void Allocate(int w, int h) {
+    width = w;
+    height = h;
+    pixels.assign(static_cast<size_t>(w) * h + kBlankPixels, 0);
+  }
+  // Takes over rows of w * h pixels.
+  void Adopt(std::vector<uint16_t> rows, int w, int h) {
+    width = w;
+    height = h;
+    pixels = std::move(rows);
+    pixels.resize(static_cast<size_t>(w) * h + kBlankPixels);
+    std::fill(pixels.end() - kBlankPixels, pixels.end(), 0);
+  }
+  bool Empty() const { return pixels.empty(); }
+  int BlankIndex() const { return width * height; }
   uint16_t* Row(int y) { return pixels.data() + static_cast<ptrdiff_t>(y) * width; }
   const uint16_t* Row(int y) const { return pixels.data() + static_cast<ptrdiff_t>(y) * width; }
 };

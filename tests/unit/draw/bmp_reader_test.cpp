@@ -143,10 +143,11 @@ TEST(BmpReader, RefusesCompressedMalformedAndOversizedPictures) {
   }
 }
 
-// Inputs the fuzzer once crashed on or found slow: each must be refused cleanly or read within its limits.
+// Inputs from the fuzzer's runs (a few of its odd findings; every crash input found goes here too): each must
+// be refused cleanly or read within the reader's limits.
 TEST(BmpReader, FuzzFindingsAreHandled) {
   const std::filesystem::path folder = std::filesystem::path(ZANTOREX_TEST_DATA) / "bmp";
-  if (!std::filesystem::exists(folder)) GTEST_SKIP() << "no fuzz findings";
+  ASSERT_TRUE(std::filesystem::exists(folder));
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     std::ifstream in(entry.path(), std::ios::binary);
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

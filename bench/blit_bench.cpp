@@ -240,6 +240,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 }  // namespace
 
+// The one main of the benchmark binary: it also prints the ours/peer ratios after the run.
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

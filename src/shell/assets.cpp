@@ -1,5 +1,7 @@
 #include "shell/assets.h"
 
+#include <string>
+
 #include "engine/draw/surface.h"
 #include "engine/sound/sound.h"
 #include "shell/app.h"
@@ -7,30 +9,23 @@
 #include "shell/score.h"
 
 namespace {
-
-constexpr int kPlayFieldLeft = 180, kPlayFieldRight = 620;
-constexpr int32_t kStartHiScore = 500;
-// Pictures in system memory; sounds with one buffer each, so a new play restarts the sound.
-constexpr int kPictureMode = 1;
-constexpr int kSoundBuffers = 1;
-
-void LoadPictures(int from, int to) {
-  for (int i = from; i < to; ++i) {
+void LoadPictures(int first, int last) {
+  for (int i = first; i < last; ++i) {
     const PictureEntry& entry = kPictureCatalogue[i];
-    *entry.handle = zoDraw::LoadObject(std::string("IMAGE/") + entry.file + ".BMP", kPictureMode);
+    *entry.handle = zoDraw::LoadObject(std::string("IMAGE/") + entry.file + ".BMP", 1);
   }
 }
-
 }  // namespace
 
 void LoadAssets() {
   zoDraw::Screen(800, 600, 2);
-  zoDraw::SetClip(kPlayFieldLeft, 0, kPlayFieldRight, 600);
+  zoDraw::SetClip(180, 0, 620, 600);  // the play field; the columns beside it stay black
   LoadPictures(0, kPicturesBeforeSounds);
-  gSndShot = zoSound::LoadObject("SOUND/SHOT.WAV", kSoundBuffers);
-  gSndBom = zoSound::LoadObject("SOUND/BOM.WAV", kSoundBuffers);
-  LoadPictures(kPicturesBeforeSounds, static_cast<int>(std::size(kPictureCatalogue)));
-  gHiScore = kStartHiScore;
+  // One buffer each: a new play of a sound restarts it.
+  gSndShot = zoSound::LoadObject("SOUND/SHOT.WAV", 1);
+  gSndBom = zoSound::LoadObject("SOUND/BOM.WAV", 1);
+  LoadPictures(kPicturesBeforeSounds, 150);
+  gHiScore = 500;
   gScene = 1;
   gPrevScene = 0;
 }

@@ -52,7 +52,6 @@ class MainLoopTest : public HeadlessTest {
     char name[] = "zantorex";
     char* argv[] = {name, nullptr};
     ASSERT_TRUE(StartGame(1, argv));
-    plat::headless::ClearBoxes();  // the loading's own boxes for pictures a test build may not have
   }
   void TearDown() override { std::copy(std::begin(saved_), std::end(saved_), gSceneTable); }
 

@@ -7,23 +7,6 @@
 
 namespace {
 
-template <typename Record>
-struct Family {
-  static constexpr int LiveObjects::* kCount = nullptr;
-};
-template <>
-struct Family<ShotSlot> {
-  static constexpr int LiveObjects::* kCount = &LiveObjects::shots;
-};
-template <>
-struct Family<MissileSlot> {
-  static constexpr int LiveObjects::* kCount = &LiveObjects::missiles;
-};
-template <>
-struct Family<HomingSlot> {
-  static constexpr int LiveObjects::* kCount = &LiveObjects::homing;
-};
-
 // Records that fly and are not the player's: every bullet family, the weave streams and the beams.
 template <typename Record>
 constexpr bool kIsBullet = std::is_same_v<Record, BulletSlot32> || std::is_same_v<Record, BulletSlot56> ||
@@ -44,10 +27,15 @@ bool Live(const Record& r) {
   }
 }
 
+// Which count a record type adds to, or none (debris, shards, markers, blasts, bosses, backdrop records).
 template <typename Record>
 int LiveObjects::* CounterOf() {
-  if constexpr (Family<Record>::kCount != nullptr) {
-    return Family<Record>::kCount;
+  if constexpr (std::is_same_v<Record, ShotSlot>) {
+    return &LiveObjects::shots;
+  } else if constexpr (std::is_same_v<Record, MissileSlot>) {
+    return &LiveObjects::missiles;
+  } else if constexpr (std::is_same_v<Record, HomingSlot>) {
+    return &LiveObjects::homing;
   } else if constexpr (kIsBullet<Record>) {
     return &LiveObjects::bullets;
   } else if constexpr (requires(Record r) { r.noCollision; r.alive; r.hit; }) {

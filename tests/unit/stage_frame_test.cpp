@@ -30,6 +30,14 @@ class StageFrameTest : public PlayerTest {
     gScene = scene;
     for (int i = 0; i < frames; ++i) RunStageFrame(StageSceneOf(scene));
   }
+  // One frame of a fresh stage whose clock stands at `clock`.
+  void RunFrozenAt(int scene, float clock) {
+    TearDown();
+    SetUp();
+    gFrameSeconds = 0.0f;
+    gStageClock = clock;
+    Run(scene);
+  }
   static const BossView& BossOf(int scene) { return kBossDefeats[static_cast<int>(StageSceneOf(scene).boss)].boss; }
 };
 
@@ -67,20 +75,18 @@ TEST_F(StageFrameTest, OnlyTheFirstStageClearsAPauseOnItsFirstFrame) {
   }
 }
 
+struct WindowCase {
+  int scene;
+  float clock;
+  bool in;
+};
+
 TEST_F(StageFrameTest, TheLastCapsuleWindowEndsEarlierInTheFirstStage) {
-  gFrameSeconds = 0.0f;  // the clock stands
-  struct Case {
-    int scene;
-    float clock;
-    bool spawns;
-  };
+  using Case = WindowCase;
   for (const Case c : {Case{2, 975, true}, Case{3, 975, false}, Case{2, 1025, false}, Case{3, 1025, true},
                        Case{6, 100, true}, Case{6, 99.9f, false}, Case{6, 1050, true}}) {
-    SetUp();
-    gFrameSeconds = 0.0f;
-    gStageClock = c.clock;
-    Run(c.scene);
-    EXPECT_EQ(gPowerUp.active, c.spawns ? 1u : 0u) << c.scene << " at " << c.clock;
+    RunFrozenAt(c.scene, c.clock);
+    EXPECT_EQ(gPowerUp.active, c.in ? 1u : 0u) << c.scene << " at " << c.clock;
   }
 }
 
@@ -94,18 +100,10 @@ TEST_F(StageFrameTest, TheStageFrameCountsInThePlayedStagesOnlyAndWraps) {
 }
 
 TEST_F(StageFrameTest, TheBossStandsOnlyInsideItsWindow) {
-  gFrameSeconds = 0.0f;
-  struct Case {
-    int scene;
-    float clock;
-    bool in;
-  };
+  using Case = WindowCase;
   for (const Case c : {Case{2, 1100, false}, Case{2, 1100.5f, true}, Case{2, 10099, true}, Case{2, 10100, false},
                        Case{5, 1470, false}, Case{5, 1471, true}, Case{9, 11100, false}}) {
-    SetUp();
-    gFrameSeconds = 0.0f;
-    gStageClock = c.clock;
-    Run(c.scene);
+    RunFrozenAt(c.scene, c.clock);
     EXPECT_EQ(*BossOf(c.scene).x, c.in ? 180.0f : -500.0f) << c.scene << " at " << c.clock;
   }
 }
@@ -134,6 +132,7 @@ TEST_F(StageFrameTest, EveryStageEndsByItsTimeOutInTheNextSceneWithItsTransition
   };
   for (const Case c : {Case{2, 3, 30}, Case{3, 5, 60}, Case{4, 5, 30}, Case{5, 6, 30}, Case{6, 8, 30},
                        Case{7, 8, 30}, Case{8, 10, 30}, Case{9, 10, 60}}) {
+    TearDown();
     SetUp();
     gStageClock = StageSceneOf(c.scene).timeOut;
     int frames = 0;

@@ -159,7 +159,7 @@ bool RunMainLoopPass() {
     if (gWipeStep == 0) gScene = gNextScene;
   } else if (SceneValid(gScene)) {
     if (zoSystem::FrameGate()) {
-      kScenes[gScene]();
+      gSceneTable[gScene]();
       ranScene = true;
     } else {
       gateClosed = true;
@@ -194,21 +194,26 @@ bool RunMainLoopPass() {
   return true;
 }
 
-int GameMain(int argc, char** argv) {
+bool StartGame(int argc, char** argv) {
   ResetSystemGlobals();
-  if (!CheckSingleInstance(kGameTitle)) return 0;
+  if (!CheckSingleInstance(kGameTitle)) return false;
   gCommandLine.clear();
   for (int i = 1; i < argc; ++i) {
     if (i > 1) gCommandLine += ' ';
     gCommandLine += argv[i];
   }
   if (gCommandLine.size() > kCommandLineLimit) gCommandLine.resize(kCommandLineLimit);
-  if (!plat::OpenWindow(kGameTitle)) return 0;
+  if (!plat::OpenWindow(kGameTitle)) return false;
   SeedRandFromClock();
   zoSystem::EnableIME(0);
   LoadAssets();
   zoSystem::ResetFrameTime();
   zoSystem::Activate(0);
+  return true;
+}
+
+int GameMain(int argc, char** argv) {
+  if (!StartGame(argc, argv)) return 0;
   while (RunMainLoopPass()) {
   }
   return 0;

@@ -23,6 +23,10 @@ constexpr int kSceneCount = 12;
 // The entry point: runs the game until it quits; returns 0 in every case (a second copy returns at once).
 int GameMain(int argc, char** argv);
 
+// Start-up up to the main loop: globals, single instance, window, loading. False when the program should end
+// at once (another copy runs, or no window can be made).
+bool StartGame(int argc, char** argv);
+
 // One pass of the main loop. Returns false when the loop should end.
 bool RunMainLoopPass();
 

@@ -15,5 +15,5 @@ void SceneMenu();
 void SceneSpeedSelect();
 
 using SceneFunction = void (*)();
-// Indexed by scene number; entry 0 is empty.
-extern const SceneFunction kScenes[13];
+// Indexed by scene number; entry 0 is empty. Tests may put their own scene functions in.
+extern SceneFunction gSceneTable[13];

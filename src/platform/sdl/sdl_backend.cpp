@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/detail.h"
 #include "platform/dialog.h"
@@ -60,6 +61,18 @@ void ToFrame(int wx, int wy, int& fx, int& fy) {
   if (gRenderer) SDL_RenderWindowToLogical(gRenderer, wx, wy, &lx, &ly);
   fx = std::clamp(static_cast<int>(lx), 0, kFrameWidth - 1);
   fy = std::clamp(static_cast<int>(ly), 0, kFrameHeight - 1);
+}
+
+bool OnSoftwareGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (!name) return false;
+  const char* text = reinterpret_cast<const char*>(name);
+  return std::strstr(text, "llvmpipe") || std::strstr(text, "softpipe") || std::strstr(text, "Software Rasterizer");
 }
 
 void RepresentLast() {
@@ -147,7 +160,14 @@ bool OpenWindow(const char* title) {
     std::fprintf(stderr, "zantorex: cannot open the window: %s\n", SDL_GetError());
     return false;
   }
-  gRenderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_ACCELERATED);
+  gRenderer = SDL_CreateRenderer(gWindow, -1, 0);
+  if (gRenderer && OnSoftwareGl(gRenderer)) {
+    // A GL rasteriser on the processor costs several threads and far more time than SDL's own software
+    // renderer for our one streamed picture.
+    SDL_DestroyRenderer(gRenderer);
+    gRenderer = nullptr;
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   if (!gRenderer) gRenderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_SOFTWARE);
   if (!gRenderer) {
     std::fprintf(stderr, "zantorex: cannot draw to the window: %s\n", SDL_GetError());

@@ -49,6 +49,7 @@ struct TextDC {
 // A rectangle of back-buffer pixels; right and bottom exclusive.
 struct TextRect {
   int32_t left, top, right, bottom;
+  bool operator==(const TextRect&) const = default;
 };
 
 extern LogFont gLogFont;

@@ -4,9 +4,8 @@
 #include <climits>
 #include <vector>
 
-#include "engine/draw/surface.h"
 #include "engine/text/shapes.h"
-#include "support/headless_fixture.h"
+#include "support/text_fixture.h"
 
 namespace {
 
@@ -16,22 +15,9 @@ constexpr uint16_t kRedPixel = 0xF800;
 constexpr uint32_t kBlue = 0xFF0000;
 constexpr uint16_t kBluePixel = 0x001F;
 
-class ShapesTest : public HeadlessTest {
+class ShapesTest : public DrawTest {
  protected:
-  void SetUp() override {
-    HeadlessTest::SetUp();
-    zoDraw::Screen(800, 600, 2);
-    zoDraw::Clear(kCanvas);
-  }
-  static uint16_t At(int x, int y) { return zoDraw::BackBufferView().Row(y)[x]; }
-  static int Count(uint16_t pixel) {
-    const zoDraw::PixelView view = zoDraw::BackBufferView();
-    int n = 0;
-    for (int y = 0; y < view.height; ++y) {
-      for (int x = 0; x < view.width; ++x) n += view.Row(y)[x] == pixel;
-    }
-    return n;
-  }
+  ShapesTest() : DrawTest(kCanvas) {}
 };
 
 struct LineCase {

@@ -14,18 +14,8 @@ void PrintTo(const TextRect& r, std::ostream* out) {
 
 namespace {
 
-class TextBoxTest : public TextTest {
+class TextBoxTest : public OpenTextTest {
  protected:
-  void SetUp() override {
-    TextTest::SetUp();
-    if (IsSkipped()) return;
-    zoDraw::BeginText(1, 12, 0, 0, 0, 0);
-    zoDraw::SetTextColors(0xFFFFFF, 0x404040, 1);
-  }
-  void TearDown() override {
-    zoDraw::EndText();
-    TextTest::TearDown();
-  }
   static void Box(const char* utf8, int right, int style = 0, int bottom = 300) {
     zoDraw::DrawTextBox(100, 100, right, bottom, plat::Utf8ToCp932(utf8).c_str(), style);
   }

@@ -9,19 +9,7 @@
 
 namespace {
 
-class TextRectTest : public TextTest {
- protected:
-  void SetUp() override {
-    TextTest::SetUp();
-    if (IsSkipped()) return;
-    zoDraw::BeginText(1, 12, 0, 0, 0, 0);
-    zoDraw::SetTextColors(0xFFFFFF, 0, 1);
-  }
-  void TearDown() override {
-    zoDraw::EndText();
-    TextTest::TearDown();
-  }
-};
+using TextRectTest = OpenTextTest;
 
 struct WrapCase {
   const char* utf8;

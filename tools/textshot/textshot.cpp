@@ -53,11 +53,16 @@ void DrawPage() {
   zoDraw::SetTextColors(0xFFFFFF, 0x203040, 0);
   zoDraw::DrawTextRect(200, 360, 420, 440,
                        plat::Utf8ToCp932("長い文章は四角の中で折り返される。Word wrap keeps words whole.").c_str(), 0);
-  zoDraw::SetTextColors(0xFFFFFF, 0, 1);
+  zoDraw::SetTextColors(0xFFFFFF, 0x804020, 1);
   zoDraw::DrawTextBox(440, 360, 640, 460,
                       plat::Utf8ToCp932("テキストボックスの文字は影付きで、行末の「。」はぶら下がる。").c_str(),
                       0x0104);
   zoDraw::EndText();
+  zoDraw::BeginSmoothText(1, 16);
+  zoDraw::SetTextColors(0xFFFFFF, 0x000000, 1);
+  zoDraw::DrawSmoothTextBox(440, 470, 760, 580,
+                            plat::Utf8ToCp932("なめらかな文字は倍の大きさで描いて縮める。Smooth text.").c_str(), 0x0100);
+  zoDraw::EndSmoothText();
 
   const zoDraw::Point star[5] = {{620, 100}, {660, 220}, {560, 140}, {680, 140}, {580, 220}};
   zoDraw::DrawPolygon(star, 5, 0x00FFFF, 0x800000, 1, 1);

@@ -17,9 +17,7 @@ void PutGlyph(const PixelView& view, const raster::Box& clip, const plat::Glyph&
   for (int y = y0; y < y1; ++y) {
     const uint8_t* src = glyph.ink.data() + static_cast<size_t>(y - gy) * glyph.width + (x0 - gx);
     uint16_t* dst = view.Row(y) + x0;
-    for (int i = 0; i < count; ++i) {
-      if (src[i]) dst[i] = ink;
-    }
+    for (int i = 0; i < count; ++i) dst[i] = src[i] ? ink : dst[i];
   }
 }
 

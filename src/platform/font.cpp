@@ -122,6 +122,7 @@ void SetSize(Font& font, int height) {
   if (cellUnits <= 0) cellUnits = units;
   int cell = 0;
   double ppem = 0;
+  height = std::clamp(height, -kMaxFontHeight, kMaxFontHeight);
   if (height > 0) {
     cell = height;
     ppem = height * units / cellUnits;

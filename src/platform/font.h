@@ -14,11 +14,14 @@ enum class FaceKind { Gothic, Mincho };
 struct FontRequest {
   std::string_view family;  // UTF-8 family name of an installed face; empty: the default face of kind
   FaceKind kind = FaceKind::Gothic;
-  int height = 0;           // > 0: the cell (ascent + descent) in pixels; < 0: the em in pixels; 0: 12 pixels
+  int height = 0;           // > 0: the cell (ascent + descent) in pixels; < 0: the em in pixels; 0: 12 pixels;
+                            // held to kMaxFontHeight either way
   bool bold = false;        // drawn one pixel wider (strokes doubled to the right)
   bool italic = false;      // slanted
   int angleTenths = 0;      // text direction, tenths of a degree counter-clockwise from the x axis
 };
+
+constexpr int kMaxFontHeight = 1024;
 
 using FontHandle = int;  // -1: no font could be found
 

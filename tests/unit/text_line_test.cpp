@@ -1,6 +1,7 @@
 // Text lines, the open text and its font, on the pinned Gothic face.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <string>
 
@@ -119,6 +120,14 @@ TEST_F(TextLineTest, BoldUnderlineAndTurnedText) {
   EXPECT_GE(ink.top, 400 - 8 * kHalfWidth - 1);
   EXPECT_LE(ink.bottom, 401);
   EXPECT_GT(ink.bottom - ink.top, 6 * kHalfWidth);
+}
+
+TEST_F(TextLineTest, HeightsAreHeldToTheLargestFont) {
+  for (const int height : {100000, INT_MIN}) {
+    zoDraw::BeginText(1, height, 0, 0, 0, 0);
+    EXPECT_EQ(zoDraw::MeasureTextRect(0, 0, 800, 600, "A"), plat::kMaxFontHeight) << height;
+    zoDraw::EndText();
+  }
 }
 
 TEST_F(TextLineTest, FaceNamesAndTheFontList) {

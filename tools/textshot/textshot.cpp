@@ -1,14 +1,18 @@
 // Draws a page of the engine's text and shapes into the back buffer and writes it as a PPM picture, to look at
 // the fonts without a display:  zantorex-textshot out.ppm
+// With --show N it also opens the game's window and shows the page for N seconds (for a screenshot).
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "engine/draw/surface.h"
 #include "engine/text/shapes.h"
 #include "engine/text/text.h"
 #include "engine/text/text_box.h"
+#include "platform/clock.h"
 #include "platform/platform.h"
 #include "platform/text_codec.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -73,11 +77,28 @@ void DrawPage() {
   zoDraw::InvertRect(60, 120, 140, 140);
 }
 
+// Presents the page in the game's window until the time is up or the window is closed.
+void Show(int seconds) {
+  if (!plat::Init(plat::Backend::Sdl) || !plat::OpenWindow("ZANTOREX")) {
+    std::fprintf(stderr, "no display to show the page on\n");
+    return;
+  }
+  const int64_t end = plat::Counter() + seconds * plat::CounterFrequency();
+  for (bool open = true; open && plat::Counter() < end;) {
+    plat::PresentFrame(zoDraw::BackBufferPixels(), zoDraw::BackBufferPitch());
+    plat::Event event;
+    while (plat::PollEvent(event)) open = open && event.type != plat::EventType::CloseRequest;
+    plat::SleepMs(50);
+  }
+  plat::DestroyWindow();
+  plat::Shutdown();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: zantorex-textshot OUT.ppm\n");
+  if (argc != 2 && !(argc == 4 && std::string(argv[2]) == "--show")) {
+    std::fprintf(stderr, "usage: zantorex-textshot OUT.ppm [--show SECONDS]\n");
     return 2;
   }
   plat::Init(plat::Backend::Headless);
@@ -89,5 +110,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot write %s\n", argv[1]);
     return 1;
   }
+  if (argc == 4) Show(std::atoi(argv[3]));
   return 0;
 }

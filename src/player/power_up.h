@@ -1,0 +1,16 @@
+// The power-up capsule.
+#pragma once
+#include <cstdint>
+
+struct PowerUpItem {
+  float x, y, speed;
+  uint32_t active;
+  uint32_t taken;  // from the pick-up until the capsule is applied in the next frame
+};
+
+inline PowerUpItem gPowerUp;
+inline uint32_t gSideShots;
+inline int32_t gPowerUpCount;
+
+// The ship has touched the capsule.
+void TakePowerUp();

@@ -1,0 +1,472 @@
+// Shot collision and scoring: the boxes of every kind and boss, the special rows, boss damage, shot removal,
+// the order of the hit calls, and the motion of shots and missiles that the collision update carries out.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "enemies/heavies.h"
+#include "enemies/side_drifters.h"
+#include "enemies/small_kinds.h"
+#include "enemies/wave_kinds.h"
+#include "engine/system.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "player/power_up.h"
+#include "player/ship.h"
+#include "player/shot_collision.h"
+#include "player/shots.h"
+#include "shell/object_reset.h"
+#include "shell/pool_reset.h"
+#include "shell/score.h"
+#include "stages/bosses.h"
+#include "stages/stage1/boss2_shots.h"
+#include "stages/stage1/boss4_shots.h"
+#include "stages/stage2/boss3_shots.h"
+#include "stages/stage4/boss7_shots.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class ShotCollision : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::Init(plat::Backend::Headless);
+    ResetObjectsA();
+    ResetObjectsB();
+    gScore = gHiScore = 0;
+    gGameMode = 1;
+    gGameSubMode = 0;
+    gFrameSeconds = kFrame;
+  }
+  void TearDown() override { plat::Shutdown(); }
+};
+
+// Puts slot `slot` of a kind's pool at (x, y), clears its marks and returns whether it is now marked hit.
+void Place(const KindBox& box, int slot, float x, float y) {
+  std::visit(
+      [&](auto slots) {
+        auto& s = slots[slot];
+        s.x = x;
+        s.y = y;
+        s.hit = 0;
+        if constexpr (requires { s.hitCounter; }) s.hitCounter = 1000;  // well past its 25 touches
+      },
+      box.slots);
+}
+bool IsHit(const KindBox& box, int slot) {
+  return std::visit([&](auto slots) { return slots[slot].hit != 0; }, box.slots);
+}
+int SlotCount(const KindBox& box) {
+  return std::visit([](auto slots) { return static_cast<int>(slots.size()); }, box.slots);
+}
+
+// The weapons' table of targets, transcribed as the game's design gives it: the x ranges of pools A, B and C,
+// the y range and the points; lowest y for pools A and B, and for pool C. An empty range (1, 0) cannot hit.
+struct KindCase {
+  const char* name;
+  int slots;
+  float lowest, lowestC;
+  std::array<std::pair<int, int>, 3> x;
+  std::pair<int, int> y;
+  std::array<int, 3> points;
+};
+
+constexpr std::pair<int, int> kNone{1, 0};
+const KindCase kKindCases[] = {
+    {"Szak10", 3, -45, -45, {{{-40, 50}, {-60, 70}, {-20, 70}}}, {-60, 50}, {100, 50, 50}},
+    {"Szak3", 3, -30, -30, {{{-40, 60}, {-40, 60}, {0, 60}}}, {-60, 60}, {250, 250, 250}},
+    {"Szak4", 3, -30, -30, {{{-40, 80}, {-40, 80}, {0, 80}}}, {-60, 60}, {250, 250, 250}},
+    {"Szak1A", 4, -50, -50, {{{-40, 40}, {-60, 60}, {-20, 60}}}, {-60, 50}, {100, 50, 50}},
+    {"Szak1B", 4, -50, -50, {{{-40, 40}, {-60, 60}, {-20, 60}}}, {-60, 50}, {100, 50, 50}},
+    {"Szak6A", 3, -30, -30, {{{-40, 60}, {-60, 80}, {-20, 80}}}, {-60, 50}, {100, 50, 50}},
+    {"Szak6B", 3, -30, -30, {{{-40, 60}, {-60, 80}, {-20, 80}}}, {-60, 50}, {100, 50, 50}},
+    {"Szak6C", 3, -30, -30, {{{-40, 60}, {-60, 80}, {-20, 80}}}, {-60, 50}, {100, 50, 50}},
+    {"Szak9", 3, -30, -30, {{{-40, 60}, {-60, 80}, {-20, 80}}}, {-60, 50}, {100, 50, 50}},
+    {"Szak6D", 3, -60, -60, {{{-40, 60}, {-60, 80}, {-20, 80}}}, {-60, 50}, {150, 50, 50}},
+    {"Szak6E", 3, -60, -60, {{{-40, 60}, {-60, 80}, {-20, 80}}}, {-60, 50}, {150, 50, 50}},
+    {"Szak12", 3, -30, -30, {{{-40, 60}, {-60, 80}, {-20, 80}}}, {-60, 50}, {100, 50, 50}},
+    {"Szak13A", 3, -30, -30, {{{-40, 60}, {-60, 80}, {-20, 80}}}, {-60, 50}, {200, 50, 50}},
+    {"Szak13B", 3, -30, -30, {{{-40, 60}, {-60, 80}, {-20, 80}}}, {-60, 50}, {200, 50, 50}},
+    {"Szak52A", 1, -30, 5, {{{0, 140}, {0, 140}, {0, 180}}}, {-60, 50}, {100, 50, 50}},
+    {"Szak52B", 1, -30, 5, {{{0, 140}, {0, 140}, {0, 180}}}, {-60, 50}, {100, 50, 50}},
+    {"Szak21A", 3, -30, -30, {{{0, 30}, {0, 30}, {0, 70}}}, {-60, 50}, {20, 50, 50}},
+    {"Szak21B", 2, -30, -30, {{{0, 30}, {0, 30}, {0, 70}}}, {-60, 50}, {20, 50, 50}},
+    {"Szak21C", 5, -30, -30, {{{0, 30}, {0, 30}, {0, 70}}}, {-60, 50}, {20, 50, 50}},
+    {"Szak22A", 3, -30, -30, {{{0, 30}, {0, 30}, {0, 70}}}, {-60, 50}, {20, 50, 50}},
+    {"Szak22B", 2, -30, -30, {{{0, 30}, {0, 30}, {0, 70}}}, {-60, 50}, {20, 50, 50}},
+    {"Szak22C", 5, -30, -30, {{{0, 30}, {0, 30}, {0, 70}}}, {-60, 50}, {20, 50, 50}},
+    {"Szak30A", 5, -30, -30, {{{0, 40}, {0, 40}, {0, 80}}}, {-60, 50}, {100, 50, 50}},
+    {"Szak31A", 5, -30, -30, {{{0, 40}, {0, 40}, {0, 80}}}, {-60, 50}, {100, 50, 50}},
+    {"Szak32A", 5, -30, -30, {{{0, 40}, {0, 40}, {0, 80}}}, {-60, 50}, {100, 50, 50}},
+    {"Szak33A", 5, -30, -30, {{{0, 40}, {0, 40}, {0, 80}}}, {-60, 50}, {100, 50, 50}},
+    {"Szak30B", 5, -30, -30, {{{0, 40}, {0, 40}, {0, 80}}}, {-60, 50}, {100, 50, 50}},
+    {"Szak31B", 5, -30, -30, {{{0, 40}, {0, 40}, {0, 80}}}, {-60, 50}, {100, 50, 50}},
+    {"Szak32B", 5, -32, -32, {{{0, 40}, {0, 40}, {0, 80}}}, {-60, 50}, {100, 50, 50}},
+    {"Szak33B", 5, -30, -30, {{{0, 40}, {0, 40}, {0, 80}}}, {-60, 50}, {100, 50, 50}},
+    {"Szak40A", 5, -30, -30, {{{0, 60}, {0, 60}, {0, 100}}}, {-60, 50}, {250, 250, 250}},
+    {"Szak41A", 5, -30, -30, {{{0, 60}, {0, 60}, {0, 100}}}, {-60, 50}, {250, 250, 250}},
+    {"Szak40B", 5, -30, -30, {{{0, 60}, {0, 60}, {0, 100}}}, {-60, 50}, {250, 250, 250}},
+    {"Szak41B", 5, -30, -30, {{{0, 60}, {0, 60}, {0, 100}}}, {-60, 50}, {250, 250, 250}},
+    {"Szak50A", 1, -30, -30, {{kNone, kNone, {40, 80}}}, {-60, 50}, {0, 0, 50}},
+    {"Szak51", 1, -30, 5, {{{60, 120}, {60, 120}, {40, 180}}}, {-60, 50}, {100, 50, 50}},
+    {"Szak52C", 1, -30, 5, {{{60, 80}, {60, 80}, {40, 140}}}, {-60, 50}, {100, 50, 50}},
+    {"Szak53A", 1, -30, -30, {{{60, 80}, {60, 80}, {40, 140}}}, {-60, 50}, {300, 300, 300}},
+    {"Szak53B", 1, -30, -30, {{{60, 80}, {60, 80}, {40, 140}}}, {-60, 50}, {300, 300, 300}},
+    {"Szak50B", 1, -30, -30, {{{60, 80}, {60, 80}, {40, 140}}}, {-60, 50}, {300, 300, 300}},
+    {"Szak50C", 1, -30, -30, {{{60, 80}, {60, 80}, {40, 140}}}, {-60, 50}, {300, 300, 300}},
+    {"Szak54A", 1, -30, -30, {{{60, 80}, {60, 80}, {40, 140}}}, {-60, 50}, {300, 300, 300}},
+    {"Szak54B", 1, -30, -30, {{{60, 80}, {60, 80}, {40, 140}}}, {-60, 50}, {300, 300, 300}},
+    {"Szak60", 1, -30, -30, {{{60, 180}, {60, 180}, {40, 240}}}, {-60, 200}, {500, 500, 500}},
+};
+
+constexpr Striker kPools[] = {Striker::ShotA, Striker::ShotB, Striker::Missile};
+
+TEST_F(ShotCollision, EveryKindStrikesOnItsBoxEdgesAndNotBeyond) {
+  ASSERT_EQ(std::size(kKindCases), kKindBoxes.size());
+  for (int k = 0; k < kKindCount; ++k) {
+    const KindCase& c = kKindCases[k];
+    const KindBox& box = kKindBoxes[k];
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(std::string(kKindNames[k]), c.name);
+    ASSERT_EQ(SlotCount(box), c.slots);
+    const int slot = c.slots - 1;  // the last slot, so the slot number reaches the hit function
+    for (int p = 0; p < 3; ++p) {
+      SCOPED_TRACE(p);
+      const auto [x0, x1] = c.x[p];
+      const auto [y0, y1] = c.y;
+      // The position is truncated: (300.9, 200.7) counts as (300, 200).
+      const auto strikes = [&](int sx, int sy) {
+        Place(box, slot, 300.9f, 200.7f);
+        const int32_t before = gScore;
+        StrikeAt(kPools[p], sx, sy);
+        const bool hit = IsHit(box, slot);
+        EXPECT_EQ(gScore - before, hit ? c.points[p] : 0);
+        Place(box, slot, kParkX, kParkY);
+        return hit;
+      };
+      if (x0 > x1) {
+        for (int dx = -100; dx <= 300; dx += 10) EXPECT_FALSE(strikes(300 + dx, 200)) << dx;
+        continue;
+      }
+      EXPECT_TRUE(strikes(300 + x0, 200 + y0));
+      EXPECT_TRUE(strikes(300 + x1, 200 + y1));
+      EXPECT_TRUE(strikes(300 + x0, 200 + y1));
+      EXPECT_TRUE(strikes(300 + x1, 200 + y0));
+      EXPECT_FALSE(strikes(300 + x0 - 1, 200 + y0));
+      EXPECT_FALSE(strikes(300 + x1 + 1, 200 + y0));
+      EXPECT_FALSE(strikes(300 + x0, 200 + y0 - 1));
+      EXPECT_FALSE(strikes(300 + x0, 200 + y1 + 1));
+
+      // Lowest y: a slot exactly there is tested, one just above it is skipped.
+      const float lowest = p == 2 ? c.lowestC : c.lowest;
+      for (const float y : {lowest, lowest - 0.5f}) {
+        Place(box, slot, 300.0f, y);
+        StrikeAt(kPools[p], 300 + x0, static_cast<int>(y) + y0);
+        EXPECT_EQ(IsHit(box, slot), y == lowest) << y;
+        Place(box, slot, kParkX, kParkY);
+      }
+    }
+  }
+}
+
+TEST_F(ShotCollision, SixDriftersScoreTwentyDirectlyWithPoolAWhateverTheMode) {
+  gGameMode = 0;  // AddScore counts nothing in this mode
+  gSzak21C[4].x = 300.0f;
+  gSzak21C[4].y = 200.0f;
+  StrikeAt(Striker::ShotA, 300, 200);
+  EXPECT_EQ(gSzak21C[4].hit, 1);
+  EXPECT_EQ(gScore, 20);
+  EXPECT_EQ(gHiScore, 20);
+  StrikeAt(Striker::ShotB, 300, 200);
+  EXPECT_EQ(gScore, 20);
+  gScore = kScoreCap - 5;
+  StrikeAt(Striker::ShotA, 300, 200);
+  EXPECT_EQ(gScore, kScoreCap);
+}
+
+TEST_F(ShotCollision, Szak60IsStruckFromItsTwentyFifthTouchOnWhicheverPoolTouches) {
+  gSzak60.x = 300.0f;
+  gSzak60.y = 100.0f;
+  for (int touch = 1; touch <= 24; ++touch) {
+    StrikeAt(touch % 3 == 0 ? Striker::Missile : touch % 2 ? Striker::ShotA : Striker::ShotB, 400, 150);
+  }
+  EXPECT_EQ(gSzak60.hitCounter, 24);
+  EXPECT_EQ(gSzak60.hit, 0);
+  EXPECT_EQ(gScore, 0);
+  StrikeAt(Striker::ShotB, 400, 150);
+  EXPECT_EQ(gSzak60.hit, 1);
+  EXPECT_EQ(gScore, 500);
+  StrikeAt(Striker::Missile, 400, 150);
+  EXPECT_EQ(gScore, 1000);
+  StrikeAt(Striker::Missile, 100, 150);  // outside: no touch counted
+  EXPECT_EQ(gSzak60.hitCounter, 26);
+}
+
+TEST_F(ShotCollision, SlotsThatAreParkedOrCollisionFreeAreNeverStruck) {
+  // Every point a shot or missile can reach: they are removed once above y -60 and never fly below the field.
+  for (int x = -700; x <= 900; x += 10) {
+    for (int y = -80; y <= 620; y += 10) StrikeAt(Striker::Missile, x, y);
+  }
+  EXPECT_EQ(gScore, 0);
+  gSzak10[0].x = 300.0f;
+  gSzak10[0].y = 200.0f;
+  gSzak10[0].noCollision = 1;
+  StrikeAt(Striker::ShotA, 300, 200);
+  EXPECT_EQ(gSzak10[0].hit, 0);
+}
+
+struct BossCase {
+  Boss boss;
+  std::array<std::pair<int, int>, 3> x;
+  std::array<int, 3> points;
+  float shardDamage;
+};
+const BossCase kBossCases[] = {
+    {Boss::Boss2, {{{80, 300}, {80, 300}, {80, 340}}}, {100, 50, 50}, 40},
+    {Boss::Boss4, {{{80, 300}, {80, 300}, {80, 340}}}, {100, 50, 50}, 40},
+    {Boss::Boss8, {{{80, 320}, {80, 320}, {80, 360}}}, {100, 50, 50}, 40},
+    {Boss::Boss5, {{{80, 300}, {80, 300}, {80, 340}}}, {100, 50, 50}, 40},
+    {Boss::Boss6, {{{50, 270}, {50, 270}, {50, 310}}}, {100, 50, 50}, 40},
+    {Boss::Boss7, {{{50, 330}, {50, 330}, {50, 370}}}, {250, 50, 50}, 35},
+    {Boss::Boss3, {{{50, 390}, {50, 390}, {50, 430}}}, {250, 60, 60}, 35},
+    {Boss::Boss9, {{{50, 370}, {50, 370}, {50, 410}}}, {100, 50, 50}, 40},
+};
+
+template <typename F>
+auto WithBoss(const BossBox& box, F f) {
+  return std::visit([&](auto* boss) { return f(*boss); }, box.record);
+}
+
+TEST_F(ShotCollision, EveryBossTakesHitsPointsAndDamageInItsBox) {
+  for (int b = 0; b < kBossCount; ++b) {
+    const BossCase& c = kBossCases[b];
+    const BossBox& box = kBossBoxes[b];
+    SCOPED_TRACE(b);
+    ASSERT_EQ(box.boss, c.boss);
+    for (const Striker striker : {Striker::ShotA, Striker::ShotB, Striker::Missile, Striker::Shard}) {
+      const int p = striker == Striker::ShotA ? 0 : striker == Striker::Missile ? 2 : 1;
+      const float damage = striker == Striker::Missile ? 3.0f : striker == Striker::Shard ? c.shardDamage : 100.0f;
+      const auto strikes = [&](int sx, int sy) {
+        WithBoss(box, [](auto& boss) {
+          boss.x = 180.5f;
+          boss.y = 20.9f;
+          boss.hp = 1000.0f;
+          boss.hitFlag = 0;
+          return 0;
+        });
+        const int32_t before = gScore;
+        const bool stopped = StrikeAt(striker, sx, sy);
+        const bool hit = WithBoss(box, [](auto& boss) { return boss.hitFlag != 0; });
+        EXPECT_EQ(gScore - before, hit ? c.points[p] : 0);
+        EXPECT_EQ(stopped, hit && (striker == Striker::ShotA || striker == Striker::ShotB));
+        const float hp = WithBoss(box, [](auto& boss) { return boss.hp; });
+        EXPECT_EQ(hp, hit ? 1000.0f - damage * kFrame : 1000.0f);
+        WithBoss(box, [](auto& boss) { return boss.y = kParkY; });
+        return hit;
+      };
+      const auto [x0, x1] = c.x[p];
+      EXPECT_TRUE(strikes(180 + x0, 20 + 10));
+      EXPECT_TRUE(strikes(180 + x1, 20 + 200));
+      EXPECT_FALSE(strikes(180 + x0 - 1, 20 + 10));
+      EXPECT_FALSE(strikes(180 + x1 + 1, 20 + 10));
+      EXPECT_FALSE(strikes(180 + x0, 20 + 9));
+      EXPECT_FALSE(strikes(180 + x0, 20 + 201));
+    }
+  }
+}
+
+TEST_F(ShotCollision, ABossStillEnteringFromTheTopCannotBeStruck) {
+  gBoss3.x = 200.0f;
+  gBoss3.y = -0.5f;
+  StrikeAt(Striker::ShotA, 300, 100);
+  EXPECT_EQ(gBoss3.hitFlag, 0);
+  gBoss3.y = 0.0f;
+  StrikeAt(Striker::ShotA, 300, 100);
+  EXPECT_EQ(gBoss3.hitFlag, 1);
+  gBoss3.hitFlag = 0;
+  gBoss3.noCollision = 1;
+  StrikeAt(Striker::ShotA, 300, 100);
+  EXPECT_EQ(gBoss3.hitFlag, 0);
+}
+
+TEST_F(ShotCollision, ShotsStopAtABossWhileMissilesFlyThroughIt) {
+  gBoss7.x = 200.0f;
+  gBoss7.y = 0.0f;
+  gPlayerShotsA[5] = {300, 110, 0, 10, 1};
+  gPlayerShotsB[30] = {300, 110, 2, 10, 1};
+  gVolleyMissiles[60] = {300, 110, 13.5f, 1};  // in the window that climbs straight up
+  UpdatePlayerShots();
+  EXPECT_EQ(gPlayerShotsA[5].active, 0u);
+  EXPECT_EQ(gPlayerShotsB[30].active, 0u);
+  EXPECT_EQ(gVolleyMissiles[60].active, 1u);
+  EXPECT_EQ(gScore, 250 + 50 + 50);
+  // Pools A, B, C in that order: the float subtractions happen in that order too.
+  float hp = kBoss7StartEnergy;
+  hp -= 100.0f * kFrame;
+  hp -= 100.0f * kFrame;
+  hp -= 3.0f * kFrame;
+  EXPECT_EQ(gBoss7.hp, hp);
+  UpdatePlayerShots();
+  hp -= 3.0f * kFrame;
+  EXPECT_EQ(gBoss7.hp, hp);
+}
+
+// Records the hit calls, with the kind's or the boss's place in the tables.
+std::vector<std::pair<int, int>> gCalls;
+
+template <std::size_t... K>
+std::array<KindBox, kKindCount> RecordingKinds(std::index_sequence<K...>) {
+  std::array<KindBox, kKindCount> kinds = kKindBoxes;
+  ((kinds[K].hit = [](int slot) { gCalls.emplace_back(static_cast<int>(K), slot); }), ...);
+  return kinds;
+}
+template <std::size_t... B>
+std::array<BossBox, kBossCount> RecordingBosses(std::index_sequence<B...>) {
+  std::array<BossBox, kBossCount> bosses = kBossBoxes;
+  ((bosses[B].hit = [] { gCalls.emplace_back(100 + static_cast<int>(B), 0); }), ...);
+  return bosses;
+}
+
+TEST_F(ShotCollision, HitsAreCalledPoolByPoolSlotBySlotInKindOrderThenBossOrder) {
+  const auto kinds = RecordingKinds(std::make_index_sequence<kKindCount>());
+  const auto bosses = RecordingBosses(std::make_index_sequence<kBossCount>());
+  const StrikeTables recording{kinds, bosses};
+  gCalls.clear();
+  // Everything overlaps the point (300, 200) that the shots reach after their move.
+  gSzak10[2].x = gSzak10[1].x = 300.0f;
+  gSzak10[2].y = gSzak10[1].y = 200.0f;
+  gSzak3[0].x = 300.0f;
+  gSzak3[0].y = 200.0f;
+  gSzak60.x = 200.0f;
+  gSzak60.y = 150.0f;
+  gSzak60.hitCounter = 30;
+  gBoss4.x = 200.0f;
+  gBoss4.y = 100.0f;
+  gBoss2.x = 200.0f;
+  gBoss2.y = 100.0f;
+  gPlayerShotsA[7] = {300, 210, 0, 10, 1};
+  gPlayerShotsA[3] = {300, 210, 0, 10, 1};
+  gPlayerShotsB[0] = {300, 210, 0, 10, 1};
+  gVolleyMissiles[120] = {306, 200, 0.0f, 1};  // group 2 steps (-6, 0) first
+  UpdatePlayerShots(recording);
+  const std::vector<std::pair<int, int>> perShot = {{0, 1}, {0, 2}, {1, 0}, {kKindCount - 1, 0}, {100, 0}, {101, 0}};
+  std::vector<std::pair<int, int>> expected;
+  for (int shot = 0; shot < 4; ++shot) expected.insert(expected.end(), perShot.begin(), perShot.end());
+  EXPECT_EQ(gCalls, expected);
+  // The two pool-A shots were stopped by the first boss; the missile flew on.
+  EXPECT_EQ(gPlayerShotsA[3].active + gPlayerShotsA[7].active + gPlayerShotsB[0].active, 0u);
+  EXPECT_EQ(gVolleyMissiles[120].active, 1u);
+}
+
+TEST_F(ShotCollision, AShotThatLeavesTheTopIsTestedOnceMore) {
+  gSzak10[0].x = 300.0f;
+  gSzak10[0].y = -5.0f;
+  gPlayerShotsA[1] = {300, -55, 0, 10, 1};
+  UpdatePlayerShots();
+  EXPECT_EQ(gPlayerShotsA[1].y, -65);
+  EXPECT_EQ(gPlayerShotsA[1].active, 0u);
+  EXPECT_EQ(gSzak10[0].hit, 1);
+  gSzak10[0].hit = 0;
+  UpdatePlayerShots();
+  EXPECT_EQ(gPlayerShotsA[1].y, -65);
+  EXPECT_EQ(gSzak10[0].hit, 0);
+}
+
+TEST_F(ShotCollision, AStillTargetIsStruckAndScoresInEveryFrameTheShotCrossesIt) {
+  gSzak10[0].x = 300.0f;
+  gSzak10[0].y = 200.0f;
+  gPlayerShotsA[1] = {300, 262, 0, 10, 1};
+  int frames = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    gSzak10[0].hit = 0;
+    UpdatePlayerShots();
+    frames += gSzak10[0].hit;
+  }
+  EXPECT_EQ(frames, 11);  // y 252 down to 142 in steps of 10 lie within 140..250
+  EXPECT_EQ(gScore, 1100);
+}
+
+TEST_F(ShotCollision, TheCapsuleIsCaughtBelowY50WithinSixtyPixels) {
+  gPlayerX = 370.0f;
+  gPlayerY = 400.0f;
+  const auto caught = [](float x, float y) {
+    gPowerUp = {x, y, 100.0f, 1, 0};
+    const int32_t before = gScore;
+    UpdatePlayerShots();
+    EXPECT_EQ(gScore - before, gPowerUp.taken ? 500 : 0);
+    return gPowerUp.taken == 1;
+  };
+  EXPECT_TRUE(caught(310.0f, 340.0f));
+  EXPECT_TRUE(caught(430.9f, 460.9f));
+  EXPECT_FALSE(caught(309.0f, 400.0f));
+  EXPECT_FALSE(caught(370.0f, 461.0f));
+  gPlayerY = 100.0f;
+  EXPECT_FALSE(caught(370.0f, 50.0f));
+  EXPECT_TRUE(caught(370.0f, 50.5f));
+  gPowerUp = {370.0f, 100.0f, 100.0f, 0, 0};
+  UpdatePlayerShots();
+  EXPECT_EQ(gPowerUp.taken, 0u);
+}
+
+TEST_F(ShotCollision, ShotsMoveByBandAndLeaveAboveMinusSixty) {
+  gPlayerShotsB[1] = {300, 182, 0, 10, 1};
+  gPlayerShotsB[27] = {300, 182, 2, 10, 1};
+  gPlayerShotsB[77] = {300, 182, 2, 10, 1};
+  for (int frame = 0; frame < 24; ++frame) UpdatePlayerShots();
+  EXPECT_EQ(gPlayerShotsB[1].y, -58);
+  EXPECT_EQ(gPlayerShotsB[1].active, 1u);
+  EXPECT_EQ(gPlayerShotsB[27].x, 300 - 48);
+  EXPECT_EQ(gPlayerShotsB[77].x, 300 + 48);
+  UpdatePlayerShots();
+  EXPECT_EQ(gPlayerShotsB[1].y, -68);
+  EXPECT_EQ(gPlayerShotsB[1].active, 0u);
+  EXPECT_EQ(gPlayerShotsB[0].active, 0u);
+}
+
+TEST_F(ShotCollision, VolleyMissilesStepThroughTheirPathWindowsMirroredInGroupsOneAndThree) {
+  // One frame from path time t for the missile in `slot`: the step it took.
+  const auto step = [](int slot, float t) {
+    gVolleyMissiles[slot] = {400, 300, t - 20.0f * kFrame, 1};
+    UpdatePlayerShots();
+    const MissileSlot m = gVolleyMissiles[slot];
+    gVolleyMissiles[slot] = {};
+    return std::pair{m.x - 400, m.y - 300};
+  };
+  EXPECT_EQ(step(10, 0.4f), std::pair(-6, 0));
+  EXPECT_EQ(step(60, 0.4f), std::pair(6, 0));
+  EXPECT_EQ(step(110, 3.0f), std::pair(-6, 0));  // t exactly 3 still lies in the first window
+  EXPECT_EQ(step(110, 3.5f), std::pair(0, 0));   // between two windows the missile stands still
+  EXPECT_EQ(step(10, 5.0f), std::pair(-6, -3));
+  EXPECT_EQ(step(10, 26.0f), std::pair(4, -6));
+  EXPECT_EQ(step(10, 29.0f), std::pair(5, -6));
+  EXPECT_EQ(step(10, 201.0f), std::pair(0, 0));
+  EXPECT_EQ(step(110, 26.0f), std::pair(3, -6));
+  EXPECT_EQ(step(160, 240.0f), std::pair(-3, -6));
+  EXPECT_EQ(step(160, 251.0f), std::pair(0, 0));
+
+  gVolleyMissiles[199] = {400, -56, 100.0f, 1};
+  UpdatePlayerShots();
+  EXPECT_EQ(gVolleyMissiles[199].y, -62);
+  EXPECT_EQ(gVolleyMissiles[199].active, 0u);
+  EXPECT_EQ(gVolleyMissiles[199].t, 0.0f);
+}
+
+TEST_F(ShotCollision, HitFunctionsMarkOnlyTheirSlotAndIgnoreSlotsOutsideThePool) {
+  HitSzak21B(1);
+  HitSzak21B(2);
+  HitSzak21B(-1);
+  EXPECT_EQ(gSzak21B[0].hit, 0);
+  EXPECT_EQ(gSzak21B[1].hit, 1);
+  EXPECT_EQ(gSzak22A[0].hit, 0);
+  HitSzak51();
+  EXPECT_EQ(gSzak51.hit, 1);
+  HitBoss2();
+  EXPECT_EQ(gBoss2.hitFlag, 1);
+  EXPECT_EQ(gBoss2.hitSeen, 0);
+}
+
+}  // namespace

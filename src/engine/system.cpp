@@ -285,7 +285,11 @@ int zoSystem::LoadNumberB(const std::string& fileName) { return LoadNumber(fileN
 
 // ---- Queries and boxes ----
 
-int zoSystem::GetColorDepth() { return plat::DesktopBitsPerPixel(); }
+// While the display is up it is the screen the game draws on, and its depth is the one that counts.
+int zoSystem::GetColorDepth() {
+  if (const int bits = zoDraw::DisplayBitsPerPixel()) return bits;
+  return plat::DesktopBitsPerPixel();
+}
 
 int zoSystem::IsWindowed() { return gFullScreen == 0 ? 1 : 0; }
 

@@ -17,9 +17,9 @@ constexpr int kHalfWidth = 6;
 constexpr int kFullWidth = 12;
 
 // The back buffer cleared to `canvas`.
-class DrawTest : public HeadlessTest {
+class CanvasTest : public HeadlessTest {
  protected:
-  explicit DrawTest(uint16_t canvas = 0) : canvas_(canvas) {}
+  explicit CanvasTest(uint16_t canvas = 0) : canvas_(canvas) {}
   void SetUp() override {
     HeadlessTest::SetUp();
     zoDraw::Screen(800, 600, 2);
@@ -58,10 +58,10 @@ class DrawTest : public HeadlessTest {
 };
 
 // Text calls ready, on a black canvas.
-class TextTest : public DrawTest {
+class TextTest : public CanvasTest {
  protected:
   void SetUp() override {
-    DrawTest::SetUp();
+    CanvasTest::SetUp();
     if (!plat::PinFontFile(plat::FaceKind::Gothic, kPinnedGothic)) {
       GTEST_SKIP() << "font " << kPinnedGothic << " is not installed";
     }

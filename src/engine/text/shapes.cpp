@@ -5,7 +5,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/text/colorref.h"
+#include "engine/draw/pixel_format.h"
 #include "engine/text/raster.h"
 
 namespace zoDraw {
@@ -14,6 +14,15 @@ namespace {
 constexpr uint32_t kInvalidColor = 0xFFFFFFFF;
 constexpr double kCurveTolerance = 0.25;  // how far a flattened curve may stray from the true one, in pixels
 constexpr int kMaxCurveSteps = 256;
+
+// A pixel's levels spread over 0 to 255 (31 and 63 become 255).
+void PixelToLevels(uint16_t pixel, int* red, int* green, int* blue) {
+  const int r = (pixel >> gRedShift) & gRedMax, g = (pixel >> gGreenShift) & gGreenMax, b = (pixel >> gBlueShift) & gBlueMax;
+  const auto spread = [](int level, uint32_t max) { return max == 0 ? 0 : static_cast<int>(level * 255 / max); };
+  *red = spread(r, gRedMax);
+  *green = spread(g, gGreenMax);
+  *blue = spread(b, gBlueMax);
+}
 
 // The diagonal cross hatch, 8 by 8 pixels from the surface's origin: both diagonals of every cell.
 bool HatchAt(int x, int y) {
@@ -24,7 +33,7 @@ bool HatchAt(int x, int y) {
 }  // namespace
 
 void DrawLine(int x1, int y1, int x2, int y2, uint32_t color, int width) {
-  raster::PenLine(BackBufferView(), x1, y1, x2, y2, width, ColorRefToPixel(color));
+  raster::PenLine(BackBufferView(), x1, y1, x2, y2, width, ColorToPixel(color));
 }
 
 void DrawRect(int left, int top, int right, int bottom, uint32_t fillColor, uint32_t lineColor, int lineWidth) {
@@ -32,8 +41,8 @@ void DrawRect(int left, int top, int right, int bottom, uint32_t fillColor, uint
   if (right < left) std::swap(left, right);
   if (bottom < top) std::swap(top, bottom);
   if (right == left || bottom == top) return;
-  raster::FillBox(view, {left, top, right, bottom}, ColorRefToPixel(fillColor));
-  const uint16_t line = ColorRefToPixel(lineColor);
+  raster::FillBox(view, {left, top, right, bottom}, ColorToPixel(fillColor));
+  const uint16_t line = ColorToPixel(lineColor);
   if (lineWidth <= 1) {
     raster::FillBox(view, {left, top, right, top + 1}, line);
     raster::FillBox(view, {left, bottom - 1, right, bottom}, line);
@@ -52,12 +61,12 @@ void DrawRect(int left, int top, int right, int bottom, uint32_t fillColor, uint
 void DrawPolygon(const Point* points, int count, uint32_t color, uint32_t backColor, int lineWidth, int style) {
   if (points == nullptr || count < 2 || count > kMaxShapePoints) return;
   const PixelView view = BackBufferView();
-  const uint16_t ink = ColorRefToPixel(color);
+  const uint16_t ink = ColorToPixel(color);
   if (style == 1 || style == 2) {
     static raster::PointF corners[kMaxShapePoints];
     for (int i = 0; i < count; ++i) corners[i] = {static_cast<double>(points[i].x), static_cast<double>(points[i].y)};
     const bool opaque = style == 1;
-    const uint16_t back = ColorRefToPixel(backColor);
+    const uint16_t back = ColorToPixel(backColor);
     raster::ScanPolygon(corners, count, raster::Bounds(view), [&](int y, int x0, int x1) {
       uint16_t* row = view.Row(y);
       for (int x = x0; x < x1; ++x) {
@@ -79,7 +88,7 @@ void DrawPolygon(const Point* points, int count, uint32_t color, uint32_t backCo
 void DrawBezier(const Point* points, int count, uint32_t color, int width) {
   if (points == nullptr || count < 4 || count > kMaxShapePoints || (count - 1) % 3 != 0) return;
   const PixelView view = BackBufferView();
-  const uint16_t ink = ColorRefToPixel(color);
+  const uint16_t ink = ColorToPixel(color);
   for (int s = 0; s + 3 < count; s += 3) {
     const double x0 = points[s].x, y0 = points[s].y, x1 = points[s + 1].x, y1 = points[s + 1].y;
     const double x2 = points[s + 2].x, y2 = points[s + 2].y, x3 = points[s + 3].x, y3 = points[s + 3].y;
@@ -127,7 +136,7 @@ void GetPixel(int x, int y, int* red, int* green, int* blue) {
 void SetPixel(int x, int y, uint32_t color) {
   const PixelView view = BackBufferView();
   if (view.pixels == nullptr || x < 0 || y < 0 || x >= view.width || y >= view.height) return;
-  view.Row(y)[x] = ColorRefToPixel(color);
+  view.Row(y)[x] = ColorToPixel(color);
 }
 
 }  // namespace zoDraw

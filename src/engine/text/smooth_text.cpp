@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/draw/pixel_format.h"
 #include "engine/text/shift_jis.h"
 #include "engine/text/text_box.h"
 #include "engine/text/text_box_parts.h"
@@ -175,6 +176,8 @@ int ReduceTextStrip(int x, int y, int sl, int st, int sr, int sb) {
   }
   width = std::min({width, (strip.width - sl) / 2, layer.width - x, back.width - x});
   height = std::min({height, (strip.height - st) / 2, layer.height - y, back.height - y});
+  // Five-bit levels, taken from and put back at the top of each channel.
+  const int rs = gRgb5Shifts[0], gs = gRgb5Shifts[1], bs = gRgb5Shifts[2];
   for (int v = 0; v < height; ++v) {
     uint16_t* out = layer.Row(y + v) + x;
     const uint16_t* under = back.Row(y + v) + x;
@@ -190,9 +193,9 @@ int ReduceTextStrip(int x, int y, int sl, int st, int sr, int sb) {
           const uint16_t p = row[dx];
           if (p == 0) continue;
           ++n;
-          r += p >> 11;
-          g += (p >> 6) & 31;
-          b += p & 31;
+          r += (p >> rs) & kTopLevel;
+          g += (p >> gs) & kTopLevel;
+          b += (p >> bs) & kTopLevel;
         }
       }
       if (n == 0) continue;
@@ -201,14 +204,14 @@ int ReduceTextStrip(int x, int y, int sl, int st, int sr, int sb) {
       b += kTopLevel;
       if (n < kBlendWeight) {
         const uint16_t p = under[u];
-        r += (kBlendWeight - n) * (p >> 11);
-        g += (kBlendWeight - n) * ((p >> 6) & 31);
-        b += (kBlendWeight - n) * (p & 31);
+        r += (kBlendWeight - n) * ((p >> rs) & kTopLevel);
+        g += (kBlendWeight - n) * ((p >> gs) & kTopLevel);
+        b += (kBlendWeight - n) * ((p >> bs) & kTopLevel);
       }
       r = std::min(r / kBlendWeight, kTopLevel);
       g = std::min(g / kBlendWeight, kTopLevel);
       b = std::min(b / kBlendWeight, kTopLevel);
-      out[u] = static_cast<uint16_t>((r << 11) | (g << 6) | b);
+      out[u] = static_cast<uint16_t>((r << rs) | (g << gs) | (b << bs));
     }
   }
   return 1;

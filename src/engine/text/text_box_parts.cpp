@@ -1,6 +1,6 @@
 #include "engine/text/text_box_parts.h"
 
-#include "engine/text/colorref.h"
+#include "engine/draw/pixel_format.h"
 #include "engine/text/glyph_run.h"
 
 namespace zoDraw {
@@ -27,11 +27,11 @@ void DrawBoxChar(const PixelView& view, int x, int y, const char* bytes, int cou
   const bool right = (style & kStyleBoldRight) != 0, down = (style & kStyleBoldDown) != 0;
   RunStyle ink;
   if (style & kStyleShadow) {
-    ink.ink = ColorRefToPixel(gTextBackColor);
+    ink.ink = ColorToPixel(gTextBackColor);
     DrawRun(view, clip, gFont, x + shadowOffset + (right ? 1 : 0), y + shadowOffset + (down ? 1 : 0), bytes, count,
             ink);
   }
-  ink.ink = ColorRefToPixel(gTextColor);
+  ink.ink = ColorToPixel(gTextColor);
   DrawRun(view, clip, gFont, x, y, bytes, count, ink);
   if (right) DrawRun(view, clip, gFont, x + 1, y, bytes, count, ink);
   if (right && down) DrawRun(view, clip, gFont, x + 1, y + 1, bytes, count, ink);

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/text/colorref.h"
+#include "engine/draw/pixel_format.h"
 #include "engine/text/glyph_run.h"
 #include "engine/text/text.h"
 
@@ -22,9 +22,9 @@ constexpr size_t kLineBuffer = 256;
 int TextOut(int x, int y, const char* text) {
   if (gTextDC.view.pixels == nullptr || text == nullptr) return 0;
   RunStyle style;
-  style.ink = ColorRefToPixel(gTextDC.textColor);
+  style.ink = ColorToPixel(gTextDC.textColor);
   style.opaque = !gTextDC.transparent;
-  style.back = ColorRefToPixel(gTextDC.backColor);
+  style.back = ColorToPixel(gTextDC.backColor);
   style.underline = gLogFont.underline != 0;
   DrawRun(gTextDC.view, raster::Bounds(gTextDC.view), gFont, x, y, text, std::strlen(text), style);
   return 1;

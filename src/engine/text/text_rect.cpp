@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/text/colorref.h"
+#include "engine/draw/pixel_format.h"
 #include "engine/text/glyph_run.h"
 #include "engine/text/shift_jis.h"
 #include "engine/text/text.h"
@@ -83,9 +83,9 @@ int LayOut(const char* text, int left, int top, int right, int* widest, Draw&& d
 int DrawTextRect(int left, int top, int right, int bottom, const char* text, int alignment) {
   if (gTextDC.view.pixels == nullptr || text == nullptr || alignment < 0 || alignment > 2) return 0;
   RunStyle style;
-  style.ink = ColorRefToPixel(gTextDC.textColor);
+  style.ink = ColorToPixel(gTextDC.textColor);
   style.opaque = !gTextDC.transparent;
-  style.back = ColorRefToPixel(gTextDC.backColor);
+  style.back = ColorToPixel(gTextDC.backColor);
   style.underline = gLogFont.underline != 0;
   const raster::Box clip{left, top, right, bottom};
   int widest = 0;

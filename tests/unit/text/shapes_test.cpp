@@ -15,9 +15,9 @@ constexpr uint16_t kRedPixel = 0xF800;
 constexpr uint32_t kBlue = 0xFF0000;
 constexpr uint16_t kBluePixel = 0x001F;
 
-class ShapesTest : public DrawTest {
+class ShapesTest : public CanvasTest {
  protected:
-  ShapesTest() : DrawTest(kCanvas) {}
+  ShapesTest() : CanvasTest(kCanvas) {}
 };
 
 struct LineCase {

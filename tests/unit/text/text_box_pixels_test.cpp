@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/draw/surface.h"
 #include "engine/system.h"
 #include "engine/text/text_box.h"
 #include "platform/text_codec.h"
@@ -115,6 +116,25 @@ TEST_F(TextBoxPixelsTest, ReductionStaysOnItsSurfaces) {
   EXPECT_EQ(layer.Row(599)[799], 0xFFDF);  // white with its green put back as a five-bit level
   EXPECT_NE(layer.Row(0)[0], 0);
   EXPECT_EQ(layer.Row(300)[300], 0);
+
+  // The clip rectangle cuts the reduction: a cut at the left or top moves the source start with it.
+  for (int y = 0; y < layer.height; ++y) std::fill(layer.Row(y), layer.Row(y) + layer.width, 0);
+  zoDraw::SetClip(200, 150, 260, 400);
+  EXPECT_EQ(zoDraw::ReduceTextStrip(100, 100, 0, 0, 400, 400), 1);
+  const Box written = [&] {
+    Box box;
+    for (int y = 0; y < layer.height; ++y) {
+      for (int x = 0; x < layer.width; ++x) {
+        if (layer.Row(y)[x] == 0) continue;
+        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1), std::max(box.bottom, y + 1)};
+      }
+    }
+    return box;
+  }();
+  EXPECT_EQ(written.left, 200);
+  EXPECT_EQ(written.top, 150);
+  EXPECT_EQ(written.right, 260);
+  EXPECT_EQ(written.bottom, 300);
 }
 
 }  // namespace

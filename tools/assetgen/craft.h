@@ -1,0 +1,47 @@
+// A craft described as data: a list of parts in a nose-up design space (pixels, the craft's
+// centre at 0,0, +x right, +y toward the tail), painted at any heading and scale. Enemies and
+// bosses are tables of these.
+#pragma once
+#include <vector>
+
+#include "hull.h"
+
+namespace assetgen {
+
+enum class PartKind {
+  Hull,     // pts: right half of a symmetric outline, top to bottom
+  Plate,    // pts: a closed outline; mirrored copy at -x when `mirror`
+  Seam,     // pts: pairs of end points of recessed lines
+  Cockpit,  // pts[0]: centre; a, b: radii; glow
+  Engine,   // pts: nozzles; a: width; b: flame length; exhaust toward the tail
+  Lamp,     // pts: centres; a: radius; glow
+  Barrel,   // pts: roots; a: length; b: width; pointing at the nose
+  Turret,   // pts: centres; a: radius; b: barrel length
+  Disc,     // pts: centres; a: radius
+  Vent,     // pts: centres; a: width; b: height; glow (a glowing grille)
+};
+
+struct CraftPart {
+  PartKind kind;
+  const HullPalette* pal;
+  std::vector<Pt> pts;
+  double a = 0;
+  double b = 0;
+  Rgb glow{1.0, 0.45, 0.1};
+  bool mirror = true;
+};
+
+using Craft = std::vector<CraftPart>;
+
+constexpr Rgb kEnemyEye{1.0, 0.35, 0.08};
+constexpr Rgb kEnemyFlame{1.0, 0.5, 0.15};
+constexpr Rgb kBossCore{1.0, 0.15, 0.25};
+constexpr Rgb kRedLamp{1.0, 0.18, 0.1};
+constexpr Rgb kVentGlow{1.0, 0.42, 0.12};
+
+// heading: the direction the nose points, radians (pi/2 = down the screen). roll: 0 level, up to
+// 1 for a craft banked on its side (it narrows).
+void PaintCraft(cairo_t* cr, const Craft& craft, double cx, double cy, double heading, double scale = 1.0,
+                double roll = 0.0);
+
+}  // namespace assetgen

@@ -5,6 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include "engine/draw/present.h"
+#include "engine/draw/transition.h"
+#include "engine/system.h"
 #include "engine/text/text.h"
 #include "platform/text_codec.h"
 #include "support/text_fixture.h"
@@ -39,6 +42,19 @@ TEST_F(TextLineTest, PlainLineFillsExactlyItsCellWithDarkBlue) {
   EXPECT_EQ(ink.top, 180);
   EXPECT_EQ(ink.right, right);
   EXPECT_EQ(ink.bottom, 192);
+}
+
+TEST_F(TextLineTest, FrameRateMeterIsAPlainLineAtTheTopLeft) {
+  gFps = gFpsMax = 0.0f;
+  gFpsMin = 999.9f;
+  gStartTime = NowMs() + 2000;  // no sample yet
+  zoDraw::DrawFrameRate();
+  const Box ink = InkBox();
+  EXPECT_EQ(ink.left, 0);
+  EXPECT_EQ(ink.top, 0);
+  EXPECT_EQ(ink.bottom, 12);
+  EXPECT_EQ(ink.right, kHalfWidth * static_cast<int>(std::strlen("0.0 fps ( max 0.0 / min 999.9 )")));
+  EXPECT_EQ(At(0, 0), kDarkBlue);
 }
 
 TEST_F(TextLineTest, OpenTextUsesThePinnedFaceAndItsColours) {

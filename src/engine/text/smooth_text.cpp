@@ -17,15 +17,7 @@ constexpr int kTopLevel = 31;  // five-bit levels
 constexpr int kBlendWeight = 8;
 
 int OpenSmoothText(int height, uint8_t charSet) {
-  gTextHeight = height * 2;
-  gLogFont.height = height * 2;
-  gLogFont.width = 0;
-  gLogFont.escapement = 0;
-  gLogFont.orientation = 0;
-  gLogFont.weight = 400;
-  gLogFont.italic = 0;
-  gLogFont.underline = 0;
-  gLogFont.charSet = charSet;
+  DescribeFont(height * 2, 0, kNormalWeight, 0, 0, charSet);
   gFont = OpenLogFont();
   gTextDC = TakeDC(FontStrip());
   return 1;

@@ -7,6 +7,12 @@
 
 namespace zoDraw {
 
+constexpr int kNormalWeight = 400;
+
+// Writes the font description's height (also into gTextHeight), escapement, weight, italic, underline and
+// character set; width and orientation become 0, the face name stays.
+void DescribeFont(int height, int escapement, int weight, int italic, int underline, uint8_t charSet);
+
 // Creates the font that the font description asks for (cached by the font service).
 plat::FontHandle OpenLogFont();
 

@@ -19,7 +19,6 @@ namespace zoDraw {
 
 namespace {
 
-constexpr int kNormalWeight = 400;
 constexpr int kBoldWeight = 700;
 constexpr int kBoldFrom = 600;  // the weight from which a regular face is drawn bold
 
@@ -32,21 +31,26 @@ bool LooksMincho(const char* utf8) {
 }
 
 int OpenText(int height, int angle, int weight, int italic, int underline, uint8_t charSet) {
-  gTextHeight = height;
-  gLogFont.height = height;
-  gLogFont.width = 0;
-  gLogFont.escapement = (angle % 360) * 10;
-  gLogFont.orientation = 0;
-  gLogFont.weight = weight == 0 ? kNormalWeight : weight == 1 ? kBoldWeight : 0;
-  gLogFont.italic = static_cast<uint8_t>(italic);
-  gLogFont.underline = static_cast<uint8_t>(underline);
-  gLogFont.charSet = charSet;
+  DescribeFont(height, (angle % 360) * 10, weight == 0 ? kNormalWeight : weight == 1 ? kBoldWeight : 0, italic,
+               underline, charSet);
   gFont = OpenLogFont();
   gTextDC = TakeDC(BackBufferView());
   return 1;
 }
 
 }  // namespace
+
+void DescribeFont(int height, int escapement, int weight, int italic, int underline, uint8_t charSet) {
+  gTextHeight = height;
+  gLogFont.height = height;
+  gLogFont.width = 0;
+  gLogFont.escapement = escapement;
+  gLogFont.orientation = 0;
+  gLogFont.weight = weight;
+  gLogFont.italic = static_cast<uint8_t>(italic);
+  gLogFont.underline = static_cast<uint8_t>(underline);
+  gLogFont.charSet = charSet;
+}
 
 plat::FontHandle OpenLogFont() {
   plat::FontRequest request;

@@ -1,6 +1,7 @@
 #include "player/missile_lightning.h"
 
 #include "engine/random.h"
+#include "engine/text/shapes.h"
 #include "player/ship.h"
 #include "player/whole_pixels.h"
 
@@ -17,9 +18,7 @@ constexpr uint32_t ColorRef(int32_t red, int32_t green, int32_t blue) {
   return static_cast<uint32_t>(red) | static_cast<uint32_t>(green) << 8 | static_cast<uint32_t>(blue) << 16;
 }
 
-// The one place that draws a segment: it waits for the engine's line drawing, and until then the bolt is
-// worked out (and its random numbers drawn) but nothing reaches the screen.
-void DrawSegment(const LightningSegment&) {}
+void DrawSegment(const LightningSegment& s) { zoDraw::DrawLine(s.x1, s.y1, s.x2, s.y2, s.color, s.width); }
 
 }  // namespace
 

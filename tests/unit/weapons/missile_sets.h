@@ -30,6 +30,7 @@ struct MissileSetCase {
   Mode sprite, lightning;
 };
 
+// clang-format off
 #define ZANTOREX_SET(name) #name, LaunchMissileOn##name, HomeMissileOn##name, DrawMissileOn##name
 inline const MissileSetCase kMissileSetCases[] = {
     {ZANTOREX_SET(Szak3), gHomingMissilesSzak3, gSzak3Lock, Kind::Szak3, LaunchKind::EnemyA, 20, 10, 540, 20, 0, Mode::One, Mode::Two},
@@ -58,3 +59,4 @@ inline const MissileSetCase kMissileSetCases[] = {
     {ZANTOREX_SET(Boss9B), gHomingMissilesBoss9B, gBoss9LockB, Boss::Boss9, LaunchKind::BossPlain, 60, 10, 540, 20, 150, Mode::Never, Mode::Never},
 };
 #undef ZANTOREX_SET
+// clang-format on

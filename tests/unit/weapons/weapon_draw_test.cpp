@@ -58,6 +58,18 @@ bool ShownIn(Mode mode, int speedMode) {
   return mode == Mode::Always || (mode == Mode::One && speedMode == 1) || (mode == Mode::Two && speedMode == 2);
 }
 
+// Lit pixels of the back buffer outside the rectangle (left, top)-(right, bottom).
+int LitOutside(int left, int top, int right, int bottom) {
+  int lit = 0;
+  for (int y = 0; y < 600; ++y) {
+    for (int x = 0; x < 800; ++x) {
+      if (x >= left && x < right && y >= top && y < bottom) continue;
+      lit += Back(x, y) != 0 ? 1 : 0;
+    }
+  }
+  return lit;
+}
+
 TEST_F(WeaponDraw, MissilesAsSpriteLightningBothOrNeitherBySet) {
   gImgFlz01_l = MakeFilled(20, 60, kSpritePixel);
   for (const MissileSetCase& c : kMissileSetCases) {
@@ -66,7 +78,7 @@ TEST_F(WeaponDraw, MissilesAsSpriteLightningBothOrNeitherBySet) {
       zoDraw::Clear(0);
       for (HomingSlot& m : c.missiles) m.active = 0;
       c.missiles[1] = {300.5f, 200.5f, 1, 0, 0, 0, 0, 0, 0, 0};
-      c.markers[1] = {250, 100, 1, 0};
+      c.markers[1] = {450, 100, 1, 0};  // the bolt runs from the ship's nose up to (479, 129), clear of the sprite
       const uint64_t draws = RandDrawCount();
       c.draw(0);
       EXPECT_EQ(Back(300, 200) == kSpritePixel, ShownIn(c.sprite, mode)) << c.name << " sprite, mode " << mode;
@@ -74,6 +86,10 @@ TEST_F(WeaponDraw, MissilesAsSpriteLightningBothOrNeitherBySet) {
       // The lightning draws four random numbers for each missile it draws.
       EXPECT_EQ(RandDrawCount() - draws, ShownIn(c.lightning, mode) ? 4u : 0u)
           << c.name << " lightning, mode " << mode;
+      const bool bolt = LitOutside(300, 200, 320, 260) > 0;
+      const bool atSight = Back(478, 129) != 0 || Back(479, 130) != 0 || Back(480, 130) != 0;
+      EXPECT_EQ(bolt, ShownIn(c.lightning, mode)) << c.name << " lightning, mode " << mode;
+      EXPECT_EQ(atSight, ShownIn(c.lightning, mode)) << c.name << " lightning at the sight, mode " << mode;
     }
   }
 }

@@ -2,13 +2,15 @@
 
 #include "engine/sound/sound.h"
 #include "engine/system.h"
+#include "engine/text/text.h"
 
 // The display is up: sound, the sound objects, MIDI, the system services, text and the joystick start here,
-// in that order. Text joins when it is in, before the joystick.
+// in that order.
 void InitEngineModules() {
   zoSound::Init();
   zoSound::ResetObjects();
   zoSound::InitMidi();
   zoSystem::Init();
+  zoDraw::InitText();
   zoSystem::InitJoystick();
 }

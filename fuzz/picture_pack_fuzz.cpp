@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::FILE* file = input.file;
   if (!file) return 0;
   for (const std::string name : {"ZBAK1B.BMP", "A.BMP", ""}) {
-    PictureEntry entry;
+    PicturePackEntry entry;
     if (!zoDraw::FindPictureEntry(file, name, entry)) continue;
     Check(entry.pixelsOffset + uint64_t{2} * entry.width * entry.height <= size);
     std::vector<uint16_t> stored;

@@ -62,7 +62,7 @@ int ReadPackPicture(const char* label, const std::string& name, PackPicture& pic
   PackFile pack(gPackPath);
   if (!pack.file) return zoSystem::ShowError(label, kNoPackFile);
   picture.name = UpperCase(name);
-  PictureEntry entry;
+  PicturePackEntry entry;
   std::vector<uint16_t> stored;
   if (picture.name.size() > kMaxObjectName || !zoDraw::FindPictureEntry(pack.file, picture.name, entry) ||
       !zoDraw::ReadPictureEntry(pack.file, entry, stored)) {

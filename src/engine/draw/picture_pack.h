@@ -15,7 +15,7 @@ extern std::string gPackPath;
 // Entry names are read into 128-byte buffers: an entry whose name has more bytes ends the search.
 constexpr size_t kPackEntryNameLimit = 127;
 
-struct PictureEntry {
+struct PicturePackEntry {
   int width = 0;
   int height = 0;
   uint64_t pixelsOffset = 0;  // file offset of the first pixel
@@ -44,9 +44,9 @@ uint16_t UnpackPixel(uint16_t stored);
 
 // Finds the first entry named name (byte for byte) from the start of the file. False when there is none, or the
 // file ends inside an entry before it or inside its name or its pixels.
-bool FindPictureEntry(std::FILE* file, const std::string& name, PictureEntry& entry);
+bool FindPictureEntry(std::FILE* file, const std::string& name, PicturePackEntry& entry);
 // The found entry's stored pixels; false for an empty picture or one larger than a picture can be.
-bool ReadPictureEntry(std::FILE* file, const PictureEntry& entry, std::vector<uint16_t>& stored);
+bool ReadPictureEntry(std::FILE* file, const PicturePackEntry& entry, std::vector<uint16_t>& stored);
 void WritePictureEntry(std::FILE* file, const std::string& name, int width, int height,
                        const std::vector<uint16_t>& stored);
 

@@ -55,7 +55,7 @@ uint16_t UnpackPixel(uint16_t stored) {
   return static_cast<uint16_t>((r << gRgb5Shifts[0]) | (g << gRgb5Shifts[1]) | (b << gRgb5Shifts[2]));
 }
 
-bool FindPictureEntry(std::FILE* file, const std::string& name, PictureEntry& entry) {
+bool FindPictureEntry(std::FILE* file, const std::string& name, PicturePackEntry& entry) {
   uint64_t size = 0;
   if (!FileSize(file, size) || !SeekTo(file, 0)) return false;
   std::string found;
@@ -75,7 +75,7 @@ bool FindPictureEntry(std::FILE* file, const std::string& name, PictureEntry& en
   }
 }
 
-bool ReadPictureEntry(std::FILE* file, const PictureEntry& entry, std::vector<uint16_t>& stored) {
+bool ReadPictureEntry(std::FILE* file, const PicturePackEntry& entry, std::vector<uint16_t>& stored) {
   stored.clear();
   if (entry.width <= 0 || entry.height <= 0 || entry.width > kMaxPictureSide || entry.height > kMaxPictureSide ||
       int64_t{entry.width} * entry.height > kMaxPicturePixels) {

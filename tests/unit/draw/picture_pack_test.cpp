@@ -241,7 +241,7 @@ TEST_F(PicturePack, ConvertNeedsFullColourAndAppendsInNameOrder) {
   ASSERT_EQ(zoDraw::Screen(800, 600, 2), 1);
   std::FILE* pack = std::fopen((plat::ProgramDir() + folder + "P.PAK").c_str(), "rb");
   ASSERT_NE(pack, nullptr);
-  PictureEntry entry;
+  PicturePackEntry entry;
   EXPECT_TRUE(zoDraw::FindPictureEntry(pack, "A.BMP", entry));
   EXPECT_EQ(entry.pixelsOffset, 4u + 6u);  // the first entry of the pack
   EXPECT_TRUE(zoDraw::FindPictureEntry(pack, "B.BMP", entry));

@@ -1,0 +1,88 @@
+// The ending: what each stretch of its clock shows, and its one way out.
+#include <gtest/gtest.h>
+
+#include "engine/draw/present.h"
+#include "engine/sound/sound.h"
+#include "platform/keys.h"
+#include "shell/ending.h"
+#include "shell/picture_catalogue.h"
+#include "shell/scenes.h"
+#include "shell/score.h"
+#include "support/shell_fixture.h"
+
+namespace {
+
+class EndingTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    gScene = kSceneEnding;
+    gStageFrame = 5;
+    gScore = 0;
+  }
+  // One frame with the clock standing at `clock`.
+  static void FrameAt(float clock, uint32_t key = 0) {
+    gFrameSeconds = 0.0f;
+    gStageClock = clock;
+    gKey = key;
+    SceneEnding();
+  }
+  static bool FirstPicture() { return Shows(250, 100, gImgMygoodn, 0, 0, 300, 100); }
+  static bool SecondPicture() { return Shows(220, 60, gImgZtcg1, 0, 0, 360, 480); }
+  static bool ScoreDigits() { return Shows(180, 0, gImgSuji09, 0, 0, 20, 25); }
+};
+
+TEST_F(EndingTest, EachStretchOfTheClockShowsItsPart) {
+  struct Case {
+    float clock;
+    bool first, score, second;
+  };
+  const Case cases[] = {
+      {0, true, true, false},      {300, true, true, false},   {300.5f, false, true, false},
+      {301, false, true, false},   {600, false, true, true},   {600.5f, false, false, true},
+      {1000, false, false, true},
+  };
+  for (const Case& c : cases) {
+    FrameAt(c.clock);
+    EXPECT_EQ(FirstPicture(), c.first) << c.clock;
+    EXPECT_EQ(ScoreDigits(), c.score) << c.clock;
+    EXPECT_EQ(SecondPicture(), c.second) << c.clock;
+    EXPECT_EQ(gScene, kSceneEnding) << "at 1000 the ending still runs";
+  }
+}
+
+TEST_F(EndingTest, EnteringStartsTheClockAndTheSong) {
+  gStageFrame = 0;
+  gStageClock = 800;
+  gSceneChanged = 1;
+  gFrameSeconds = 0.5f;
+  SceneEnding();
+  EXPECT_EQ(gStageClock, 9.0f);
+  EXPECT_EQ(gOverLabelHeight, 30.0f);
+  EXPECT_EQ(gStageFrame, 1);
+  EXPECT_EQ(gMidiOpen, 1u);
+}
+
+TEST_F(EndingTest, TheClockPastItsEndOrSpaceLeadsToTheTitleWithANewGame) {
+  struct Case {
+    float clock;
+    uint32_t key;
+  };
+  for (const Case c : {Case{1000.5f, 0}, {0, vk::kSpace}, {1200, vk::kSpace}}) {
+    gScene = kSceneEnding;
+    gScore = 5000;
+    gHiScore = 6000;
+    gEnergy = 12;
+    FrameAt(c.clock, c.key);
+    EXPECT_EQ(gScene, kSceneTitle) << c.clock;
+    EXPECT_EQ(gWipeSteps, 60);
+    EXPECT_EQ(gWipeKind, 3);
+    EXPECT_EQ(gScore, 0);
+    EXPECT_EQ(gHiScore, 6000);
+    EXPECT_EQ(gEnergy, 999);
+    EXPECT_EQ(gKey, c.key) << "Space stays";
+    EXPECT_EQ(gMidiOpen, 0u);
+  }
+}
+
+}  // namespace

@@ -2,31 +2,13 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/system.h"
+#include "full_field.h"
 #include "player/shot_collision.h"
 #include "player/shots.h"
 #include "shell/object_reset.h"
 #include "stages/bosses.h"
 
 namespace {
-
-// Every enemy slot spread over the field and every shot and missile in flight: the most work one frame asks.
-void FillTheField() {
-  int n = 0;
-  for (const KindBox& box : kKindBoxes) {
-    std::visit(
-        [&](auto slots) {
-          for (auto& s : slots) {
-            s.x = static_cast<float>(180 + (n * 37) % 440);
-            s.y = static_cast<float>((n * 53) % 600);
-            s.noCollision = 0;
-            ++n;
-          }
-        },
-        box.slots);
-  }
-  gBoss5.x = 200.0f;
-  gBoss5.y = 50.0f;
-}
 
 void ArmEveryShot() {
   for (int i = 0; i < kShotSlots; ++i) {

@@ -26,12 +26,15 @@ constexpr PathWindow kDriftPath[] = {
     {13, 15, 0, -6}, {16, 18, 1, -6}, {19, 21, 2, -6}, {22, 250, 3, -6},
 };
 
+// Past its last window a missile keeps the last window's step: a missile whose path time outran its path
+// (frames longer than about 0.09 s from the ship's lowest position) would otherwise stand still on the screen
+// for good and never free its slot.
 template <std::size_t N>
 const PathWindow* WindowAt(const PathWindow (&path)[N], float t) {
   for (const PathWindow& w : path) {
     if (t >= w.from && t <= w.to) return &w;
   }
-  return nullptr;
+  return t > path[N - 1].to ? &path[N - 1] : nullptr;
 }
 
 }  // namespace

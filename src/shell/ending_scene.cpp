@@ -4,11 +4,11 @@
 #include "engine/draw/surface.h"
 #include "engine/sound/sound.h"
 #include "engine/system.h"
+#include "engine/text/text.h"
 #include "platform/keys.h"
 #include "player/ship.h"
 #include "player/shot_collision.h"
 #include "player/shots.h"
-#include "shell/player_stand_in.h"
 #include "shell/app.h"
 #include "shell/backdrops.h"
 #include "shell/front_scenes.h"
@@ -50,13 +50,6 @@ constexpr int kOverLabelLeft = 81, kOverLabelTop = 70, kOverLabelRight = 136, kO
 
 bool Within(float clock, float from, float until) { return clock >= from && clock <= until; }
 
-// One line of the credits, in the engine's plain text line.
-void DrawCreditLine(int x, int y, const char* text) {
-  (void)x;
-  (void)y;
-  (void)text;
-}
-
 void DrawOverLabel() {
   const int h = static_cast<int>(gOverLabelHeight);
   zoDraw::BltScaled(kOverLabelX, (kOverLabelCentre - h) / 2, gImgMymy, kOverLabelLeft, kOverLabelTop,
@@ -91,7 +84,9 @@ void SceneEnding() {
     zoDraw::BltKeyed(kFirstPictureX, kFirstPictureY, gImgMygoodn, 0, 0, kFirstPictureWidth, kFirstPictureHeight);
   }
   if (Within(clock, kCreditsFrom, kCreditsUntil)) {
-    for (int i = 0; i < kCreditLineCount; ++i) DrawCreditLine(kCreditX, kCreditTop + kCreditSpacing * i, kCreditLines[i]);
+    for (int i = 0; i < kCreditLineCount; ++i) {
+      zoDraw::DrawTextLine(kCreditX, kCreditTop + kCreditSpacing * i, kCreditLines[i]);
+    }
   }
   if (Within(clock, 0.0f, kShipUntil)) {
     DrawPlayerShots();

@@ -8,7 +8,6 @@
 #include "shell/new_game.h"
 #include "shell/object_reset.h"
 #include "shell/options.h"
-#include "shell/player_stand_in.h"
 #include "shell/picture_catalogue.h"
 #include "shell/scenes.h"
 

@@ -3,7 +3,6 @@
 #include "player/power_up.h"
 #include "player/ship.h"
 #include "player/shots.h"
-#include "shell/player_stand_in.h"
 #include "shell/backdrops.h"
 #include "shell/options.h"
 #include "shell/pool_reset.h"

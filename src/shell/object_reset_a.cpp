@@ -22,7 +22,6 @@
 namespace {
 
 constexpr int32_t kPlayTime = 800;
-constexpr int32_t kLevelBank = 3;
 
 constexpr ResetRule kMissiles{.keepPhase = true};
 constexpr ResetRule kFrameZero{.frameRange = 0};

@@ -443,10 +443,10 @@ TEST_F(ShotCollision, VolleyMissilesStepThroughTheirPathWindowsMirroredInGroupsO
   EXPECT_EQ(step(10, 5.0f), std::pair(-6, -3));
   EXPECT_EQ(step(10, 26.0f), std::pair(4, -6));
   EXPECT_EQ(step(10, 29.0f), std::pair(5, -6));
-  EXPECT_EQ(step(10, 201.0f), std::pair(0, 0));
+  EXPECT_EQ(step(10, 201.0f), std::pair(5, -6));  // past its path a missile keeps the last step
   EXPECT_EQ(step(110, 26.0f), std::pair(3, -6));
   EXPECT_EQ(step(160, 240.0f), std::pair(-3, -6));
-  EXPECT_EQ(step(160, 251.0f), std::pair(0, 0));
+  EXPECT_EQ(step(160, 251.0f), std::pair(-3, -6));
 
   gVolleyMissiles[199] = {400, -56, 100.0f, 1};
   UpdatePlayerShots();

@@ -8,6 +8,7 @@
 //   at F down KEY | up KEY | tap KEY     key events before frame F (tap: down before F, up before F+1)
 //   at F mouse X Y | lbutton down|up | rbutton down|up | ldouble | rdouble
 //   at F activate | deactivate | close | song-ended | scene N
+//   at F hit                             the ship is struck, as by an enemy bullet
 // KEY is a number (virtual-key code) or a name: Enter Esc Space Left Right Up Down Shift Ctrl Alt F1..F12 A..Z 0..9.
 // With ZANTOREX_UPDATE_EXPECTED=1 in the environment, --expect writes the file instead of comparing.
 #include <cctype>
@@ -24,14 +25,18 @@
 #include "platform/headless.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
+#include "player/ship.h"
 #include "shell/app.h"
+#include "shell/live_objects.h"
 #include "shell/score.h"
+#include "stages/bosses.h"
 
 namespace {
 
 struct Action {
   plat::Event event;
   int forceScene = 0;  // 'scene N' sets the scene instead of sending an event
+  bool hitShip = false;
 };
 
 struct Options {
@@ -138,6 +143,10 @@ void ParseScript(const std::string& path, Options& fromScript) {
       AddEvent(frame, EventType::CloseRequest);
     } else if (what == "song-ended") {
       AddEvent(frame, EventType::SongEnded);
+    } else if (what == "hit") {
+      Action action;
+      action.hitShip = true;
+      gActions.emplace(frame, action);
     } else if (what == "scene") {
       Action action;
       if (!(words >> action.forceScene)) Fail(where + "expected 'scene N'");
@@ -155,6 +164,8 @@ void QueueThrough(long frame) {
     if (action.forceScene) {
       gScene = action.forceScene;
       gPrevScene = 0;
+    } else if (action.hitShip) {
+      gPlayerAlive = 0;
     } else {
       plat::headless::Push(action.event);
     }
@@ -194,11 +205,20 @@ void DumpFrame(long frame) {
   }
 }
 
+// The scene and its clock, the score and the ship, the objects in play (shots, volley missiles, homing weapons,
+// enemies, enemy and boss bullets, capsule), every boss's energy and the frame's hash.
 std::string StateLine() {
-  char line[256];
-  std::snprintf(line, sizeof(line), "frame=%ld scene=%d changed=%d clock=%.3f score=%d energy=%d hash=%016" PRIx64,
-                gFrame, gScene, gSceneChanged, static_cast<double>(gStageClock), gScore, gEnergy,
-                plat::headless::LastFrameHash());
+  const LiveObjects live = CountLiveObjects();
+  char line[512];
+  std::snprintf(line, sizeof(line),
+                "frame=%ld scene=%d changed=%d clock=%.3f score=%d energy=%d bombs=%d ship=%d,%d "
+                "live=%d/%d/%d/%d/%d/%d boss=%.1f/%.1f/%.1f/%.1f/%.1f/%.1f/%.1f/%.1f hash=%016" PRIx64,
+                gFrame, gScene, gSceneChanged, static_cast<double>(gStageClock), gScore, gEnergy, gBombs,
+                static_cast<int>(gPlayerX), static_cast<int>(gPlayerY), live.shots, live.missiles, live.homing,
+                live.enemies, live.bullets, live.capsule, static_cast<double>(gBoss2.hp),
+                static_cast<double>(gBoss4.hp), static_cast<double>(gBoss8.hp), static_cast<double>(gBoss5.hp),
+                static_cast<double>(gBoss6.hp), static_cast<double>(gBoss7.hp), static_cast<double>(gBoss3.hp),
+                static_cast<double>(gBoss9.hp), plat::headless::LastFrameHash());
   return line;
 }
 

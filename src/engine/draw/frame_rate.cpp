@@ -5,6 +5,7 @@
 #include "engine/draw/present.h"
 #include "engine/draw/transition.h"
 #include "engine/system.h"
+#include "engine/text/text.h"
 
 int32_t gFpsFrames = 0;
 float gFps = 0.0f, gFpsMax = 0.0f, gFpsMin = 999.9f;
@@ -14,9 +15,13 @@ namespace {
 constexpr uint32_t kSampleMs = 2000;
 constexpr int32_t kMaxCountedFrames = 999;
 
-// The meter's line goes at the top left in the 12-pixel Gothic face, white on dark blue (0x800000), through
-// the text module: BeginText, SetTextColors, TextOut, EndText. Until that module is in, the line is not drawn.
-void DrawMeterLine(const char*) {}
+// The meter's line goes at the top left in the 12-pixel Gothic face, white on dark blue (0x800000).
+void DrawMeterLine(const char* line) {
+  zoDraw::BeginText(1, 12, 0, 0, 0, 0);
+  zoDraw::SetTextColors(0xFFFFFF, 0x800000, 0);
+  zoDraw::TextOut(0, 0, line);
+  zoDraw::EndText();
+}
 
 }  // namespace
 

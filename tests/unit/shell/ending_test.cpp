@@ -4,6 +4,7 @@
 #include "engine/draw/present.h"
 #include "engine/sound/sound.h"
 #include "platform/keys.h"
+#include "player/ship.h"
 #include "shell/ending.h"
 #include "shell/picture_catalogue.h"
 #include "shell/scenes.h"
@@ -19,6 +20,12 @@ class EndingTest : public ShellTest {
     gScene = kSceneEnding;
     gStageFrame = 5;
     gScore = 0;
+    gPlayerX = 370.0f;
+    gPlayerY = 400.0f;
+    gPlayerBankFrame = 3;
+    gPlayerBankDir = 0;
+    gPlayerAlive = 1;
+    gPlayerRespawning = 0;
   }
   // One frame with the clock standing at `clock`.
   static void FrameAt(float clock, uint32_t key = 0) {
@@ -30,23 +37,33 @@ class EndingTest : public ShellTest {
   static bool FirstPicture() { return Shows(250, 100, gImgMygoodn, 0, 0, 300, 100); }
   static bool SecondPicture() { return Shows(220, 60, gImgZtcg1, 0, 0, 360, 480); }
   static bool ScoreDigits() { return Shows(180, 0, gImgSuji09, 0, 0, 20, 25); }
+  static bool Ship() { return Shows(370, 400, gImgMyme1, 180, 0, 240, 70); }
+  // Lines 2 to 7, below the first picture.
+  static bool Credits() { return AnythingIn(280, 200, 620, 320); }
 };
 
 TEST_F(EndingTest, EachStretchOfTheClockShowsItsPart) {
   struct Case {
     float clock;
-    bool first, score, second;
+    bool first, credits, shipAndScore, second;
   };
   const Case cases[] = {
-      {0, true, true, false},      {300, true, true, false},   {300.5f, false, true, false},
-      {301, false, true, false},   {600, false, true, true},   {600.5f, false, false, true},
-      {1000, false, false, true},
+      {0, true, false, true, false},      {300, true, false, true, false},   {300.5f, false, false, true, false},
+      {301, false, true, true, false},    {450, false, true, true, false},   {600, false, false, true, true},
+      {600.5f, false, false, false, true}, {1000, false, false, false, true},
   };
   for (const Case& c : cases) {
     FrameAt(c.clock);
     EXPECT_EQ(FirstPicture(), c.first) << c.clock;
-    EXPECT_EQ(ScoreDigits(), c.score) << c.clock;
+    EXPECT_EQ(ScoreDigits(), c.shipAndScore) << c.clock;
+    if (!c.second) {
+      EXPECT_EQ(Ship(), c.shipAndScore) << c.clock;
+    }
     EXPECT_EQ(SecondPicture(), c.second) << c.clock;
+    // The second picture lies over the credits' rows.
+    if (!c.second) {
+      EXPECT_EQ(Credits(), c.credits) << c.clock;
+    }
     EXPECT_EQ(gScene, kSceneEnding) << "at 1000 the ending still runs";
   }
 }

@@ -10,7 +10,6 @@
 #include "shell/front_scenes.h"
 #include "shell/options.h"
 #include "shell/picture_catalogue.h"
-#include "shell/player_stand_in.h"
 #include "shell/scenes.h"
 #include "shell/score.h"
 #include "support/shell_fixture.h"

@@ -1,0 +1,53 @@
+// Lays out arbitrary bytes as Shift-JIS text in every kind of box: the decoder, the word wrap, the text boxes
+// and the smooth box must stay on their surfaces and tables whatever the text and the box.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "engine/draw/surface.h"
+#include "engine/text/text.h"
+#include "engine/text/text_box.h"
+#include "platform/platform.h"
+
+namespace {
+
+int16_t Take16(const uint8_t*& data, size_t& size) {
+  int16_t v = 0;
+  if (size >= 2) {
+    std::memcpy(&v, data, 2);
+    data += 2;
+    size -= 2;
+  }
+  return v;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const bool ready = [] {
+    plat::Init(plat::Backend::Headless);
+    zoDraw::Screen(800, 600, 2);
+    zoDraw::InitText();
+    return true;
+  }();
+  (void)ready;
+  const int left = Take16(data, size), top = Take16(data, size);
+  const int right = left + (Take16(data, size) & 0x3FF), bottom = top + (Take16(data, size) & 0x3FF);
+  const int style = Take16(data, size) & 0x7FF;
+  const int angle = Take16(data, size) % 720;
+  const int height = 4 + (Take16(data, size) & 31);
+  const std::string text(reinterpret_cast<const char*>(data), size);  // stops at the first zero byte in use
+
+  zoDraw::BeginText(1, height, angle, style & 1, style & 2, style & 4);
+  zoDraw::SetTextColors(0xFFFFFF, 0x800000, style & 8);
+  zoDraw::TextOut(left, top, text.c_str());
+  zoDraw::DrawTextRect(left, top, right, bottom, text.c_str(), style & 3);
+  zoDraw::MeasureTextRect(left, top, right, bottom, text.c_str());
+  zoDraw::DrawTextBox(left, top, right, bottom, text.c_str(), style);
+  zoDraw::EndText();
+  zoDraw::BeginSmoothText(0, height);
+  zoDraw::DrawSmoothTextBox(left, top, right, bottom, text.c_str(), style);
+  zoDraw::EndSmoothText();
+  return 0;
+}

@@ -1,0 +1,167 @@
+#include "platform/font_files.h"
+
+#include <fontconfig/fontconfig.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <map>
+
+// fontconfig 2.14 loses a few hundred bytes while it parses its configuration files; under the leak checker
+// that would fail every run that draws text.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+namespace plat::fonts {
+namespace {
+
+struct Preferred {
+  const char* name;                       // for the stderr line
+  std::array<const char*, 5> families;    // in order of preference
+  std::array<const char*, 4> paths;       // where Debian installs them, for a system without fontconfig data
+  const char* generic;                    // fontconfig's own alias
+};
+
+// Gothic: VL Gothic is the project's face (fonts-vlgothic); IPA and Noto are common alternatives.
+constexpr Preferred kGothic{
+    "Gothic",
+    {"VL Gothic", "IPAGothic", "IPAexGothic", "Noto Sans CJK JP", "TakaoGothic"},
+    {"/usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf", "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
+     "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf", "/usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf"},
+    "sans-serif"};
+constexpr Preferred kMincho{
+    "Mincho",
+    {"IPAMincho", "IPAexMincho", "Noto Serif CJK JP", "TakaoMincho", "IPAPMincho"},
+    {"/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf", "/usr/share/fonts/truetype/fonts-japanese-mincho.ttf",
+     "/usr/share/fonts/opentype/ipaexfont-mincho/ipaexm.ttf", nullptr},
+    "serif"};
+
+FcConfig* Config() {
+  static FcConfig* config = FcInitLoadConfigAndFonts();
+  return config;
+}
+
+bool SameName(std::string_view a, const char* b) {
+  const std::string_view other(b);
+  if (a.size() != other.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(other[i])) return false;
+  }
+  return true;
+}
+
+// fontconfig's best match for the pattern; with requireFamily, only when the match really has that family
+// (fontconfig substitutes another face for a name it does not know).
+FaceFile Match(FcPattern* pattern, std::string_view requireFamily) {
+  FaceFile result;
+  FcConfig* config = Config();
+  if (config == nullptr) return result;
+  FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult status = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(config, pattern, &status);
+  if (match == nullptr) return result;
+  bool familyOk = requireFamily.empty();
+  FcChar8* value = nullptr;
+  for (int i = 0; !familyOk && FcPatternGetString(match, FC_FAMILY, i, &value) == FcResultMatch; ++i) {
+    familyOk = SameName(requireFamily, reinterpret_cast<const char*>(value));
+  }
+  FcChar8* file = nullptr;
+  if (familyOk && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+    result.path = reinterpret_cast<const char*>(file);
+    int index = 0;
+    if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) result.index = index;
+  }
+  FcPatternDestroy(match);
+  return result;
+}
+
+FaceFile MatchFamily(std::string_view family) {
+  FcPattern* pattern = FcPatternCreate();
+  const std::string name(family);
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
+  FaceFile found = Match(pattern, family);
+  FcPatternDestroy(pattern);
+  return found;
+}
+
+FaceFile Resolve(const Preferred& preferred) {
+  for (const char* family : preferred.families) {
+    if (FaceFile found = MatchFamily(family); !found.path.empty()) return found;
+  }
+  FaceFile found;
+  for (const char* path : preferred.paths) {
+    if (path != nullptr && access(path, R_OK) == 0) {
+      found.path = path;
+      return found;
+    }
+  }
+  {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(preferred.generic));
+    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("ja"));
+    found = Match(pattern, {});
+    FcPatternDestroy(pattern);
+  }
+  if (found.path.empty()) {
+    std::fprintf(stderr, "font: no font is installed for the %s face (install fonts-vlgothic); text is not drawn\n",
+                 preferred.name);
+  } else {
+    std::fprintf(stderr, "font: no Japanese %s face found (install fonts-vlgothic and fonts-ipafont-mincho); using %s\n",
+                 preferred.name, found.path.c_str());
+  }
+  return found;
+}
+
+}  // namespace
+
+FaceFile FindFamily(std::string_view family) {
+  static std::map<std::string, FaceFile, std::less<>> cache;
+  if (const auto it = cache.find(family); it != cache.end()) return it->second;
+  FaceFile found = MatchFamily(family);
+  cache.emplace(std::string(family), found);
+  return found;
+}
+
+FaceFile FindDefault(FaceKind kind) {
+  static FaceFile gothic = Resolve(kGothic);
+  if (kind == FaceKind::Gothic) return gothic;
+  static FaceFile mincho = Resolve(kMincho);
+  return mincho;
+}
+
+std::vector<FaceInfo> List() {
+  std::vector<FaceInfo> faces;
+  FcConfig* config = Config();
+  if (config == nullptr) return faces;
+  FcPattern* pattern = FcPatternCreate();
+  FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_LANG, FC_SYMBOL, nullptr);
+  FcFontSet* set = FcFontList(config, pattern, objects);
+  FcObjectSetDestroy(objects);
+  FcPatternDestroy(pattern);
+  if (set == nullptr) return faces;
+  std::map<std::string, FaceInfo> byName;
+  for (int i = 0; i < set->nfont; ++i) {
+    FcPattern* font = set->fonts[i];
+    FcLangSet* langs = nullptr;
+    const bool japanese = FcPatternGetLangSet(font, FC_LANG, 0, &langs) == FcResultMatch &&
+                          FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>("ja")) != FcLangDifferentLang;
+    FcBool symbol = FcFalse;
+    FcPatternGetBool(font, FC_SYMBOL, 0, &symbol);
+    FcChar8* family = nullptr;
+    for (int k = 0; FcPatternGetString(font, FC_FAMILY, k, &family) == FcResultMatch; ++k) {
+      FaceInfo& info = byName[reinterpret_cast<const char*>(family)];
+      info.family = reinterpret_cast<const char*>(family);
+      info.japanese = info.japanese || japanese;
+      info.symbol = info.symbol || symbol == FcTrue;
+    }
+  }
+  FcFontSetDestroy(set);
+  for (auto& entry : byName) faces.push_back(std::move(entry.second));
+  return faces;
+}
+
+}  // namespace plat::fonts

@@ -1,0 +1,333 @@
+#include "player/homing_missiles.h"
+
+#include <array>
+#include <cmath>
+#include <span>
+#include <variant>
+
+#include "enemies/formations.h"
+#include "enemies/side_drifters.h"
+#include "enemies/small_kinds.h"
+#include "engine/draw/blit.h"
+#include "engine/system.h"
+#include "player/aim.h"
+#include "player/bomb_burst.h"
+#include "player/homing.h"
+#include "player/missile_lightning.h"
+#include "player/ship.h"
+#include "player/target_records.h"
+#include "player/whole_pixels.h"
+#include "shell/options.h"
+#include "shell/picture_catalogue.h"
+#include "shell/pool_reset.h"
+#include "shell/score.h"
+#include "stages/bosses.h"
+
+namespace {
+
+// How a launch sets the missile up: its speed, whether its launch timer restarts, whether it keeps the offset
+// to its target (which the lightning draw bends along).
+enum class Launch : uint8_t { EnemyA, EnemyB, BossA, BossB, BossPlain };
+// How it flies: straight at its marker, or first kicked aside while its launch timer runs.
+enum class Homing : uint8_t { Direct, BossKick, EnemyKick };
+// When a draw part shows.
+enum class Shown : uint8_t { Never, InSpeedMode1, InSpeedMode2, Always };
+
+constexpr int kMostKicked = 3;
+constexpr int8_t kL = -1, kR = 1;  // kick directions
+
+struct MissileSet {
+  std::span<HomingSlot> missiles;
+  std::span<LockMarker> markers;
+  std::variant<Kind, Boss> target;
+  Launch launch;
+  float launchDx;        // right of the ship's corner + 20 (the boss sets spread their two sets apart)
+  float launchDy;        // below the ship's corner
+  int32_t screenRight;   // a marker is on screen left of this x; a missile beyond it leaves the field
+  Homing homing;
+  std::array<int8_t, kMostKicked> kick;  // per missile for the enemy kick; the boss kick uses the first
+  int32_t hitTop;        // the hit box's top, below the marker's corner
+  float energyPerHit;    // per second of frame time, taken once from the boss on a hit
+  Shown sprite, lightning;
+};
+
+using enum Launch;
+using enum Homing;
+using enum Shown;
+constexpr std::array<int8_t, 3> kKickLeft{kL, kL, kL}, kKickRight{kR, kR, kR}, kNoKick{};
+
+// clang-format off
+constexpr MissileSet kMissileSets[] = {
+    // missiles               markers       target         launch     dx   dy  right homing     kick         top energy sprite        lightning
+    {gHomingMissilesSzak3,   gSzak3Lock,   Kind::Szak3,   EnemyA,    0,   10, 540, EnemyKick, {kL, kL, kR}, 20, 0,    InSpeedMode1, InSpeedMode2},
+    {gHomingMissilesSzak4,   gSzak4Lock,   Kind::Szak4,   EnemyA,    0,   10, 540, EnemyKick, {kR, kR, kL}, 20, 0,    InSpeedMode1, InSpeedMode2},
+    {gHomingMissilesSzak21A, gSzak21ALock, Kind::Szak21A, EnemyA,    0,   10, 540, EnemyKick, kKickLeft,    20, 0,    InSpeedMode1, InSpeedMode2},
+    {gHomingMissilesSzak22A, gSzak22ALock, Kind::Szak22A, EnemyA,    0,   10, 540, EnemyKick, kKickRight,   20, 0,    InSpeedMode1, InSpeedMode2},
+    {gHomingMissilesSzak40A, gSzak40ALock, Kind::Szak40A, EnemyB,    0,   10, 540, Direct,    kNoKick,      20, 0,    InSpeedMode1, InSpeedMode2},
+    {gHomingMissilesSzak41A, gSzak41ALock, Kind::Szak41A, EnemyB,    0,   9,  541, Direct,    kNoKick,      21, 0,    InSpeedMode1, InSpeedMode2},
+    {gHomingMissilesSzak40B, gSzak40BLock, Kind::Szak40B, EnemyB,    0,   9,  542, Direct,    kNoKick,      22, 0,    InSpeedMode1, InSpeedMode2},
+    {gHomingMissilesSzak41B, gSzak41BLock, Kind::Szak41B, EnemyB,    0,   8,  543, Direct,    kNoKick,      23, 0,    InSpeedMode1, InSpeedMode2},
+    {gHomingMissilesBoss2A,  gBoss2LockA,  Boss::Boss2,   BossA,     -5,  10, 540, BossKick,  kKickLeft,    20, 100,  InSpeedMode1, InSpeedMode1},
+    {gHomingMissilesBoss2B,  gBoss2LockB,  Boss::Boss2,   BossB,     5,   10, 540, BossKick,  kKickRight,   20, 100,  InSpeedMode1, Never},
+    {gHomingMissilesBoss4A,  gBoss4LockA,  Boss::Boss4,   BossA,     -40, 10, 540, BossKick,  kKickLeft,    20, 150,  InSpeedMode1, InSpeedMode1},
+    {gHomingMissilesBoss4B,  gBoss4LockB,  Boss::Boss4,   BossB,     40,  10, 540, BossKick,  kKickRight,   20, 150,  InSpeedMode1, Never},
+    {gHomingMissilesBoss8A,  gBoss8LockA,  Boss::Boss8,   BossPlain, -40, 10, 540, Direct,    kNoKick,      20, 150,  InSpeedMode1, InSpeedMode2},
+    {gHomingMissilesBoss8B,  gBoss8LockB,  Boss::Boss8,   BossPlain, 40,  10, 540, Direct,    kNoKick,      20, 150,  InSpeedMode1, Never},
+    {gHomingMissilesBoss5A,  gBoss5LockA,  Boss::Boss5,   BossA,     -40, 10, 540, BossKick,  kKickLeft,    20, 150,  InSpeedMode2, InSpeedMode1},
+    {gHomingMissilesBoss5B,  gBoss5LockB,  Boss::Boss5,   BossB,     40,  10, 540, BossKick,  kKickRight,   20, 150,  InSpeedMode2, Never},
+    {gHomingMissilesBoss6A,  gBoss6LockA,  Boss::Boss6,   BossPlain, -40, 10, 540, Direct,    kNoKick,      20, 150,  InSpeedMode1, InSpeedMode2},
+    {gHomingMissilesBoss6B,  gBoss6LockB,  Boss::Boss6,   BossPlain, 40,  10, 540, Direct,    kNoKick,      20, 150,  InSpeedMode1, Never},
+    {gHomingMissilesBoss7A,  gBoss7LockA,  Boss::Boss7,   BossPlain, -40, 10, 540, Direct,    kNoKick,      20, 150,  InSpeedMode1, InSpeedMode2},
+    {gHomingMissilesBoss7B,  gBoss7LockB,  Boss::Boss7,   BossPlain, 40,  10, 540, Direct,    kNoKick,      20, 150,  InSpeedMode1, Never},
+    {gHomingMissilesBoss3A,  gBoss3LockA,  Boss::Boss3,   BossA,     -40, 10, 540, BossKick,  kKickLeft,    20, 150,  Never,        InSpeedMode1},
+    {gHomingMissilesBoss3B,  gBoss3LockB,  Boss::Boss3,   BossB,     40,  10, 540, BossKick,  kKickRight,   20, 150,  Never,        Never},
+    {gHomingMissilesBoss9A,  gBoss9LockA,  Boss::Boss9,   BossPlain, -40, 10, 540, Direct,    kNoKick,      20, 150,  Never,        Always},
+    {gHomingMissilesBoss9B,  gBoss9LockB,  Boss::Boss9,   BossPlain, 40,  10, 540, Direct,    kNoKick,      20, 150,  Never,        Never},
+};
+// clang-format on
+
+enum SetId {
+  kSzak3, kSzak4, kSzak21A, kSzak22A, kSzak40A, kSzak41A, kSzak40B, kSzak41B,
+  kBoss2A, kBoss2B, kBoss4A, kBoss4B, kBoss8A, kBoss8B, kBoss5A, kBoss5B,
+  kBoss6A, kBoss6B, kBoss7A, kBoss7B, kBoss3A, kBoss3B, kBoss9A, kBoss9B,
+};
+
+consteval bool EveryMissileHasItsMarker() {
+  for (const MissileSet& set : kMissileSets) {
+    if (set.missiles.size() != set.markers.size()) return false;
+    if (set.homing == EnemyKick && set.missiles.size() > kMostKicked) return false;
+  }
+  return true;
+}
+static_assert(EveryMissileHasItsMarker());
+
+// Launch speeds, pixels per second.
+constexpr float kSpeedEnemyA = 600.0f, kSpeedEnemyAFast = 700.0f, kSpeedEnemyB = 750.0f, kSpeedBoss = 600.0f;
+// The missile body is 20 by 60 and leaves from 20 pixels right of the ship's corner; it aims for the middle
+// of the sight.
+constexpr float kLaunchInset = 20.0f;
+constexpr int32_t kAimInset = 20;
+constexpr int kBodyW = 20, kBodyH = 60;
+// A marker is on screen strictly inside (0, 0)-(screenRight, 480); a missile leaves the field once its corner
+// is 20 pixels left of x 100 or above y 0, or beyond screenRight or y 480.
+constexpr int32_t kScreenBottom = 480;
+constexpr float kFieldLeft = 100.0f, kFieldMargin = 20.0f;
+// The hit box, right of and below the marker's corner.
+constexpr int32_t kHitLeft = 10, kHitRight = 30, kHitBottom = 30;
+// The launch timer runs at 260 a second; the boss kick lasts 60 of it, the enemy kick 30, and then the timer is
+// set well past both.
+constexpr float kLaunchTimerRate = 260.0f;
+constexpr float kBossKickEnd = 60.0f, kEnemyKickEnd = 30.0f, kKickOver = 300.0f;
+constexpr float kBossKickDrop = 0.8f;
+constexpr float kEnemyKickSide = 2.0f, kEnemyKickDrop = 10.0f;  // divisors of speed x frame time
+
+bool OnScreen(const LockMarker& marker, int32_t screenRight) {
+  return marker.y > 0 && marker.y < kScreenBottom && marker.x > 0 && marker.x < screenRight;
+}
+
+bool IsShown(Shown shown) {
+  switch (shown) {
+    case Never: return false;
+    case InSpeedMode1: return gSpeedMode == 1;
+    case InSpeedMode2: return gSpeedMode == 2;
+    case Always: return true;
+  }
+  return false;
+}
+
+void KeepLaunchOffset(HomingSlot& missile, const LockMarker& marker) {
+  missile.launchDx = static_cast<float>(int64_t{marker.x} + kAimInset) - missile.x;
+  missile.launchDy = static_cast<float>(int64_t{marker.y} + kAimInset) - missile.y;
+}
+
+void LaunchMissiles(const MissileSet& set) {
+  for (std::size_t i = 0; i < set.missiles.size(); ++i) {
+    HomingSlot& missile = set.missiles[i];
+    const LockMarker& marker = set.markers[i];
+    if (!OnScreen(marker, set.screenRight) || missile.active != 0 || marker.locked == 0) continue;
+    missile.active = 1;
+    missile.y = gPlayerY + set.launchDy;
+    missile.x = gPlayerX + kLaunchInset + set.launchDx;
+    // The heading is left as it was until the first homing step.
+    switch (set.launch) {
+      case EnemyA:
+        // In a speed mode other than 1 or 2 the speed and launch timer keep what they held.
+        if (gSpeedMode == 1) {
+          missile.speed = kSpeedEnemyA;
+          missile.phase = 0.0f;
+        }
+        if (gSpeedMode == 2) {
+          missile.speed = kSpeedEnemyAFast;
+          missile.phase = 0.0f;
+        }
+        KeepLaunchOffset(missile, marker);
+        break;
+      case EnemyB:
+        missile.speed = kSpeedEnemyB;
+        break;
+      case BossA:
+        missile.speed = kSpeedBoss;
+        missile.phase = 0.0f;
+        KeepLaunchOffset(missile, marker);
+        break;
+      case BossB:
+        missile.speed = kSpeedBoss;
+        missile.phase = 0.0f;
+        break;
+      case BossPlain:
+        missile.speed = kSpeedBoss;
+        break;
+    }
+  }
+}
+
+void Aim(HomingSlot& missile, const LockMarker& marker) {
+  missile.aimDx = static_cast<float>(int64_t{marker.x} + kAimInset) - missile.x;
+  missile.aimDy = static_cast<float>(int64_t{marker.y} + kAimInset) - missile.y;
+  missile.angle = AimAngle(missile.aimDx, missile.aimDy);
+}
+
+void Fly(HomingSlot& missile, float dt) {
+  missile.y += std::sin(missile.angle) * missile.speed * dt;
+  missile.x += std::cos(missile.angle) * missile.speed * dt;
+}
+
+// Pushes aside every missile of the set still in its launch phase, in flight or not: once for each missile
+// that homes this frame.
+void KickLaunchPhase(const MissileSet& set, float dt) {
+  for (std::size_t j = 0; j < set.missiles.size(); ++j) {
+    HomingSlot& missile = set.missiles[j];
+    if (missile.phase > kEnemyKickEnd) continue;
+    const float push = missile.speed * dt;
+    missile.x += set.kick[j] * (push / kEnemyKickSide);
+    missile.y += push / kEnemyKickDrop;
+  }
+}
+
+void Home(const MissileSet& set, HomingSlot& missile, const LockMarker& marker, float dt) {
+  switch (set.homing) {
+    case Direct:
+      Aim(missile, marker);
+      break;
+    case BossKick:
+      Aim(missile, marker);
+      missile.phase += kLaunchTimerRate * dt;
+      if (missile.phase <= kBossKickEnd) {
+        missile.x += set.kick[0] * missile.speed * dt;
+        missile.y += kBossKickDrop * missile.speed * dt;
+      }
+      if (missile.phase > kBossKickEnd) missile.phase = kKickOver;
+      break;
+    case EnemyKick:
+      missile.phase += kLaunchTimerRate * dt;
+      KickLaunchPhase(set, dt);
+      if (missile.phase > kEnemyKickEnd) missile.phase = kKickOver;
+      Aim(missile, marker);
+      break;
+  }
+  Fly(missile, dt);
+}
+
+bool OffField(const HomingSlot& missile, int32_t screenRight) {
+  return missile.x + kFieldMargin < kFieldLeft || missile.x > static_cast<float>(screenRight) ||
+         missile.y + kFieldMargin < 0.0f || missile.y > static_cast<float>(kScreenBottom);
+}
+
+bool InHitBox(const HomingSlot& missile, const LockMarker& marker, int32_t hitTop) {
+  const int64_t dx = static_cast<int64_t>(WholePixel(missile.x)) - marker.x;
+  const int64_t dy = static_cast<int64_t>(WholePixel(missile.y)) - marker.y;
+  return dx >= kHitLeft && dx <= kHitRight && dy >= hitTop && dy <= kHitBottom;
+}
+
+void Park(HomingSlot& missile) {
+  missile.active = 0;
+  missile.x = kParkX;
+  missile.y = kParkY;
+}
+
+void Strike(const MissileSet& set, int i, float dt) {
+  if (const Kind* kind = std::get_if<Kind>(&set.target)) {
+    HitKindSlot(*kind, i);
+    AddScore(kMissilePoints);
+    return;
+  }
+  const Boss boss = std::get<Boss>(set.target);
+  HitBossOf(boss);
+  AddScore(kMissilePoints);
+  OnBoss(boss, [&](auto& record) { record.hp -= set.energyPerHit * dt; });
+}
+
+void HomeMissiles(const MissileSet& set) {
+  const float dt = gFrameSeconds;
+  for (std::size_t i = 0; i < set.missiles.size(); ++i) {
+    HomingSlot& missile = set.missiles[i];
+    LockMarker& marker = set.markers[i];
+    if (missile.active != 0) {
+      // With its marker off screen a missile flies straight on along its last heading.
+      if (OnScreen(marker, set.screenRight)) {
+        Home(set, missile, marker, dt);
+      } else {
+        Fly(missile, dt);
+      }
+    }
+    if (OffField(missile, set.screenRight) || gBombBurstActive == 1) Park(missile);
+    if (missile.active == 0 || !InHitBox(missile, marker, set.hitTop)) continue;
+    Park(missile);
+    marker.locked = 0;
+    marker.x = kParkShotX;
+    marker.y = kParkShotY;
+    Strike(set, static_cast<int>(i), dt);
+  }
+}
+
+void DrawMissiles(const MissileSet& set) {
+  const bool sprite = IsShown(set.sprite), lightning = IsShown(set.lightning);
+  if (!sprite && !lightning) return;
+  for (std::size_t i = 0; i < set.missiles.size(); ++i) {
+    const HomingSlot& missile = set.missiles[i];
+    if (missile.active == 0) continue;
+    if (sprite) zoDraw::BltKeyed(WholePixel(missile.x), WholePixel(missile.y), gImgFlz01_l, 0, 0, kBodyW, kBodyH);
+    if (lightning) DrawLightning(missile, set.markers[i]);
+  }
+}
+
+}  // namespace
+
+int MissilesInFlight() {
+  int flying = 0;
+  for (const MissileSet& set : kMissileSets) {
+    for (const HomingSlot& missile : set.missiles) flying += missile.active != 0 ? 1 : 0;
+  }
+  return flying;
+}
+
+#define ZANTOREX_MISSILE_SET(name)                                              \
+  void DrawMissileOn##name(int) { DrawMissiles(kMissileSets[k##name]); }     \
+  void LaunchMissileOn##name(int) { LaunchMissiles(kMissileSets[k##name]); } \
+  void HomeMissileOn##name(int) { HomeMissiles(kMissileSets[k##name]); }
+
+ZANTOREX_MISSILE_SET(Szak3)
+ZANTOREX_MISSILE_SET(Szak4)
+ZANTOREX_MISSILE_SET(Szak21A)
+ZANTOREX_MISSILE_SET(Szak22A)
+ZANTOREX_MISSILE_SET(Szak40A)
+ZANTOREX_MISSILE_SET(Szak41A)
+ZANTOREX_MISSILE_SET(Szak40B)
+ZANTOREX_MISSILE_SET(Szak41B)
+ZANTOREX_MISSILE_SET(Boss2A)
+ZANTOREX_MISSILE_SET(Boss2B)
+ZANTOREX_MISSILE_SET(Boss4A)
+ZANTOREX_MISSILE_SET(Boss4B)
+ZANTOREX_MISSILE_SET(Boss8A)
+ZANTOREX_MISSILE_SET(Boss8B)
+ZANTOREX_MISSILE_SET(Boss5A)
+ZANTOREX_MISSILE_SET(Boss5B)
+ZANTOREX_MISSILE_SET(Boss6A)
+ZANTOREX_MISSILE_SET(Boss6B)
+ZANTOREX_MISSILE_SET(Boss7A)
+ZANTOREX_MISSILE_SET(Boss7B)
+ZANTOREX_MISSILE_SET(Boss3A)
+ZANTOREX_MISSILE_SET(Boss3B)
+ZANTOREX_MISSILE_SET(Boss9A)
+ZANTOREX_MISSILE_SET(Boss9B)
+#undef ZANTOREX_MISSILE_SET

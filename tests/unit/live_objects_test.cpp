@@ -1,0 +1,45 @@
+// The runner's count of the objects in play, by family.
+#include <gtest/gtest.h>
+
+#include "enemies/heavies.h"
+#include "enemies/small_kinds.h"
+#include "platform/platform.h"
+#include "player/homing.h"
+#include "player/power_up.h"
+#include "player/shots.h"
+#include "shell/live_objects.h"
+#include "shell/object_reset.h"
+#include "stages/stage4/boss6_shots.h"
+#include "stages/stage5/boss8_shots.h"
+
+namespace {
+
+TEST(LiveObjects, EachFamilyCountsItsActiveOrAliveRecords) {
+  plat::Init(plat::Backend::Headless);
+  ResetObjectsA();
+  ResetObjectsB();
+  const LiveObjects none = CountLiveObjects();
+  EXPECT_EQ(none.shots + none.missiles + none.homing + none.enemies + none.bullets + none.capsule, 0);
+
+  gPlayerShotsA[3].active = gPlayerShotsB[70].active = 1;
+  gVolleyMissiles[199].active = 1;
+  gHomingMissilesBoss7B[8].active = 1;
+  gSzak10[2].alive = 1;
+  gSzak60.alive = 1;
+  gSzak9ShotA[0][0].alive = 1;
+  gBoss6Shot13.active = 1;      // a beam
+  gBoss8Shot01[49].active = 1;  // a weave stream
+  gPowerUp.active = 1;
+  const LiveObjects live = CountLiveObjects();
+  EXPECT_EQ(live.shots, 2);
+  EXPECT_EQ(live.missiles, 1);
+  EXPECT_EQ(live.homing, 1);
+  EXPECT_EQ(live.enemies, 2);
+  EXPECT_EQ(live.bullets, 3);
+  EXPECT_EQ(live.capsule, 1);
+  ResetObjectsA();
+  ResetObjectsB();
+  plat::Shutdown();
+}
+
+}  // namespace

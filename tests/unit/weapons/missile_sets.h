@@ -1,0 +1,62 @@
+// The 24 homing-missile sets as the game's design gives them, for the tests to hold the code to.
+#pragma once
+#include <span>
+#include <variant>
+
+#include "enemies/formations.h"
+#include "enemies/side_drifters.h"
+#include "enemies/small_kinds.h"
+#include "player/homing.h"
+#include "player/homing_missiles.h"
+#include "player/lock_marker.h"
+#include "player/strike_tables.h"
+#include "stages/bosses.h"
+
+enum class LaunchKind { EnemyA, EnemyB, BossA, BossB, BossPlain };
+enum class Mode { Never, One, Two, Always };
+
+struct MissileSetCase {
+  const char* name;
+  void (*launch)(int);
+  void (*home)(int);
+  void (*draw)(int);
+  std::span<HomingSlot> missiles;
+  std::span<LockMarker> markers;
+  std::variant<Kind, Boss> target;
+  LaunchKind launchKind;
+  float launchDx, launchDy;  // from the ship's corner
+  int screenRight, hitTop;
+  float energyPerSecond;
+  Mode sprite, lightning;
+};
+
+// clang-format off
+#define ZANTOREX_SET(name) #name, LaunchMissileOn##name, HomeMissileOn##name, DrawMissileOn##name
+inline const MissileSetCase kMissileSetCases[] = {
+    {ZANTOREX_SET(Szak3), gHomingMissilesSzak3, gSzak3Lock, Kind::Szak3, LaunchKind::EnemyA, 20, 10, 540, 20, 0, Mode::One, Mode::Two},
+    {ZANTOREX_SET(Szak4), gHomingMissilesSzak4, gSzak4Lock, Kind::Szak4, LaunchKind::EnemyA, 20, 10, 540, 20, 0, Mode::One, Mode::Two},
+    {ZANTOREX_SET(Szak21A), gHomingMissilesSzak21A, gSzak21ALock, Kind::Szak21A, LaunchKind::EnemyA, 20, 10, 540, 20, 0, Mode::One, Mode::Two},
+    {ZANTOREX_SET(Szak22A), gHomingMissilesSzak22A, gSzak22ALock, Kind::Szak22A, LaunchKind::EnemyA, 20, 10, 540, 20, 0, Mode::One, Mode::Two},
+    {ZANTOREX_SET(Szak40A), gHomingMissilesSzak40A, gSzak40ALock, Kind::Szak40A, LaunchKind::EnemyB, 20, 10, 540, 20, 0, Mode::One, Mode::Two},
+    {ZANTOREX_SET(Szak41A), gHomingMissilesSzak41A, gSzak41ALock, Kind::Szak41A, LaunchKind::EnemyB, 20, 9, 541, 21, 0, Mode::One, Mode::Two},
+    {ZANTOREX_SET(Szak40B), gHomingMissilesSzak40B, gSzak40BLock, Kind::Szak40B, LaunchKind::EnemyB, 20, 9, 542, 22, 0, Mode::One, Mode::Two},
+    {ZANTOREX_SET(Szak41B), gHomingMissilesSzak41B, gSzak41BLock, Kind::Szak41B, LaunchKind::EnemyB, 20, 8, 543, 23, 0, Mode::One, Mode::Two},
+    {ZANTOREX_SET(Boss2A), gHomingMissilesBoss2A, gBoss2LockA, Boss::Boss2, LaunchKind::BossA, 15, 10, 540, 20, 100, Mode::One, Mode::One},
+    {ZANTOREX_SET(Boss2B), gHomingMissilesBoss2B, gBoss2LockB, Boss::Boss2, LaunchKind::BossB, 25, 10, 540, 20, 100, Mode::One, Mode::Never},
+    {ZANTOREX_SET(Boss4A), gHomingMissilesBoss4A, gBoss4LockA, Boss::Boss4, LaunchKind::BossA, -20, 10, 540, 20, 150, Mode::One, Mode::One},
+    {ZANTOREX_SET(Boss4B), gHomingMissilesBoss4B, gBoss4LockB, Boss::Boss4, LaunchKind::BossB, 60, 10, 540, 20, 150, Mode::One, Mode::Never},
+    {ZANTOREX_SET(Boss8A), gHomingMissilesBoss8A, gBoss8LockA, Boss::Boss8, LaunchKind::BossPlain, -20, 10, 540, 20, 150, Mode::One, Mode::Two},
+    {ZANTOREX_SET(Boss8B), gHomingMissilesBoss8B, gBoss8LockB, Boss::Boss8, LaunchKind::BossPlain, 60, 10, 540, 20, 150, Mode::One, Mode::Never},
+    {ZANTOREX_SET(Boss5A), gHomingMissilesBoss5A, gBoss5LockA, Boss::Boss5, LaunchKind::BossA, -20, 10, 540, 20, 150, Mode::Two, Mode::One},
+    {ZANTOREX_SET(Boss5B), gHomingMissilesBoss5B, gBoss5LockB, Boss::Boss5, LaunchKind::BossB, 60, 10, 540, 20, 150, Mode::Two, Mode::Never},
+    {ZANTOREX_SET(Boss6A), gHomingMissilesBoss6A, gBoss6LockA, Boss::Boss6, LaunchKind::BossPlain, -20, 10, 540, 20, 150, Mode::One, Mode::Two},
+    {ZANTOREX_SET(Boss6B), gHomingMissilesBoss6B, gBoss6LockB, Boss::Boss6, LaunchKind::BossPlain, 60, 10, 540, 20, 150, Mode::One, Mode::Never},
+    {ZANTOREX_SET(Boss7A), gHomingMissilesBoss7A, gBoss7LockA, Boss::Boss7, LaunchKind::BossPlain, -20, 10, 540, 20, 150, Mode::One, Mode::Two},
+    {ZANTOREX_SET(Boss7B), gHomingMissilesBoss7B, gBoss7LockB, Boss::Boss7, LaunchKind::BossPlain, 60, 10, 540, 20, 150, Mode::One, Mode::Never},
+    {ZANTOREX_SET(Boss3A), gHomingMissilesBoss3A, gBoss3LockA, Boss::Boss3, LaunchKind::BossA, -20, 10, 540, 20, 150, Mode::Never, Mode::One},
+    {ZANTOREX_SET(Boss3B), gHomingMissilesBoss3B, gBoss3LockB, Boss::Boss3, LaunchKind::BossB, 60, 10, 540, 20, 150, Mode::Never, Mode::Never},
+    {ZANTOREX_SET(Boss9A), gHomingMissilesBoss9A, gBoss9LockA, Boss::Boss9, LaunchKind::BossPlain, -20, 10, 540, 20, 150, Mode::Never, Mode::Always},
+    {ZANTOREX_SET(Boss9B), gHomingMissilesBoss9B, gBoss9LockB, Boss::Boss9, LaunchKind::BossPlain, 60, 10, 540, 20, 150, Mode::Never, Mode::Never},
+};
+#undef ZANTOREX_SET
+// clang-format on

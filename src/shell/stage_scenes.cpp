@@ -8,6 +8,9 @@
 #include "engine/system.h"
 #include "player/bomb_burst.h"
 #include "player/continue_prompt.h"
+#include "player/homing_beams.h"
+#include "player/homing_missiles.h"
+#include "player/lock_on.h"
 #include "player/power_up.h"
 #include "player/ship.h"
 #include "player/shot_collision.h"
@@ -18,6 +21,8 @@
 #include "shell/picture_catalogue.h"
 #include "shell/scenes.h"
 #include "shell/stage_frame.h"
+
+#include <span>
 
 namespace {
 
@@ -88,19 +93,43 @@ const StageScene kStages[] = {
 // clang-format on
 constexpr int kFirstStageScene = 2;
 
-// Homing movers after UpdatePlayerShots, once the homing weapons are in (the beam movers are HomeBeamOnSzak6D,
-// 6E, 13A, 13B; "the six" are HomeMissileOnSzak21A, 22A, 40A, 41A, 40B, 41B):
-//   2: HomeMissileOnSzak3, HomeMissileOnSzak4, the beam movers, the six, HomeMissileOnBoss2A, 2B
-//   3: the beam movers, the six, HomeMissileOnBoss8A, 8B, HomeMissileOnBoss3A, 3B
-//   4: the beam movers, the six, HomeMissileOnBoss4A, 4B
-//   5: the beam movers, the six, HomeMissileOnBoss5A, 5B
-//   6: the beam movers, the six, HomeMissileOnBoss6A, 6B
-//   7: HomeMissileOnSzak3, HomeMissileOnSzak4, the beam movers, the six, HomeMissileOnBoss7A, 7B
-//   8: the beam movers, HomeMissileOnSzak21A, 22A, HomeMissileOnBoss3A, 3B, HomeMissileOnBoss8A, 8B
-//   9: the beam movers, HomeMissileOnSzak21A, 22A, HomeMissileOnBoss9A, 9B
-// Beam fire (scenes 3, 5, 6 on difficulty 3): FireBeamsOnSzak6D, 6E, 13A, 13B.
-// Fire block launches: LaunchMissileOnSzak3, 4, 21A, 22A, 40A, 41A, 40B, 41B, LockOnBosses, then
-// LaunchMissileOnBoss2A, 2B, 4A, 4B, 8A, 8B, 5A, 5B, 6A, 6B, 7A, 7B, 3A, 3B, 9A, 9B.
+// The homing movers each stage runs after UpdatePlayerShots, in its order (the argument is ignored).
+using PlayerCall = void (*)(int);
+#define BEAM_HOMES HomeBeamOnSzak6D, HomeBeamOnSzak6E, HomeBeamOnSzak13A, HomeBeamOnSzak13B
+#define SIX_HOMES                                                                                          \
+  HomeMissileOnSzak21A, HomeMissileOnSzak22A, HomeMissileOnSzak40A, HomeMissileOnSzak41A, HomeMissileOnSzak40B, \
+      HomeMissileOnSzak41B
+constexpr PlayerCall kHomes2[] = {HomeMissileOnSzak3, HomeMissileOnSzak4, BEAM_HOMES, SIX_HOMES,
+                                  HomeMissileOnBoss2A, HomeMissileOnBoss2B};
+constexpr PlayerCall kHomes3[] = {BEAM_HOMES, SIX_HOMES, HomeMissileOnBoss8A, HomeMissileOnBoss8B,
+                                  HomeMissileOnBoss3A, HomeMissileOnBoss3B};
+constexpr PlayerCall kHomes4[] = {BEAM_HOMES, SIX_HOMES, HomeMissileOnBoss4A, HomeMissileOnBoss4B};
+constexpr PlayerCall kHomes5[] = {BEAM_HOMES, SIX_HOMES, HomeMissileOnBoss5A, HomeMissileOnBoss5B};
+constexpr PlayerCall kHomes6[] = {BEAM_HOMES, SIX_HOMES, HomeMissileOnBoss6A, HomeMissileOnBoss6B};
+constexpr PlayerCall kHomes7[] = {HomeMissileOnSzak3, HomeMissileOnSzak4, BEAM_HOMES, SIX_HOMES,
+                                  HomeMissileOnBoss7A, HomeMissileOnBoss7B};
+constexpr PlayerCall kHomes8[] = {BEAM_HOMES, HomeMissileOnSzak21A, HomeMissileOnSzak22A, HomeMissileOnBoss3A,
+                                  HomeMissileOnBoss3B, HomeMissileOnBoss8A, HomeMissileOnBoss8B};
+constexpr PlayerCall kHomes9[] = {BEAM_HOMES, HomeMissileOnSzak21A, HomeMissileOnSzak22A, HomeMissileOnBoss9A,
+                                  HomeMissileOnBoss9B};
+#undef BEAM_HOMES
+#undef SIX_HOMES
+constexpr std::span<const PlayerCall> kHomesByScene[] = {kHomes2, kHomes3, kHomes4, kHomes5,
+                                                          kHomes6, kHomes7, kHomes8, kHomes9};
+
+// The fire block's launches: the enemy sets, the boss lock-on, then the boss sets.
+constexpr PlayerCall kEnemyLaunches[] = {LaunchMissileOnSzak3,  LaunchMissileOnSzak4,  LaunchMissileOnSzak21A,
+                                         LaunchMissileOnSzak22A, LaunchMissileOnSzak40A, LaunchMissileOnSzak41A,
+                                         LaunchMissileOnSzak40B, LaunchMissileOnSzak41B};
+constexpr PlayerCall kBossLaunches[] = {
+    LaunchMissileOnBoss2A, LaunchMissileOnBoss2B, LaunchMissileOnBoss4A, LaunchMissileOnBoss4B,
+    LaunchMissileOnBoss8A, LaunchMissileOnBoss8B, LaunchMissileOnBoss5A, LaunchMissileOnBoss5B,
+    LaunchMissileOnBoss6A, LaunchMissileOnBoss6B, LaunchMissileOnBoss7A, LaunchMissileOnBoss7B,
+    LaunchMissileOnBoss3A, LaunchMissileOnBoss3B, LaunchMissileOnBoss9A, LaunchMissileOnBoss9B};
+
+void CallEach(std::span<const PlayerCall> calls) {
+  for (PlayerCall call : calls) call(0);
+}
 
 constexpr int32_t kHardDifficulty = 3;
 // The stand-in boss stands where the real ones settle, at the top of the play field.
@@ -192,7 +221,8 @@ void RunStageFrame(const StageScene& s) {
   AdvanceStageFrame(s);
   zoDraw::Clear();
   gStageClock += s.rate * gFrameSeconds;
-  // Backdrop (table above), then DrawBombShards, once they are in.
+  // Backdrop (table above), once the backdrops are in.
+  DrawBombShards();
   RunBossBlock(s);
   DrawPlayerShots();
   // The stage's enemy kinds and their waves, once they are in.
@@ -205,15 +235,23 @@ void RunStageFrame(const StageScene& s) {
   zoDraw::Present();
 
   MovePlayer();
-  // RunBombBurst (while gBombBurstActive is 1, and in scene 2 only while gShotsBArmed is 0) and MoveBombShards
-  // go here once the bomb burst is in.
+  if (gBombBurstActive == 1 && (!s.burstNeedsDisarmed || gShotsBArmed == 0)) RunBombBurst();
+  MoveBombShards();
   if (s.volley && gBombVolleyActive == 1) FireBombVolley();
   UpdatePlayerShots();
-  // Beam fire on difficulty 3 (s.beamsOnHard) and the scene's homing movers (lists above) go here.
+  if (s.beamsOnHard && gDifficulty == kHardDifficulty) {
+    FireBeamsOnSzak6D();
+    FireBeamsOnSzak6E();
+    FireBeamsOnSzak13A();
+    FireBeamsOnSzak13B();
+  }
+  CallEach(kHomesByScene[s.scene - kFirstStageScene]);
   if (s.fireBlock && gFireHeld == 1) {
     if (gSpeedMode == 1) FirePlayerShotsB();
     if (gSpeedMode == 2) FirePlayerShotsA();
-    // The missile launches and LockOnBosses (list above) follow here.
+    CallEach(kEnemyLaunches);
+    LockOnBosses();
+    CallEach(kBossLaunches);
   }
   if (s.playTimer) UpdatePlayTimer();
 }

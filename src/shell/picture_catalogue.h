@@ -158,6 +158,13 @@ constexpr int kPicturesBeforeSounds = 141;
   X(Level1, "LEVEL1") \
   X(Continu1, "CONTINU1")
 
+// Each picture's place in the catalogue. The loader gives the picture at place n the handle n + 4 whether or not
+// its file loads, so the place also names the picture's record in the engine's table.
+#define ZANTOREX_PICTURE_PLACE(suffix, file) kPlace##suffix,
+enum PicturePlace : int { ZANTOREX_PICTURES(ZANTOREX_PICTURE_PLACE) kPictureTotal };
+#undef ZANTOREX_PICTURE_PLACE
+static_assert(kPictureTotal == 150);
+
 #define ZANTOREX_DECLARE_PICTURE(suffix, file) extern int32_t gImg##suffix;
 ZANTOREX_PICTURES(ZANTOREX_DECLARE_PICTURE)
 #undef ZANTOREX_DECLARE_PICTURE

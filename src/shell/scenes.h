@@ -1,6 +1,15 @@
 // The twelve scene functions. Each clears, draws and presents its own frame and changes the scene itself.
 #pragma once
 
+// The scene numbers that the scenes before and after play change to.
+constexpr int kSceneTitle = 1;
+constexpr int kSceneFirstStage = 2;
+constexpr int kSceneEnding = 10;
+constexpr int kSceneMenu = 11;
+constexpr int kSceneSpeedSelect = 12;
+// Every scene change of the game breaks the old frame up into shifted lines; the speed select's uses pattern 1.
+constexpr int kLineShiftWipe = 3;
+
 void SceneTitle();
 void SceneStage2();
 void SceneStage3();

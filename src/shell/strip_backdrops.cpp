@@ -1,0 +1,137 @@
+// The strip backdrops: one template over a list of strips, and a table of what each backdrop draws and how fast
+// it scrolls at each stretch of the stage clock.
+#include <algorithm>
+#include <limits>
+#include <span>
+
+#include "engine/draw/blit.h"
+#include "engine/draw/surface.h"
+#include "engine/system.h"
+#include "shell/app.h"
+#include "shell/backdrops.h"
+#include "shell/picture_catalogue.h"
+
+namespace {
+
+// A stretch of the stage clock from `from` up to and including the next band's `from`; the last band has no end.
+// Both ends belong to the band, so on a boundary the speeds of the two bands add.
+struct SpeedBand {
+  float from;
+  int speed;  // pixels per second
+};
+
+constexpr float kAlways = -std::numeric_limits<float>::infinity();
+
+// How far a drifting list may stray sideways from column 0.
+constexpr float kDriftLimit = 100.0f;
+
+struct StripBackdrop {
+  StripRecord* list;
+  const int32_t* picture;
+  int width;
+  bool keyed;
+  float column;  // where each strip is put back after it is drawn
+  bool drifts;   // the ship's sideways speed moves it, within kDriftLimit
+  bool keepsX;   // the drift adds up from frame to frame instead of starting from the column
+  std::span<const SpeedBand> bands;
+};
+
+constexpr float kNarrowColumn = 180.0f;  // a 440-pixel picture fills the play field
+constexpr float kWideColumn = 80.0f;     // a 640-pixel picture shows its columns 100 to 539
+
+constexpr SpeedBand kBback1sSpeed[] = {{kAlways, 130}};
+constexpr SpeedBand kBback2sSpeed[] = {{kAlways, 100}};
+constexpr SpeedBand kBback3sSpeed[] = {{0, 140},    {500, 150}, {530, 250}, {560, 350}, {590, 450},
+                                       {620, 550},  {650, 650}, {1000, 300}, {1150, 150}};
+constexpr SpeedBand kBback6sSpeed[] = {{0, 140},   {600, 200}, {650, 250}, {700, 300}, {750, 370},
+                                       {800, 430}, {850, 530}, {900, 320}, {1150, 140}};
+constexpr SpeedBand kScene4Speed[] = {{0, 150},   {500, 200}, {530, 300},  {560, 400},  {590, 300},
+                                      {620, 400}, {650, 250}, {1000, 200}, {1150, 150}};
+constexpr SpeedBand kScene7Speed[] = {{0, 140},   {400, 200}, {450, 250},  {500, 320},  {550, 390},
+                                      {600, 450}, {650, 400}, {1000, 360}, {1150, 140}};
+constexpr SpeedBand kWideASpeed[] = {{0, 150},    {500, 150}, {530, 250},  {560, 350},  {590, 450},
+                                     {620, 2550}, {650, 400}, {1000, 300}, {1150, 250}};
+constexpr SpeedBand kWideBSpeed[] = {{0, 150},    {500, 200},  {530, 300},  {560, 400},  {590, 2550}, {620, 600},
+                                     {650, 640},  {700, 0},    {750, 360},  {800, 200},  {830, 300},  {960, 400},
+                                     {990, 2550}, {1020, 600}, {1050, 400}, {1100, 260}};
+
+// clang-format off
+const StripBackdrop kBback1s{gStripsBback1s, &gImgBback1s, 440, true, kNarrowColumn, false, false, kBback1sSpeed};
+const StripBackdrop kBback2s{gStripsBback2s, &gImgBback2s, 440, false, kNarrowColumn, false, false, kBback2sSpeed};
+const StripBackdrop kBback3s{gStripsBback3s, &gImgBback3s, 440, true, kNarrowColumn, false, false, kBback3sSpeed};
+const StripBackdrop kBback6s{gStripsBback6s, &gImgBback6s, 640, true, kWideColumn, false, false, kBback6sSpeed};
+const StripBackdrop kScene4{gStripsScene4, &gImgBackdropScene4, 440, true, kNarrowColumn, false, false, kScene4Speed};
+const StripBackdrop kScene7{gStripsScene7, &gImgBackdropScene7, 640, false, kWideColumn, true, false, kScene7Speed};
+const StripBackdrop kWideA{gStripsWideA, &gImgWideBackdropA, 640, false, kWideColumn, true, true, kWideASpeed};
+const StripBackdrop kWideB{gStripsWideB, &gImgWideBackdropB, 640, false, kWideColumn, true, false, kWideBSpeed};
+// clang-format on
+
+// Where each list is laid at a new game: scene 4's off the field, so its first frame shows nothing of it.
+struct LaidList {
+  StripRecord* list;
+  float x;
+};
+constexpr float kOffField = -500.0f;
+constexpr LaidList kLaidLists[] = {{gStripsBback1s, kNarrowColumn}, {gStripsBback2s, kNarrowColumn},
+                                   {gStripsBback3s, kNarrowColumn}, {gStripsScene7, kWideColumn},
+                                   {gStripsWideA, kWideColumn},     {gStripsBback6s, kWideColumn},
+                                   {gStripsWideB, kWideColumn},     {gStripsScene4, kOffField}};
+constexpr float kFirstStripY = 120.0f;
+
+int SpeedAt(std::span<const SpeedBand> bands, float clock) {
+  int speed = 0;
+  for (size_t i = 0; i < bands.size(); ++i) {
+    const bool last = i + 1 == bands.size();
+    if (clock >= bands[i].from && (last || clock <= bands[i + 1].from)) speed += bands[i].speed;
+  }
+  return speed;
+}
+
+// Whether a picture of that size at (x, y) shows anything inside the clip rectangle.
+bool ShowsInClip(int x, int y, int width, int height) {
+  return x < gClipRight && x + width > gClipLeft && y < gClipBottom && y + height > gClipTop;
+}
+
+void RunStripBackdrop(const StripBackdrop& b) {
+  const float step = static_cast<float>(SpeedAt(b.bands, gStageClock)) * gFrameSeconds;
+  const auto blit = b.keyed ? zoDraw::BltKeyed : zoDraw::BltOpaque;
+  const std::span<StripRecord> strips(b.list, kStripCount);
+  // Only the two or three strips in the play field reach the blit; every strip still moves.
+  for (StripRecord& s : strips) {
+    const int x = static_cast<int>(s.x);
+    const int y = static_cast<int>(s.y);
+    if (ShowsInClip(x, y, b.width, kStripHeight)) blit(x, y, *b.picture, 0, 0, b.width, kStripHeight);
+    if (!b.keepsX) s.x = b.column;
+    s.y += step;
+    if (b.drifts) {
+      s.x += s.shift * gFrameSeconds;
+      s.shift = 0.0f;
+      s.x = std::clamp(s.x, -kDriftLimit, kDriftLimit);
+    }
+  }
+  // Once the top strip has come down into the field the list starts over, strip 0 at the top edge.
+  if (strips.back().y >= 0.0f) {
+    for (int i = 0; i < kStripCount; ++i) strips[i].y = static_cast<float>(-kStripHeight * i);
+  }
+}
+
+}  // namespace
+
+void DrawBback1s() { RunStripBackdrop(kBback1s); }
+void DrawBback2s() { RunStripBackdrop(kBback2s); }
+void DrawBback3s() { RunStripBackdrop(kBback3s); }
+void DrawBback6s() { RunStripBackdrop(kBback6s); }
+void DrawBackdropScene4() { RunStripBackdrop(kScene4); }
+void DrawBackdropScene7() { RunStripBackdrop(kScene7); }
+void DrawWideBackdropA() { RunStripBackdrop(kWideA); }
+void DrawWideBackdropB() { RunStripBackdrop(kWideB); }
+
+void LayStripLists() {
+  for (const LaidList& laid : kLaidLists) {
+    for (int i = 0; i < kStripCount; ++i) {
+      laid.list[i].x = laid.x;
+      laid.list[i].y = kFirstStripY - static_cast<float>(kStripHeight * i);
+      laid.list[i].shift = 0.0f;
+    }
+  }
+}

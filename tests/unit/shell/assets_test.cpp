@@ -1,0 +1,91 @@
+// Start-up loading: the handles the catalogue gives, and what one missing picture changes. The missing picture
+// is taken away in a program folder of the test's own: this test program runs again from there.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/headless.h"
+#include "platform/system_info.h"
+#include "shell/app.h"
+#include "shell/assets.h"
+#include "shell/picture_catalogue.h"
+#include "shell/score.h"
+#include "support/headless_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using LoadAssetsTest = HeadlessTest;
+
+constexpr const char* kMissingVariable = "ZANTOREX_MISSING_PICTURE";
+constexpr const char* kMissingPicture = "VAL404";
+
+TEST_F(LoadAssetsTest, HandlesFollowTheCatalogueAndTheTitleComesFirst) {
+  gScene = 7;
+  gPrevScene = 3;
+  gHiScore = 123456;
+  LoadAssets();
+  const std::pair<const int32_t*, int32_t> handles[] = {
+      {&gImgZbak1b, 4},   {&gImgMyme1, 12},   {&gImgMymy, 15},    {&gImgVal402A, 101},
+      {&gImgVal402B, 102}, {&gImgZfire1, 144}, {&gImgBback1s, 145}, {&gImgContinu1, 153},
+  };
+  for (const auto& [handle, want] : handles) EXPECT_EQ(*handle, want);
+  EXPECT_EQ(gScene, 1);
+  EXPECT_EQ(gPrevScene, 0);
+  EXPECT_EQ(gHiScore, 500);
+}
+
+// Runs only as the child of the test below, from the folder that lacks the picture.
+TEST_F(LoadAssetsTest, ChildWithOnePictureMissing) {
+  const char* missing = std::getenv(kMissingVariable);
+  if (!missing) GTEST_SKIP() << "runs from the program folder that MissingPictureLeavesItsHandle0 makes";
+  LoadAssets();
+  for (int i = 0; i < kPictureTotal; ++i) {
+    const PictureEntry& entry = kPictureCatalogue[i];
+    EXPECT_EQ(*entry.handle, std::string(entry.file) == missing ? 0 : i + 4) << entry.file;
+  }
+  ASSERT_EQ(plat::headless::Boxes().size(), 1u);
+  EXPECT_EQ(plat::headless::Boxes()[0].text, "zoDraw::LoadObject : BMPファイルを読み込めません");
+  EXPECT_GE(gSndShot, 0);
+  EXPECT_GE(gSndBom, 0);
+  EXPECT_EQ(gScene, 1);
+  EXPECT_EQ(gHiScore, 500);
+}
+
+TEST(LoadAssetsMissing, MissingPictureLeavesItsHandle0AndTheRestInPlace) {
+  const fs::path bin = plat::ProgramDir();
+  const fs::path folder = bin / ("missing-picture-" + std::to_string(getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder / "IMAGE");
+  for (const auto& file : fs::directory_iterator(bin / "IMAGE")) {
+    if (file.path().stem() != kMissingPicture) fs::create_symlink(file.path(), folder / "IMAGE" / file.path().filename());
+  }
+  fs::create_directory_symlink(bin / "SOUND", folder / "SOUND");
+  fs::create_directory_symlink(bin / "MIDI", folder / "MIDI");
+  // A hard link, so that the copy finds its program folder where it was started from.
+  const fs::path self = fs::read_symlink("/proc/self/exe");
+  const fs::path copy = folder / self.filename();
+  std::error_code linkError;
+  fs::create_hard_link(self, copy, linkError);
+  if (linkError) fs::copy_file(self, copy);
+
+  const std::string command = std::string(kMissingVariable) + "=" + kMissingPicture + " " + copy.string() +
+                              " --gtest_filter=LoadAssetsTest.ChildWithOnePictureMissing 2>&1";
+  std::string output;
+  FILE* child = popen(command.c_str(), "r");
+  ASSERT_NE(child, nullptr);
+  char buffer[512];
+  while (fgets(buffer, sizeof(buffer), child)) output += buffer;
+  const int status = pclose(child);
+  fs::remove_all(folder);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+  EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+}
+
+}  // namespace

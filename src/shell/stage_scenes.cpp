@@ -16,6 +16,8 @@
 #include "player/shot_collision.h"
 #include "player/shots.h"
 #include "shell/app.h"
+#include "shell/backdrops.h"
+#include "shell/score_panel.h"
 #include "shell/input.h"
 #include "shell/options.h"
 #include "shell/picture_catalogue.h"
@@ -31,15 +33,6 @@ constexpr float kBossWindowEnd = 11100.0f;
 constexpr ClockWindow kLastCapsuleWindow = kPowerUpWindows[std::size(kPowerUpWindows) - 1];
 
 // clang-format off
-// Backdrops (picture mode; star streaks alone with the simple backdrop), once they are in:
-//   2: DrawStarStreaks(80, 80), DrawBback1s; simple DrawStarStreaks(80, 80)
-//   3: DrawStarStreaks(130, 130), DrawBback2s; simple (150, 150)
-//   4: DrawBackdropScene4, DrawStarStreaks(100, 100); simple (120, 120)
-//   5: DrawBback6s, DrawStarStreaks(200, 150); simple (200, 150)
-//   6: DrawBback3s, DrawBback1s; simple (220, 200)
-//   7: DrawBackdropScene7; simple (180, 180)
-//   8: DrawBback3s; simple (200, 200)
-//   9: DrawBackdropScene4; simple (300, 300)
 const StageScene kStages[] = {
     {.scene = 2, .rate = 20, .music = "MIDI/ZTM1.MID", .musicOnEntry = false, .countsFrames = true,
      .clearsPauseOnEntry = true, .boss = Boss::Boss2, .bossFrom = 1100, .bossTo = 10100, .timeOut = 10000,
@@ -92,6 +85,22 @@ const StageScene kStages[] = {
 };
 // clang-format on
 constexpr int kFirstStageScene = 2;
+
+// Each stage's backdrop; with the simple backdrop only the star streaks, at their own ranges.
+struct StageBackdrop {
+  void (*draw)();
+  int simpleRange, simpleBase;
+};
+constexpr StageBackdrop kBackdrops[] = {
+    {[] { DrawStarStreaks(80, 80); DrawBback1s(); }, 80, 80},
+    {[] { DrawStarStreaks(130, 130); DrawBback2s(); }, 150, 150},
+    {[] { DrawBackdropScene4(); DrawStarStreaks(100, 100); }, 120, 120},
+    {[] { DrawBback6s(); DrawStarStreaks(200, 150); }, 200, 150},
+    {[] { DrawBback3s(); DrawBback1s(); }, 220, 200},
+    {DrawBackdropScene7, 180, 180},
+    {DrawBback3s, 200, 200},
+    {DrawBackdropScene4, 300, 300},
+};
 
 // The homing movers each stage runs after UpdatePlayerShots, in its order (the argument is ignored).
 using PlayerCall = void (*)(int);
@@ -221,16 +230,22 @@ void RunStageFrame(const StageScene& s) {
   AdvanceStageFrame(s);
   zoDraw::Clear();
   gStageClock += s.rate * gFrameSeconds;
-  // Backdrop (table above), once the backdrops are in.
+  const StageBackdrop& backdrop = kBackdrops[s.scene - kFirstStageScene];
+  if (gSimpleBackdrop) {
+    DrawStarStreaks(backdrop.simpleRange, backdrop.simpleBase);
+  } else {
+    backdrop.draw();
+  }
   DrawBombShards();
   RunBossBlock(s);
   DrawPlayerShots();
   // The stage's enemy kinds and their waves, once they are in.
   RunCapsule(s);
   DrawPlayer();
-  // The boss's shot kinds and the enemies' bullets, once they are in; then DrawScorePanel.
+  // The boss's shot kinds and the enemies' bullets, once they are in.
+  DrawScorePanel();
   ShowGameOver();
-  // Scene 4's DrawSidePanels goes here (s.sidePanels), once the backdrops are in.
+  if (s.sidePanels) DrawSidePanels();
   zoDraw::SetVSync(1);
   zoDraw::Present();
 

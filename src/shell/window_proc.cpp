@@ -7,6 +7,7 @@
 #include "platform/window.h"
 #include "player/continue_prompt.h"
 #include "shell/app.h"
+#include "shell/front_scenes.h"
 #include "shell/input.h"
 #include "shell/options.h"
 
@@ -70,12 +71,7 @@ void HandleKeyDown(uint32_t virtualKey) {
       break;
     case vk::Letter('T'):
       zoSound::StopMidi();
-      gSimpleBackdrop = 0;
-      gMouseControl = 0;
-      gKeyboardControl = 1;
-      gBlendEffects = 1;
-      gInvincible = 0;
-      gSpeedMode = 0;
+      ResetOptions();
       gScene = 1;
       gPrevScene = 0;
       break;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the optimised build, then the same tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then a short run of each fuzz target. Run scripts/setup.sh first.
+# UndefinedBehaviorSanitizer, with a short run of each fuzz target in between (so the run ends on the test
+# summary). Run scripts/setup.sh first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 JOBS=$(nproc)
@@ -10,11 +11,12 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZANTOREX_WERROR
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$JOBS"
 
+echo "== fuzz targets"
+bash scripts/fuzz.sh "${ZANTOREX_FUZZ_SECONDS:-30}"
+
 echo "== sanitizer build"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZANTOREX_WERROR=ON -DZANTOREX_SANITIZE=ON \
   -DZANTOREX_BENCH=OFF
 cmake --build build-asan
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure -j "$JOBS"
 
-echo "== fuzz targets"
-bash scripts/fuzz.sh "${ZANTOREX_FUZZ_SECONDS:-30}"

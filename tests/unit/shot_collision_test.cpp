@@ -26,24 +26,11 @@
 #include "stages/stage1/boss4_shots.h"
 #include "stages/stage2/boss3_shots.h"
 #include "stages/stage4/boss7_shots.h"
+#include "support/fresh_pools_fixture.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-class ShotCollision : public ::testing::Test {
- protected:
-  void SetUp() override {
-    plat::Init(plat::Backend::Headless);
-    ResetObjectsA();
-    ResetObjectsB();
-    gScore = gHiScore = 0;
-    gGameMode = 1;
-    gGameSubMode = 0;
-    gFrameSeconds = kFrame;
-  }
-  void TearDown() override { plat::Shutdown(); }
-};
+using ShotCollision = FreshPoolsTest;
 
 // Puts slot `slot` of a kind's pool at (x, y), clears its marks and returns whether it is now marked hit.
 void Place(const KindBox& box, int slot, float x, float y) {

@@ -10,23 +10,15 @@
 #include "shell/object_reset.h"
 #include "shell/options.h"
 #include "shell/score.h"
+#include "support/fresh_pools_fixture.h"
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-class WeaponsTest : public ::testing::Test {
+class WeaponsTest : public FreshPoolsTest {
  protected:
   void SetUp() override {
-    plat::Init(plat::Backend::Headless);
-    ResetObjectsA();
-    ResetObjectsB();
-    gScore = gHiScore = 0;
-    gGameMode = 1;
-    gGameSubMode = 0;
-    gFrameSeconds = kFrame;
+    FreshPoolsTest::SetUp();
     gSpeedMode = 1;
     gPlayerAlive = 1;
     gPlayerX = 370.0f;
     gPlayerY = 520.0f;
   }
-  void TearDown() override { plat::Shutdown(); }
 };

@@ -1,4 +1,5 @@
 #include "file_writers.h"
+#include "engine/byte_writer.h"
 
 #include <filesystem>
 #include <fstream>
@@ -7,14 +8,6 @@
 namespace assetgen {
 
 namespace {
-void Put16(std::vector<uint8_t>& v, uint32_t x) {
-  v.push_back(static_cast<uint8_t>(x));
-  v.push_back(static_cast<uint8_t>(x >> 8));
-}
-void Put32(std::vector<uint8_t>& v, uint32_t x) {
-  Put16(v, x & 0xFFFF);
-  Put16(v, x >> 16);
-}
 void PutTag(std::vector<uint8_t>& v, const char* tag) {
   for (int i = 0; i < 4; ++i) v.push_back(static_cast<uint8_t>(tag[i]));
 }

@@ -1,5 +1,6 @@
 // The screenshot: the back buffer as an uncompressed 24-bit BMP file.
 #include <cstdio>
+#include "engine/byte_writer.h"
 #include <vector>
 
 #include "engine/draw/bmp.h"
@@ -13,15 +14,6 @@ namespace {
 constexpr uint32_t kHeaderSize = 58;  // file and info headers and one empty colour entry
 constexpr uint32_t kInfoHeaderSize = 40;
 constexpr uint32_t kPixelsPerMetre = 2834;
-
-void Put16(std::vector<uint8_t>& out, uint32_t v) {
-  out.push_back(static_cast<uint8_t>(v));
-  out.push_back(static_cast<uint8_t>(v >> 8));
-}
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-  Put16(out, v & 0xFFFF);
-  Put16(out, v >> 16);
-}
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 struct BulletSlot32 {
   int32_t frame, spare1;
   float x, y, vx, vy;
-  int32_t spare2, alive;
+  int32_t spare2, active;
 };
 
 // Aimed bullets of the spinners and of Szak1B.
@@ -16,7 +16,7 @@ struct BulletSlot56 {
   float x, y;
   int32_t random1, random2;
   float dx, dy, x0, y0, angle, speed;
-  int32_t spare2, alive;
+  int32_t spare2, active;
 };
 
 // Aimed bullets and aimed lines.
@@ -25,7 +25,7 @@ struct BulletSlot60 {
   float x, y;
   int32_t random1, random2;
   float dx, dy, x0, y0, angle, speed;
-  int32_t spare2, spare3, alive;
+  int32_t spare2, spare3, active;
 };
 
 // One link of a whip.
@@ -36,14 +36,14 @@ struct BulletSlot64 {
   float driftX, driftY, angle, speed;
   int32_t spare6;
   float turnTimer;
-  int32_t spare7, alive;
+  int32_t spare7, active;
 };
 
 // The inline wave of the gunships.
 struct WaveBulletSlot56 {
   int32_t frame;
   float x, y;
-  int32_t spare1, spare2, spare3, waveTimer, alive;
+  int32_t spare1, spare2, spare3, waveTimer, active;
   float dx, dy, x0, y0, angle, speed;
 };
 

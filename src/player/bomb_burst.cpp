@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "engine/draw/blit.h"
-#include "player/aim.h"
+#include "game/aim.h"
 #include "player/ship.h"
 #include "player/shot_collision.h"
 #include "player/shots.h"
-#include "player/whole_pixels.h"
+#include "game/whole_pixels.h"
 #include "shell/picture_catalogue.h"
 #include "shell/pool_reset.h"
 #include "shell/score.h"

@@ -13,7 +13,7 @@
 #include "enemies/small_kinds.h"
 #include "player/ship.h"
 #include "player/target_records.h"
-#include "player/whole_pixels.h"
+#include "game/whole_pixels.h"
 #include "shell/options.h"
 #include "stages/bosses.h"
 

@@ -3,7 +3,7 @@
 #include "engine/random.h"
 #include "engine/text/shapes.h"
 #include "player/ship.h"
-#include "player/whole_pixels.h"
+#include "game/whole_pixels.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 
 #include "enemies/bullet_slots.h"
 #include "enemies/enemy_slot.h"
+#include "game/parking.h"
 #include "player/bomb_burst.h"
 #include "player/debris.h"
 #include "player/homing.h"
@@ -20,13 +21,6 @@
 #include "shell/backdrop_records.h"
 #include "stages/boss_records.h"
 #include "stages/stage1/boss2_shots.h"
-
-// Where the resets park what is free: out of sight of the play field (x 180-619, y 0-599).
-constexpr float kParkX = -500.0f;
-constexpr float kParkY = 2550.0f;
-constexpr float kParkAboveY = -500.0f;  // Szak9, Szak12 and the formations
-constexpr int32_t kParkShotX = -500;    // the integer positions of shots, missiles, shards, markers, streams
-constexpr int32_t kParkShotY = 500;
 
 // Headings restart at -3 degrees (worked out in double precision, stored as a float); the narrow fans at
 // -3 pi / 580.

@@ -26,7 +26,7 @@ TEST(LiveObjects, EachFamilyCountsItsActiveOrAliveRecords) {
   gHomingMissilesBoss7B[8].active = 1;
   gSzak10[2].alive = 1;
   gSzak60.alive = 1;
-  gSzak9ShotA[0][0].alive = 1;
+  gSzak9ShotA[0][0].active = 1;
   gBoss6Shot13.active = 1;      // a beam
   gBoss8Shot01[49].active = 1;  // a weave stream
   gPowerUp.active = 1;

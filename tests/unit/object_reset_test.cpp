@@ -158,14 +158,14 @@ void Check(const BulletSlot32& b, const ResetRule& rule) {
   EXPECT_EQ(b.frame, Frame(rule, 10));
   ExpectParked(b);
   EXPECT_EQ(b.vx + b.vy, 0.0f);
-  EXPECT_EQ(b.alive, 0);
+  EXPECT_EQ(b.active, 0);
   ExpectSpare(b.spare1, rule.clearSpares);
   ExpectSpare(b.spare2, rule.clearSpares);
 }
 void Check(const BulletSlot56& b, const ResetRule& rule) {
   EXPECT_EQ(b.frame, Frame(rule, 10));
   ExpectParked(b);
-  EXPECT_EQ(b.random1 + b.random2 + b.alive, 0);
+  EXPECT_EQ(b.random1 + b.random2 + b.active, 0);
   ExpectSpare(b.spare1, rule.clearSpares);
   ExpectSpare(b.spare2, rule.clearSpares);
   for (const float f : {b.dx, b.dy, b.x0, b.y0, b.angle, b.speed}) EXPECT_TRUE(Kept(f));
@@ -173,14 +173,14 @@ void Check(const BulletSlot56& b, const ResetRule& rule) {
 void Check(const BulletSlot60& b, const ResetRule& rule) {
   EXPECT_EQ(b.frame, Frame(rule, 10));
   ExpectParked(b);
-  EXPECT_EQ(b.random1 + b.random2 + b.alive, 0);
+  EXPECT_EQ(b.random1 + b.random2 + b.active, 0);
   ExpectAimCleared(b, kAngle);
   EXPECT_TRUE(Kept(b.spare1) && Kept(b.spare2) && Kept(b.spare3));
 }
 void Check(const BulletSlot64& b, const ResetRule& rule) {
   EXPECT_EQ(b.frame, Frame(rule, 10));
   ExpectParked(b);
-  EXPECT_EQ(b.spare2 + b.spare3 + b.spare4 + b.spare5 + b.alive, 0);
+  EXPECT_EQ(b.spare2 + b.spare3 + b.spare4 + b.spare5 + b.active, 0);
   EXPECT_EQ(b.driftX + b.driftY + b.speed + b.turnTimer, 0.0f);
   EXPECT_EQ(b.angle, kAngle);
   EXPECT_TRUE(Kept(b.spare1) && Kept(b.spare6) && Kept(b.spare7));
@@ -188,7 +188,7 @@ void Check(const BulletSlot64& b, const ResetRule& rule) {
 void Check(const WaveBulletSlot56& b, const ResetRule& rule) {
   EXPECT_EQ(b.frame, Frame(rule, 0));
   ExpectParked(b);
-  EXPECT_EQ(b.spare1 + b.spare2 + b.waveTimer + b.alive, 0);
+  EXPECT_EQ(b.spare1 + b.spare2 + b.waveTimer + b.active, 0);
   ExpectAimCleared(b, kAngle);
   EXPECT_TRUE(Kept(b.spare3));
 }

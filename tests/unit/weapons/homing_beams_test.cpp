@@ -5,7 +5,7 @@
 
 #include "enemies/gunships.h"
 #include "enemies/side_crossers.h"
-#include "player/aim.h"
+#include "game/aim.h"
 #include "player/homing.h"
 #include "player/homing_beams.h"
 #include "shell/pool_reset.h"

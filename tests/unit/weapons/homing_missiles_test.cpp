@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/random.h"
-#include "player/aim.h"
+#include "game/aim.h"
 #include "player/homing_beams.h"
 #include "player/lock_on.h"
 #include "player/missile_lightning.h"

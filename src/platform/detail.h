@@ -1,6 +1,8 @@
 // Shared state of the two backends. Not for game code.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "platform/joystick.h"
 #include "platform/platform.h"
@@ -23,6 +25,13 @@ bool VirtualClock();
 void VirtualAdvanceTicks(int64_t ticks);
 void VirtualReset();
 
+// Whether the game refuses the video driver SDL chose: its invisible drivers ("offscreen", "dummy") are
+// refused unless asked (the SDL_VIDEODRIVER setting names that driver alone).
+bool RefuseVideoDriver(std::string_view driver, const char* asked);
+// The line that tells the player why no window can be shown; driver is the invisible driver SDL fell back on,
+// error SDL's own reason (either may be null).
+std::string NoDisplayText(const char* driver, const char* error);
+
 // SDL backend.
 namespace sdl {
 bool Init();
@@ -40,6 +49,7 @@ void Confine(bool on);
 void Warp(int x, int y);
 int ShowBox(int kind, const char* caption, const char* text);
 int DesktopBits();
+std::string DescribePresent();
 void RescanPads();
 bool ReadPad(int pad, PadReading& reading);  // pad 0 or 1
 }  // namespace sdl

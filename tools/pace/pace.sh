@@ -23,10 +23,14 @@ size=${1:?usage: pace.sh [--display :N] [--audio] [--runs N] WIDTHxHEIGHT [optio
 shift
 pace=${ZANTOREX_PACE:-$here/build/bin/zantorex-pace}
 
+# A runtime folder of our own, so that the one-copy lock of a game running elsewhere does not stop ours.
+runtime=$(mktemp -d)
+export XDG_RUNTIME_DIR=$runtime
+
 for ((run = 1; run <= runs; ++run)); do
   Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
   server=$!
-  trap 'kill $server 2>/dev/null || true' EXIT
+  trap 'kill $server 2>/dev/null || true; rm -rf "$runtime"' EXIT
   for _ in $(seq 50); do
     xdpyinfo -display "$display" >/dev/null 2>&1 && break
     sleep 0.1
@@ -38,3 +42,4 @@ for ((run = 1; run <= runs; ++run)); do
   wait "$server" 2>/dev/null || true
   trap - EXIT
 done
+rm -rf "$runtime"

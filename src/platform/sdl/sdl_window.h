@@ -1,0 +1,18 @@
+// The SDL window and its present, shared by the SDL backend's files. Not for game code.
+#pragma once
+#include <SDL.h>
+
+#include "platform/frame_fit.h"
+
+namespace plat::detail::sdl {
+
+// The one window; null while none is open.
+SDL_Window* Window();
+
+// Where the frame lies in the window, in window points (the units of SDL's mouse events).
+Viewport WindowViewport();
+
+// Shows the last frame again: after an expose, and at the window's new size after a resize.
+void RepresentLast();
+
+}  // namespace plat::detail::sdl

@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
+
+#include "platform/dialog.h"
 #include "platform/joystick.h"
 #include "platform/platform.h"
 #include "platform/window.h"
@@ -32,6 +35,20 @@ bool RefuseVideoDriver(std::string_view driver, const char* asked);
 // error SDL's own reason (either may be null).
 std::string NoDisplayText(const char* driver, const char* error);
 
+// A box as ShowBox was asked for it.
+struct BoxRequest {
+  BoxKind kind;
+  const std::string& caption;
+  const std::string& text;
+  const std::string& file;
+};
+// The box drawn by the engine's painter over frame (which holds the frame under it); false, with frame
+// untouched, when no painter is set.
+bool PaintBox(const BoxRequest& request, std::vector<uint16_t>& frame, std::vector<BoxButton>& buttons);
+// The answer a key (vk code) or a click on a frame pixel gives to a box drawn in the window; -1 for none.
+int BoxAnswerForKey(BoxKind kind, int key);
+int BoxAnswerForClick(const std::vector<BoxButton>& buttons, int x, int y);
+
 // SDL backend.
 namespace sdl {
 bool Init();
@@ -47,7 +64,7 @@ void Minimize();
 void SetCursorVisible(bool visible);
 void Confine(bool on);
 void Warp(int x, int y);
-int ShowBox(int kind, const char* caption, const char* text);
+int ShowBox(const BoxRequest& request);
 int DesktopBits();
 std::string DescribePresent();
 void RescanPads();
@@ -60,7 +77,7 @@ void Present(const uint16_t* pixels, int pitch);
 void SetVSync(bool on);
 void SetCursorVisible(bool visible);
 void SetWindowOpen(bool open);
-int ShowBox(int kind, const char* caption, const char* text);
+int ShowBox(const BoxRequest& request);
 bool OtherCopyRunning();
 void Idle();
 void NoteRaiseSent();

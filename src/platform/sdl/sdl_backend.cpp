@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/detail.h"
 #include "platform/dialog.h"
@@ -184,20 +185,74 @@ void Warp(int x, int y) {
   SDL_WarpMouseInWindow(Window(), wx, wy);
 }
 
-int ShowBox(int kind, const char* caption, const char* text) {
+namespace {
+
+// The box drawn in the window waits here for its answer. Presses that do not answer it are the box's; releases,
+// the pointer's moves and the window's own events reach the game as ever, so that no key stays down for it.
+int AnswerBoxInWindow(BoxKind kind, const std::vector<BoxButton>& buttons) {
+  for (;;) {
+    SDL_Event e;
+    if (!SDL_WaitEventTimeout(&e, 100)) {
+      PollInstanceSocket();
+      continue;
+    }
+    switch (e.type) {
+      case SDL_KEYDOWN:
+        if (const int answer = BoxAnswerForKey(kind, KeyFromScancode(e.key.keysym.scancode)); answer >= 0) {
+          return answer;
+        }
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT) {
+          int x = 0, y = 0;
+          ToFrame(e.button.x, e.button.y, x, y);
+          if (const int answer = BoxAnswerForClick(buttons, x, y); answer >= 0) return answer;
+        }
+        break;
+      case SDL_QUIT:
+        // Closing the window answers No; the game then hears of the close as ever.
+        Translate(e);
+        return 0;
+      default:
+        Translate(e);
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+int ShowBox(const BoxRequest& request) {
   SDL_Window* window = Window();
-  const auto boxKind = static_cast<BoxKind>(kind);
-  if (boxKind == BoxKind::Question) {
-    const SDL_MessageBoxButtonData buttons[] = {
+  if (window) {
+    const std::vector<uint16_t> under = ShownFrame();
+    std::vector<uint16_t> boxed = under;
+    std::vector<BoxButton> buttons;
+    if (PaintBox(request, boxed, buttons)) {
+      Present(boxed.data(), kFrameWidth);
+      const int answer = AnswerBoxInWindow(request.kind, buttons);
+      Present(under.data(), kFrameWidth);
+      return answer;
+    }
+  }
+  // Before the window exists: the system's box, which needs no font of ours.
+  const char* caption = request.caption.c_str();
+  std::string body = request.text;
+  if (!request.file.empty()) body += "\n" + request.file;
+  const char* text = body.c_str();
+  if (request.kind == BoxKind::Question) {
+    const SDL_MessageBoxButtonData boxButtons[] = {
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
     };
-    const SDL_MessageBoxData data = {SDL_MESSAGEBOX_INFORMATION, window, caption, text, 2, buttons, nullptr};
+    const SDL_MessageBoxData data = {SDL_MESSAGEBOX_INFORMATION, window, caption, text, 2, boxButtons, nullptr};
     int answer = 0;
     if (SDL_ShowMessageBox(&data, &answer) != 0) return 0;
     return answer == 1 ? 1 : 0;
   }
-  const Uint32 flags = boxKind == BoxKind::Error ? SDL_MESSAGEBOX_WARNING : SDL_MESSAGEBOX_INFORMATION;
+  const Uint32 flags = request.kind == BoxKind::Error ? SDL_MESSAGEBOX_WARNING : SDL_MESSAGEBOX_INFORMATION;
   SDL_ShowSimpleMessageBox(flags, caption, text, window);
   return 0;
 }

@@ -139,6 +139,8 @@ void PresentRenderer() {
 
 SDL_Window* Window() { return gWindow; }
 
+std::vector<uint16_t> ShownFrame() { return gLast; }
+
 Viewport WindowViewport() {
   int width = kFrameWidth, height = kFrameHeight;
   if (gWindow) SDL_GetWindowSize(gWindow, &width, &height);

@@ -2,6 +2,9 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/frame_fit.h"
 
 namespace plat::detail::sdl {
@@ -11,6 +14,9 @@ SDL_Window* Window();
 
 // Where the frame lies in the window, in window points (the units of SDL's mouse events).
 Viewport WindowViewport();
+
+// A copy of the frame on the screen now (800x600, pitch 800).
+std::vector<uint16_t> ShownFrame();
 
 // Shows the last frame again: after an expose, and at the window's new size after a resize.
 void RepresentLast();

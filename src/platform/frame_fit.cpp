@@ -28,8 +28,9 @@ Viewport FitFrame(int windowWidth, int windowHeight) {
 void WindowToFrame(const Viewport& v, int windowX, int windowY, int& frameX, int& frameY) {
   const int64_t dx = static_cast<int64_t>(windowX) - v.x;
   const int64_t dy = static_cast<int64_t>(windowY) - v.y;
-  const int64_t fx = dx < 0 ? 0 : dx * kFrameWidth / std::max(1, v.width);
-  const int64_t fy = dy < 0 ? 0 : dy * kFrameHeight / std::max(1, v.height);
+  // The pixel drawn there: the one nearest the window pixel's centre, as the scaler picks it.
+  const int64_t fx = dx < 0 ? 0 : (2 * dx + 1) * kFrameWidth / (2 * static_cast<int64_t>(std::max(1, v.width)));
+  const int64_t fy = dy < 0 ? 0 : (2 * dy + 1) * kFrameHeight / (2 * static_cast<int64_t>(std::max(1, v.height)));
   frameX = static_cast<int>(std::min<int64_t>(fx, kFrameWidth - 1));
   frameY = static_cast<int>(std::min<int64_t>(fy, kFrameHeight - 1));
 }

@@ -19,7 +19,7 @@ struct Viewport {
 // The margins are black bars on the two sides that the frame does not reach.
 Viewport FitFrame(int windowWidth, int windowHeight);
 
-// A point of the window to the frame pixel under it, clamped to the frame.
+// A window pixel to the frame pixel drawn on it, clamped to the frame (the bars give the nearest edge).
 void WindowToFrame(const Viewport& viewport, int windowX, int windowY, int& frameX, int& frameY);
 // A frame pixel to the window point at its centre.
 void FrameToWindow(const Viewport& viewport, int frameX, int frameY, int& windowX, int& windowY);

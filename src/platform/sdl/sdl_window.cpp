@@ -57,7 +57,9 @@ bool OnSoftwareGl(SDL_Renderer* renderer) {
 bool GraphicsProcessor() {
   if (const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER); asked && *asked) return true;
   const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver && std::strcmp(driver, "kmsdrm") == 0) return true;
+  if (driver == nullptr) return false;
+  if (std::strcmp(driver, "kmsdrm") == 0) return true;
+  if (std::strcmp(driver, "x11") != 0 && std::strcmp(driver, "wayland") != 0) return false;
   for (int node = 128; node < 136; ++node) {
     const std::string path = "/dev/dri/renderD" + std::to_string(node);
     if (access(path.c_str(), R_OK | W_OK) == 0) return true;

@@ -157,8 +157,11 @@ const Craft kColossus{  // BOSS9B, the scene-9 boss: a horseshoe fortress that r
     {K::Barrel, B, {{164, -166}}, 40, 12},
     {K::Plate, B, ArcBand(0, -10, 168, 234, 76, -40)},
     {K::Plate, G, ArcBand(0, -10, 190, 204, 70, -30)},
-    {K::Seam, B, {{176, 120}, {226, 140}, {220, 30}, {168, 24}, {200, -80}, {150, -64}}},
+    {K::Seam, B, {{111, 122}, {148, 166}, {169, 20}, {226, 30}, {156, -83}, {208, -107}}},  // across the band
     {K::Vent, nullptr, {{122, 152}, {206, -40}}, 12, 30, kVentGlow},
+    {K::Plate, B, {{60, 4}, {176, 28}, {180, 96}, {64, 120}}},  // struts that tie the arms to the keel
+    {K::Plate, N, {{86, 40}, {150, 50}, {152, 80}, {88, 92}}},
+    {K::Vent, nullptr, {{120, 66}}, 40, 10, kVentGlow},
     {K::Disc, A, {{162, -144}}, 32},
     {K::Turret, B, {{162, -144}}, 18, 30, kBossCore},
     {K::Engine, nullptr, {{30, 190}, {110, 176}}, 18, 0, kEnemyFlame},

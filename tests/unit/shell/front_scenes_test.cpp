@@ -1,6 +1,7 @@
 // The title, the start menu and the speed select, one frame at a time.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "engine/draw/present.h"

@@ -45,6 +45,36 @@ void Dim(Canvas& c, int numerator) {
   c.MarkDirty();
 }
 
+// How a height field is lit from the upper left: shade = base + (the upper-left neighbour's height - the
+// lower-right one's) x gain, kept within lo..hi.
+struct Relief {
+  double base, gain, lo, hi;
+};
+
+// A tiling height field, lit: `height(x, y)` fills the field once, then `colour(x, y, height, shade)` gives
+// each pixel. Neighbours wrap from the bottom row to the top one and stop at the side edges.
+template <typename Height, typename Colour>
+void PaintRelief(Canvas& c, Relief light, Height height, Colour colour) {
+  const int w = c.Width();
+  std::vector<double> h(static_cast<size_t>(w) * kStrip);
+  for (int y = 0; y < kStrip; ++y) {
+    for (int x = 0; x < w; ++x) h[static_cast<size_t>(y) * w + x] = height(x, y);
+  }
+  const auto at = [&](int x, int y) {
+    return h[static_cast<size_t>((y + kStrip) % kStrip) * w + std::clamp(x, 0, w - 1)];
+  };
+  c.Flush();
+  for (int y = 0; y < kStrip; ++y) {
+    uint32_t* row = c.Row(y);
+    for (int x = 0; x < w; ++x) {
+      const double fall = at(x - 1, y - 1) - at(x + 1, y + 1);
+      const double shade = std::clamp(light.base + fall * light.gain, light.lo, light.hi);
+      row[x] = PackArgb(colour(x, y, at(x, y), shade));
+    }
+  }
+  c.MarkDirty();
+}
+
 // A lumpy rock lit from the upper left.
 void Asteroid(cairo_t* cr, double x, double y, double r, uint64_t seed) {
   Rng rng(seed);
@@ -109,36 +139,23 @@ void FrozenSurface(Canvas& c) {
   const NoiseField tint = Tiling("BBACK2S tint", 2);
   const double s = kStrip / 4.0, sw = kStrip / 3.0, sc = kStrip / 6.0, st = kStrip / 2.0;
   const int w = c.Width();
-  // Height and crevasse fields once, then shading from neighbours.
-  std::vector<double> h(static_cast<size_t>(w) * kStrip), crack(h.size());
-  for (int y = 0; y < kStrip; ++y) {
-    for (int x = 0; x < w; ++x) {
-      const double wx = (warp.Fbm(x / sw, y / sw, 2) - 0.5) * 0.7, wy = (warp.Fbm(x / sw + 17.0, y / sw, 2) - 0.5) * 0.7;
-      const size_t i = static_cast<size_t>(y) * w + x;
-      h[i] = (height.Fbm(x / s + wx, y / s + wy, 6) - 0.5) * 1.8 + 0.5;
-      crack[i] = cracks.Ridged(x / sc + wx * 0.5, y / sc + wy * 0.5, 3);
-    }
-  }
-  const auto at = [&](int x, int y) {
-    return h[static_cast<size_t>((y + kStrip) % kStrip) * w + std::clamp(x, 0, w - 1)];
+  std::vector<double> crack(static_cast<size_t>(w) * kStrip);  // filled beside the heights
+  const auto heightAt = [&](int x, int y) {
+    const double wx = (warp.Fbm(x / sw, y / sw, 2) - 0.5) * 0.7, wy = (warp.Fbm(x / sw + 17.0, y / sw, 2) - 0.5) * 0.7;
+    crack[static_cast<size_t>(y) * w + x] = cracks.Ridged(x / sc + wx * 0.5, y / sc + wy * 0.5, 3);
+    return (height.Fbm(x / s + wx, y / s + wy, 6) - 0.5) * 1.8 + 0.5;
   };
-  c.Flush();
-  for (int y = 0; y < kStrip; ++y) {
-    uint32_t* row = c.Row(y);
-    for (int x = 0; x < w; ++x) {
-      const double v = at(x, y);
-      const double shade = std::clamp(0.6 + (at(x - 1, y - 1) - at(x + 1, y + 1)) * 9.0, 0.15, 1.3);
-      const double t = tint.Fbm(x / st + 9.0, y / st, 3);
-      Rgb ground = Mix(Rgb{0.12, 0.17, 0.25}, Rgb{0.30, 0.36, 0.42}, std::clamp((v - 0.4) * 3.5, 0.0, 1.0));
-      ground = Mix(ground, Rgb{0.55, 0.65, 0.72}, std::clamp((v - 0.62) * 5.0, 0.0, 0.8));  // ice on the heights
-      ground = Mix(ground, Rgb{0.20, 0.16, 0.24}, t * 0.45);
-      if (v < 0.38) ground = Mix(Rgb{0.02, 0.05, 0.12}, ground, std::clamp((v - 0.32) / 0.06, 0.0, 1.0));
-      const double cr = crack[static_cast<size_t>(y) * w + x];
-      if (cr > 0.8) ground = Scale(ground, 1.0 - (cr - 0.8) * 3.5);
-      row[x] = PackArgb(Scale(ground, 0.55 * shade + 0.2));
-    }
-  }
-  c.MarkDirty();
+  const auto colourAt = [&](int x, int y, double v, double shade) {
+    const double t = tint.Fbm(x / st + 9.0, y / st, 3);
+    Rgb ground = Mix(Rgb{0.12, 0.17, 0.25}, Rgb{0.30, 0.36, 0.42}, std::clamp((v - 0.4) * 3.5, 0.0, 1.0));
+    ground = Mix(ground, Rgb{0.55, 0.65, 0.72}, std::clamp((v - 0.62) * 5.0, 0.0, 0.8));  // ice on the heights
+    ground = Mix(ground, Rgb{0.20, 0.16, 0.24}, t * 0.45);
+    if (v < 0.38) ground = Mix(Rgb{0.02, 0.05, 0.12}, ground, std::clamp((v - 0.32) / 0.06, 0.0, 1.0));
+    const double cr = crack[static_cast<size_t>(y) * w + x];
+    if (cr > 0.8) ground = Scale(ground, 1.0 - (cr - 0.8) * 3.5);
+    return Scale(ground, 0.55 * shade + 0.2);
+  };
+  PaintRelief(c, {0.6, 9.0, 0.15, 1.3}, heightAt, colourAt);
   cairo_t* cr = c.Cr();
   Rng rng(SeedOf("BBACK2S craters"));
   for (int i = 0; i < 7; ++i) {
@@ -438,39 +455,26 @@ void StormBelt(Canvas& c) {
   };
   constexpr Cell kCells[] = {{210, 110, 90}, {440, 300, 110}, {300, 440, 70}};
   const double sb = kStrip / 2.0, sw = kStrip / 3.0, se = kStrip / 4.0;
-  const int w = c.Width();
-  std::vector<double> h(static_cast<size_t>(w) * kStrip);
-  for (int y = 0; y < kStrip; ++y) {
-    for (int x = 0; x < w; ++x) {
-      const double wx = (warp.Fbm(x / sw, y / sw, 3) - 0.5) * 2.0;
-      const double band = bands.Fbm(x / 44.0 + wx, y / sb, 6);
-      const double eddy = eddies.Fbm(x / se + 5.0 + wx * 0.3, y / se, 5);
-      h[static_cast<size_t>(y) * w + x] = band * 0.6 + eddy * 0.4;
-    }
-  }
-  const auto at = [&](int x, int y) {
-    return h[static_cast<size_t>((y + kStrip) % kStrip) * w + std::clamp(x, 0, w - 1)];
+  const auto heightAt = [&](int x, int y) {
+    const double wx = (warp.Fbm(x / sw, y / sw, 3) - 0.5) * 2.0;
+    const double band = bands.Fbm(x / 44.0 + wx, y / sb, 6);
+    const double eddy = eddies.Fbm(x / se + 5.0 + wx * 0.3, y / se, 5);
+    return band * 0.6 + eddy * 0.4;
   };
-  c.Flush();
-  for (int y = 0; y < kStrip; ++y) {
-    uint32_t* row = c.Row(y);
-    for (int x = 0; x < w; ++x) {
-      const double v = at(x, y);
-      const double shade = std::clamp(0.75 + (at(x - 1, y - 1) - at(x + 1, y + 1)) * 16.0, 0.3, 1.4);
-      Rgb cloud = Mix(Rgb{0.04, 0.03, 0.06}, Rgb{0.15, 0.13, 0.27}, std::clamp((v - 0.3) * 4.0, 0.0, 1.0));
-      cloud = Mix(cloud, Rgb{0.40, 0.28, 0.17}, std::clamp((v - 0.52) * 5.0, 0.0, 0.85));  // ochre crests
-      double lit = 0;
-      for (const Cell& cell : kCells) {
-        double dy = std::fabs(y - cell.y);
-        dy = std::min(dy, kStrip - dy);
-        const double d = std::hypot(x - cell.x, dy) / cell.r;
-        lit += std::max(0.0, 1.0 - d * d) * std::clamp((v - 0.4) * 4.0, 0.0, 1.0);
-      }
-      cloud = Mix(cloud, Rgb{0.55, 0.55, 0.90}, std::clamp(lit * 0.8, 0.0, 0.7));
-      row[x] = PackArgb(Scale(cloud, 0.8 * shade));
+  const auto colourAt = [&](int x, int y, double v, double shade) {
+    Rgb cloud = Mix(Rgb{0.04, 0.03, 0.06}, Rgb{0.15, 0.13, 0.27}, std::clamp((v - 0.3) * 4.0, 0.0, 1.0));
+    cloud = Mix(cloud, Rgb{0.40, 0.28, 0.17}, std::clamp((v - 0.52) * 5.0, 0.0, 0.85));  // ochre crests
+    double lit = 0;
+    for (const Cell& cell : kCells) {
+      double dy = std::fabs(y - cell.y);
+      dy = std::min(dy, kStrip - dy);
+      const double d = std::hypot(x - cell.x, dy) / cell.r;
+      lit += std::max(0.0, 1.0 - d * d) * std::clamp((v - 0.4) * 4.0, 0.0, 1.0);
     }
-  }
-  c.MarkDirty();
+    cloud = Mix(cloud, Rgb{0.55, 0.55, 0.90}, std::clamp(lit * 0.8, 0.0, 0.7));
+    return Scale(cloud, 0.8 * shade);
+  };
+  PaintRelief(c, {0.75, 16.0, 0.3, 1.4}, heightAt, colourAt);
   cairo_t* cr = c.Cr();
   Rng rng(SeedOf("SCENE7S bolts"));
   for (const Cell& cell : kCells) {

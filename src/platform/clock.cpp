@@ -3,9 +3,6 @@
 #include <sys/prctl.h>
 
 #include <cerrno>
-#include <cstdlib>
-#include <algorithm>
-#include <cstring>
 #include <ctime>
 #include <thread>
 
@@ -57,32 +54,11 @@ void SleepMs(uint32_t ms) {
 
 namespace {
 
-// Sleeping to the deadline itself would wake late by the scheduler's delay, and the frame gate never makes up a
-// late frame: we sleep to a margin before it and spin the rest. The margin follows how late our sleeps wake
-// (a maximum that decays by a twentieth a sleep), so a busy machine buys a little more spinning rather than
-// lost frames, and a quiet one spins a quarter of a millisecond a frame.
-constexpr int64_t kMinMargin = 150000;   // nanoseconds
-constexpr int64_t kMaxMargin = 2000000;
-constexpr int64_t kMarginHeadroom = 100000;
-int64_t gLateWake = 100000;
-
-void SleepUntilReal(int64_t ticks) {
-  // Our own timer slack of a nanosecond: the kernel's default lets a sleep run 50 microseconds long.
-  static const bool slackSet = prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL) == 0;
-  (void)slackSet;
-  const int64_t margin = std::clamp(gLateWake + kMarginHeadroom, kMinMargin, kMaxMargin);
-  const int64_t wake = ticks - margin;
-  if (wake > Counter()) {
-    const int64_t at = RealOrigin() + wake;
-    const timespec ts{static_cast<time_t>(at / 1000000000), static_cast<long>(at % 1000000000)};
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
-    }
-    const int64_t late = Counter() - wake;
-    gLateWake = std::max(late, gLateWake - gLateWake / 20);
-  }
-  while (Counter() < ticks) {
-  }
-}
+// The frame gate never makes up a late frame, and a sleep to the deadline itself wakes late by the scheduler's
+// delay: we sleep to a quarter of a millisecond before it and spin the rest. Of the ways tried (a short sleep
+// then yielding for the last millisecond and a half, sleeping to the deadline, and margins of 0.1, 0.25 and
+// 0.5 ms), this one kept the most frames for the least processor time.
+constexpr int64_t kWakeMargin = 250000;  // nanoseconds
 
 }  // namespace
 
@@ -91,18 +67,13 @@ void SleepUntil(int64_t ticks) {
     if (ticks > gVirtualTicks) gVirtualTicks = ticks;
     return;
   }
-  static const char* variant = [] {
-    const char* v = std::getenv("ZX_PACING");
-    return v ? v : "adaptive";
-  }();
-  if (std::strcmp(variant, "adaptive") == 0) return SleepUntilReal(ticks);
-  int64_t margin = 0;
-  if (std::strncmp(variant, "margin", 6) == 0) margin = std::atoi(variant + 6) * 1000;
-  prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
-  const int64_t wake = ticks - margin;
+  // Our own timer slack of a nanosecond: the kernel's default lets every sleep run 50 microseconds long.
+  static const bool slackSet = prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL) == 0;
+  (void)slackSet;
+  const int64_t wake = ticks - kWakeMargin;
   if (wake > Counter()) {
     const int64_t at = RealOrigin() + wake;
-    timespec ts{static_cast<time_t>(at / 1000000000), static_cast<long>(at % 1000000000)};
+    const timespec ts{static_cast<time_t>(at / 1000000000), static_cast<long>(at % 1000000000)};
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
     }
   }

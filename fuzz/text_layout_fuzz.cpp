@@ -1,8 +1,10 @@
 // Lays out arbitrary bytes as Shift-JIS text in every kind of box: the decoder, the word wrap, the text boxes
 // and the smooth box must stay on their surfaces and tables whatever the text and the box.
-// What is slow for each input is kept out of the search: the fonts come in a few sizes and directions (each new
-// one renders its glyphs afresh, and the caches that keep them would grow at every input), and the text is cut
-// to a length that a box can show, so that the time goes to the layout's own branches.
+// What is slow for each input is kept out of the search, so that the time goes to the layout's own branches:
+// the fonts come in a few sizes and directions (each new one renders its glyphs afresh, and the caches that
+// keep them would grow at every input), the text is cut to a length that a box can show, and the smooth box,
+// which clears a whole screen-sized layer for every line it lays out, gets the first kSmoothText bytes in a box
+// at least kSmoothWidth wide (a narrower one puts every character on a line of its own).
 #include <cstddef>
 #include <cstdint>
 #include <algorithm>
@@ -28,6 +30,8 @@ int16_t Take16(const uint8_t*& data, size_t& size) {
 
 // Longer texts only repeat what a box of the largest size already shows.
 constexpr size_t kMaxText = 256;
+constexpr size_t kSmoothText = 48;
+constexpr int kSmoothWidth = 64;
 constexpr int kHeights[] = {8, 12, 16, 24};
 constexpr int kAngles[] = {0, 90, 180, 270, 45, 315};
 
@@ -57,8 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   zoDraw::MeasureTextRect(left, top, right, bottom, text.c_str());
   zoDraw::DrawTextBox(left, top, right, bottom, text.c_str(), style);
   zoDraw::EndText();
+  const std::string smooth = text.substr(0, kSmoothText);
   zoDraw::BeginSmoothText(0, height);
-  zoDraw::DrawSmoothTextBox(left, top, right, bottom, text.c_str(), style);
+  zoDraw::DrawSmoothTextBox(left, top, std::max(right, left + kSmoothWidth), bottom, smooth.c_str(), style);
   zoDraw::EndSmoothText();
   return 0;
 }

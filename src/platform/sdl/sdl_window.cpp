@@ -154,12 +154,14 @@ bool OpenWindow(const char* title) {
   // manager is there to honour the full-screen request.
   SDL_Rect screen{0, 0, kFrameWidth, kFrameHeight};
   SDL_GetDisplayBounds(0, &screen);
-  gWindow = SDL_CreateWindow(title, screen.x, screen.y, screen.w, screen.h,
-                             SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS);
+  gWindow = SDL_CreateWindow(title, screen.x, screen.y, screen.w, screen.h, SDL_WINDOW_BORDERLESS);
   if (!gWindow) {
     std::fprintf(stderr, "zantorex: cannot open the window: %s\n", SDL_GetError());
     return false;
   }
+  // Full screen is the window manager's to grant, and SDL waits a tenth of a second for its answer: where no
+  // manager runs, no answer comes, and the window covers the screen already.
+  if (WindowManagerPresent(gWindow)) SDL_SetWindowFullscreen(gWindow, SDL_WINDOW_FULLSCREEN_DESKTOP);
   gLast.assign(static_cast<size_t>(kFrameWidth) * kFrameHeight, 0);
   if (GraphicsProcessor() && OpenRenderer(SDL_RENDERER_ACCELERATED) && OnSoftwareGl(gRenderer)) {
     // A render node, but the renderer runs on the processor after all (a virtual desktop): our own path is

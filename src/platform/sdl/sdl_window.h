@@ -18,6 +18,9 @@ Viewport WindowViewport();
 // A copy of the frame on the screen now (800x600, pitch 800).
 std::vector<uint16_t> ShownFrame();
 
+// Whether the desktop has a window manager to grant full screen (true when that cannot be told).
+bool WindowManagerPresent(SDL_Window* window);
+
 // Shows the last frame again: after an expose, and at the window's new size after a resize.
 void RepresentLast();
 

@@ -35,6 +35,7 @@ int gSurfaceWidth = 0;
 int gSurfaceHeight = 0;
 Uint32 gSurfaceFormat = 0;
 Viewport gPixelViewport;
+bool gWholeSurfaceDue = false;  // the bars are not on the screen yet: the next present sends every pixel
 
 // The last frame, kept to draw it again at another size or after an expose.
 std::vector<uint16_t> gLast;
@@ -87,10 +88,9 @@ Uint32 PackColour(void* format, uint8_t r, uint8_t g, uint8_t b) {
 }
 
 // The window's pixels, with the scaler set up for their size and format; null when the window has none that
-// we can fill. A new surface (a resize) is cleared to black, bars and all, and reported in fresh.
-SDL_Surface* PixelSurface(bool& fresh) {
+// we can fill. A new surface (a resize) is cleared to black, bars and all, and sent whole at the next present.
+SDL_Surface* PixelSurface() {
   SDL_Surface* surface = SDL_GetWindowSurface(gWindow);
-  fresh = false;
   if (!surface) return nullptr;
   if (surface != gSurface || surface->w != gSurfaceWidth || surface->h != gSurfaceHeight ||
       surface->format->format != gSurfaceFormat) {
@@ -104,14 +104,13 @@ SDL_Surface* PixelSurface(bool& fresh) {
     gSurfaceWidth = surface->w;
     gSurfaceHeight = surface->h;
     gSurfaceFormat = surface->format->format;
-    fresh = true;
+    gWholeSurfaceDue = true;
   }
   return surface;
 }
 
 void PresentPixels() {
-  bool fresh = false;
-  SDL_Surface* surface = PixelSurface(fresh);
+  SDL_Surface* surface = PixelSurface();
   if (!surface) return;
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
   const Viewport& v = gPixelViewport;
@@ -119,8 +118,9 @@ void PresentPixels() {
                  static_cast<ptrdiff_t>(v.x) * surface->format->BytesPerPixel;
   gScaler.Draw(gLast.data(), kFrameWidth, origin, surface->pitch);
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  if (fresh) {
+  if (gWholeSurfaceDue) {
     SDL_UpdateWindowSurface(gWindow);
+    gWholeSurfaceDue = false;
   } else {
     const SDL_Rect rect{v.x, v.y, v.width, v.height};
     SDL_UpdateWindowSurfaceRects(gWindow, &rect, 1);
@@ -175,8 +175,7 @@ bool OpenWindow(const char* title) {
   if (gPath == Path::None) {
     // The window's pixels must stay plain memory, not a texture of a renderer SDL would start for them.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    bool fresh = false;
-    if (PixelSurface(fresh)) gPath = Path::Pixels;
+    if (PixelSurface()) gPath = Path::Pixels;
   }
   if (gPath == Path::None && !OpenRenderer(SDL_RENDERER_SOFTWARE)) {
     std::fprintf(stderr, "zantorex: cannot draw to the window: %s\n", SDL_GetError());
@@ -184,8 +183,12 @@ bool OpenWindow(const char* title) {
     gWindow = nullptr;
     return false;
   }
-  if (gRenderer) SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 255);
-  RepresentLast();
+  if (gRenderer) {
+    SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 255);
+    RepresentLast();
+  }
+  // The window's own pixels wait, black, for the first frame: sending a whole black screen first would only
+  // put that frame off.
   return true;
 }
 
@@ -202,12 +205,21 @@ void DestroyWindow() {
   gPath = Path::None;
 }
 
-void RepresentLast() {
+namespace {
+
+void Show() {
   if (gPath == Path::Pixels) {
     PresentPixels();
   } else if (gPath == Path::Renderer) {
     PresentRenderer();
   }
+}
+
+}  // namespace
+
+void RepresentLast() {
+  gWholeSurfaceDue = true;  // an expose may have lost any part of the window, bars included
+  Show();
 }
 
 void Present(const uint16_t* pixels, int pitch) {
@@ -219,7 +231,7 @@ void Present(const uint16_t* pixels, int pitch) {
     }
     if (gPath == Path::Renderer) SDL_UpdateTexture(gTexture, nullptr, gLast.data(), kFrameWidth * 2);
   }
-  RepresentLast();
+  Show();
 }
 
 void SetVSync(bool on) {

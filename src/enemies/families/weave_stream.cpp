@@ -1,7 +1,5 @@
 #include "enemies/families/weave_stream.h"
 
-#include <iterator>
-
 #include "engine/system.h"
 #include "game/whole_pixels.h"
 
@@ -9,33 +7,7 @@ namespace {
 
 constexpr int kWeaveRecords = 50;
 
-// clang-format off
-// Table A; B and C repeat its first seven windows and sweep on further.
-constexpr WeaveStep kStepsA[] = {
-    {0, 3, -6, 0}, {4, 6, -6, 3}, {7, 9, -6, 6}, {10, 12, -3, 6}, {13, 15, 0, 6}, {16, 18, 1, 6}, {19, 21, 2, 6},
-    {22, 250, 3, 6}};
-constexpr WeaveStep kStepsB[] = {
-    {0, 3, -6, 0}, {4, 6, -6, 3}, {7, 9, -6, 6}, {10, 12, -3, 6}, {13, 15, 0, 6}, {16, 18, 1, 6}, {19, 21, 2, 6},
-    {22, 24, 3, 6}, {25, 27, 4, 6}, {28, 250, 5, 6}};
-constexpr WeaveStep kStepsC[] = {
-    {0, 3, -6, 0}, {4, 6, -6, 3}, {7, 9, -6, 6}, {10, 12, -3, 6}, {13, 15, 0, 6}, {16, 18, 1, 6}, {19, 21, 2, 6},
-    {22, 24, 3, 6}, {25, 27, 4, 6}, {28, 30, 5, 6}, {31, 33, 6, 6}, {34, 36, 7, 6}, {37, 39, 8, 6},
-    {40, 280, 10, 6}};
-// Table D; E and F follow it for a while and then hold one step.
-constexpr WeaveStep kStepsD[] = {
-    {0, 3, -4, 6}, {4, 6, -3, 6}, {7, 9, -2, 6}, {10, 12, -1, 6}, {13, 15, 0, 6}, {16, 18, 1, 6}, {19, 21, 2, 6},
-    {22, 24, 3, 6}, {25, 27, 4, 6}, {28, 30, 5, 6}, {31, 33, 7, 6}, {34, 280, 9, 6}};
-constexpr WeaveStep kStepsE[] = {
-    {0, 3, -4, 6}, {4, 6, -3, 6}, {7, 9, -2, 6}, {10, 12, -1, 6}, {13, 15, 0, 6}, {16, 280, 1, 6}};
-constexpr WeaveStep kStepsF[] = {{0, 3, -4, 6}, {4, 6, -3, 6}, {7, 280, -2, 6}};
-constexpr WeaveStep kStepsG[] = {{0, 10, -4, 2}, {11, 15, -4, 4}, {16, 20, -4, 6}, {21, 280, -3, 6}};
-// clang-format on
-
 }  // namespace
-
-const std::span<const WeaveStep> kWeaveStepsA = kStepsA, kWeaveStepsB = kStepsB, kWeaveStepsC = kStepsC,
-                                 kWeaveStepsD = kStepsD, kWeaveStepsE = kStepsE, kWeaveStepsF = kStepsF,
-                                 kWeaveStepsG = kStepsG;
 
 void FireWeaveStream(const WeaveStreamRow& row) {
   const TickCycle cycle = {kWeaveRecords * row.spacing, 0, Wrap::AfterTest};

@@ -15,11 +15,30 @@ struct WeaveStep {
   int32_t dx, dy;
 };
 
-// The hooks of the streams, each with a mirror image (every dx negated). A: back under the muzzle; B and C
-// sweep on past it; D to G are the shapes of the last boss: D a hook across, E a slow drift back, F a line
-// leaning outward, G a dense stream that leaves almost sideways.
-extern const std::span<const WeaveStep> kWeaveStepsA, kWeaveStepsB, kWeaveStepsC, kWeaveStepsD, kWeaveStepsE,
-    kWeaveStepsF, kWeaveStepsG;
+// The hooks of the streams, each also flown as its mirror image (every dx negated). A: out to the side and back
+// under the muzzle; B and C sweep on past it; D to G are the shapes of the last boss: D a hook across, E a
+// slow drift back, F a line leaning outward, G a dense stream that leaves almost sideways.
+// clang-format off
+// Table A; B and C repeat its first seven windows and sweep on further.
+inline constexpr WeaveStep kWeaveStepsA[] = {
+    {0, 3, -6, 0}, {4, 6, -6, 3}, {7, 9, -6, 6}, {10, 12, -3, 6}, {13, 15, 0, 6}, {16, 18, 1, 6}, {19, 21, 2, 6},
+    {22, 250, 3, 6}};
+inline constexpr WeaveStep kWeaveStepsB[] = {
+    {0, 3, -6, 0}, {4, 6, -6, 3}, {7, 9, -6, 6}, {10, 12, -3, 6}, {13, 15, 0, 6}, {16, 18, 1, 6}, {19, 21, 2, 6},
+    {22, 24, 3, 6}, {25, 27, 4, 6}, {28, 250, 5, 6}};
+inline constexpr WeaveStep kWeaveStepsC[] = {
+    {0, 3, -6, 0}, {4, 6, -6, 3}, {7, 9, -6, 6}, {10, 12, -3, 6}, {13, 15, 0, 6}, {16, 18, 1, 6}, {19, 21, 2, 6},
+    {22, 24, 3, 6}, {25, 27, 4, 6}, {28, 30, 5, 6}, {31, 33, 6, 6}, {34, 36, 7, 6}, {37, 39, 8, 6},
+    {40, 280, 10, 6}};
+// Table D; E and F follow it for a while and then hold one step.
+inline constexpr WeaveStep kWeaveStepsD[] = {
+    {0, 3, -4, 6}, {4, 6, -3, 6}, {7, 9, -2, 6}, {10, 12, -1, 6}, {13, 15, 0, 6}, {16, 18, 1, 6}, {19, 21, 2, 6},
+    {22, 24, 3, 6}, {25, 27, 4, 6}, {28, 30, 5, 6}, {31, 33, 7, 6}, {34, 280, 9, 6}};
+inline constexpr WeaveStep kWeaveStepsE[] = {
+    {0, 3, -4, 6}, {4, 6, -3, 6}, {7, 9, -2, 6}, {10, 12, -1, 6}, {13, 15, 0, 6}, {16, 280, 1, 6}};
+inline constexpr WeaveStep kWeaveStepsF[] = {{0, 3, -4, 6}, {4, 6, -3, 6}, {7, 280, -2, 6}};
+inline constexpr WeaveStep kWeaveStepsG[] = {{0, 10, -4, 2}, {11, 15, -4, 4}, {16, 20, -4, 6}, {21, 280, -3, 6}};
+// clang-format on
 
 struct WeaveStreamRow {
   std::span<WeaveSlot> records;  // 50

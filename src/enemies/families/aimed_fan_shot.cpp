@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/system.h"
-#include "player/ship.h"
+#include "game/ship_state.h"
 
 namespace {
 

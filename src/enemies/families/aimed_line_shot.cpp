@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/system.h"
-#include "player/ship.h"
+#include "game/ship_state.h"
 
 float SwerveTimer(const BulletSlot60& r) { return std::bit_cast<float>(r.spare2); }
 

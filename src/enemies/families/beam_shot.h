@@ -6,7 +6,7 @@
 
 #include "enemies/families/family_parts.h"
 #include "enemies/shooter.h"
-#include "stages/boss_records.h"
+#include "game/boss_records.h"
 
 struct BeamShotRow {
   BeamSlot* record;

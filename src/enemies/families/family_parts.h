@@ -11,7 +11,7 @@
 #include <span>
 
 #include "enemies/bullet_rules.h"
-#include "enemies/bullet_slots.h"
+#include "game/bullet_slots.h"
 #include "engine/system.h"
 
 // From the owner's top-left corner.

@@ -7,7 +7,7 @@
 
 #include "enemies/families/family_parts.h"
 #include "enemies/shooter.h"
-#include "stages/boss_records.h"
+#include "game/boss_records.h"
 
 // Inside the age window (both bounds included) a bullet steps this far each frame; between windows it rests.
 struct WeaveStep {

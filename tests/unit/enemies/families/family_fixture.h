@@ -9,8 +9,8 @@
 #include "enemies/families/family_parts.h"
 #include "enemies/shooter.h"
 #include "engine/system.h"
-#include "player/bomb_burst.h"
-#include "player/ship.h"
+#include "game/bomb_shards.h"
+#include "game/ship_state.h"
 #include "unit/draw/draw_fixture.h"
 
 constexpr float kFixtureFrame = 1.0f / 60.0f;

@@ -8,7 +8,7 @@
 void DrawCell(const Sprite& sprite, float x, float y, int32_t cell) {
   const int left = cell * sprite.width;
   const int px = WholePixel(x), py = WholePixel(y);
-  if (sprite.blit == Blit::Additive) {
+  if (sprite.blit == SpriteBlit::Additive) {
     zoDraw::BltAdditive(px, py, *sprite.picture, left, 0, left + sprite.width, sprite.height);
   } else {
     zoDraw::BltKeyed(px, py, *sprite.picture, left, 0, left + sprite.width, sprite.height);
@@ -20,7 +20,7 @@ void DrawSprite(const Sprite& sprite, float x, float y, int32_t& frame, int32_t 
     DrawCell(sprite, x, y, stillCell);
     return;
   }
-  DrawCell(sprite, x, y, StripCell(frame, sprite.cells));
+  DrawCell(sprite, x, y, CellOfFrame(frame, sprite.cells));
   frame += 1;
   if (frame >= sprite.cells) frame = 0;
 }

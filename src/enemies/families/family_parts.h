@@ -104,18 +104,18 @@ void EmitDueGroups(std::span<Record> records, const TickCycle& cycle, int groupS
 
 // How a record is drawn: one cell of a picture, or a strip of cells side by side that the record's frame walks
 // through, one cell per draw.
-enum class Blit : uint8_t { Additive, Keyed };
+enum class SpriteBlit : uint8_t { Additive, Keyed };
 
 struct Sprite {
   const int32_t* picture;  // a handle global, filled when the pictures load
   int32_t width, height;   // one cell
   int32_t cells;           // more than 1: an animated strip; 1: a still cell
-  Blit blit;
+  SpriteBlit blit;
 };
 
 // The cell the frame names, brought into the strip: the resets leave a frame from 0 to 9 whatever the strip's
 // length, and a cell beyond the strip would read outside the picture.
-constexpr int32_t StripCell(int32_t frame, int32_t cells) { return ((frame % cells) + cells) % cells; }
+constexpr int32_t CellOfFrame(int32_t frame, int32_t cells) { return ((frame % cells) + cells) % cells; }
 
 // One cell of the sprite's picture at the record's truncated place.
 void DrawCell(const Sprite& sprite, float x, float y, int32_t cell);

@@ -30,7 +30,7 @@ constexpr AimedFanShotRow kFan = {
     .edge = -30.0f,
     .box = {0.0f, 30.0f, 10.0f, 30.0f},
     .draw = FanDraw::TurnedLive,
-    .sprite = {&gFixturePicture, 30, 30, 1, Blit::Additive},
+    .sprite = {&gFixturePicture, 30, 30, 1, SpriteBlit::Additive},
 };
 
 class AimedFanShotTest : public FamilyTest {

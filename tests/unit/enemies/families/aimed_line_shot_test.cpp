@@ -30,7 +30,7 @@ constexpr AimedLineShotRow kEachRecord = {
     .freed = Freed::Parked,
     .box = {10.0f, 30.0f, 20.0f, 30.0f},
     .draw = LineDraw::Strip,
-    .sprite = {&gFixturePicture, 20, 20, 7, Blit::Additive},
+    .sprite = {&gFixturePicture, 20, 20, 7, SpriteBlit::Additive},
 };
 
 constexpr AimedLineShotRow With(AimedLineShotRow row, LineEnd end, Freed freed, bool bombClear) {

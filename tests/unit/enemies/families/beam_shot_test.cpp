@@ -13,7 +13,7 @@ constexpr BeamShotRow kBeam = {
     .shooter = kFixtureShooter,
     .muzzle = {36.0f, 205.0f},
     .box = {-60.0f, 30.0f, -220.0f, 30.0f},
-    .sprite = {&gFixturePicture, 90, 400, 4, Blit::Additive},
+    .sprite = {&gFixturePicture, 90, 400, 4, SpriteBlit::Additive},
 };
 
 class BeamShotTest : public FamilyDrawTest {

@@ -14,7 +14,7 @@ constexpr BurstShotRow kBurst = {
     .fall = 150.0f,
     .drift = {20.0f, 0.0f, 0.0f, -20.0f},
     .box = {10.0f, 30.0f, 20.0f, 30.0f},
-    .sprite = {&gFixturePicture, 20, 20, 24, Blit::Additive},
+    .sprite = {&gFixturePicture, 20, 20, 24, SpriteBlit::Additive},
 };
 
 class BurstShotTest : public FamilyTest {

@@ -17,7 +17,7 @@ constexpr DropShotRow kDrops = {
     .sideways = 0.0f,
     .box = {-120.0f, 30.0f, -140.0f, 30.0f},
     .hitsShip = true,
-    .sprite = {&gFixturePicture, 150, 180, 1, Blit::Additive},
+    .sprite = {&gFixturePicture, 150, 180, 1, SpriteBlit::Additive},
 };
 
 class DropShotTest : public FamilyTest {

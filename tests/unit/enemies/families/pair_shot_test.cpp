@@ -21,7 +21,7 @@ constexpr PairShotRow kPairs = {
     .fall = 280.0f,
     .spread = 0.0f,
     .box = {0.0f, 20.0f, 0.0f, 20.0f},
-    .sprite = {&gFixturePicture, 40, 40, 1, Blit::Additive},
+    .sprite = {&gFixturePicture, 40, 40, 1, SpriteBlit::Additive},
     .leftCell = 3,
     .rightCell = 3,
 };

@@ -24,7 +24,7 @@ constexpr SpiralShotRow kArm = {
     .far = {{{800.0f, 600.0f}, {800.0f, 600.0f}, {800.0f, 600.0f}}},
     .box = {0.0f, 30.0f, 10.0f, 30.0f},
     .draw = SpiralDraw::Turned,
-    .sprite = {&gFixturePicture, 30, 30, 1, Blit::Keyed},
+    .sprite = {&gFixturePicture, 30, 30, 1, SpriteBlit::Keyed},
 };
 
 class SpiralShotTest : public FamilyTest {

@@ -13,7 +13,7 @@ constexpr SprayShotRow kSpray = {
     .drift = {-7.0f, 7.0f, -20.0f, 20.0f},
     .fall = 110.0f,
     .box = {14.0f, 30.0f, 24.0f, 30.0f},
-    .sprite = {&gFixturePicture, 16, 16, 1, Blit::Keyed},
+    .sprite = {&gFixturePicture, 16, 16, 1, SpriteBlit::Keyed},
 };
 
 class SprayShotTest : public FamilyTest {

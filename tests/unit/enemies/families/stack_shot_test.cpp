@@ -19,7 +19,7 @@ constexpr StackShotRow kStacks = {
     .drifts = Sense::Plus,
     .fall = 120.0f,
     .box = {10.0f, 30.0f, 20.0f, 30.0f},
-    .sprite = {&gFixturePicture, 20, 20, 1, Blit::Keyed},
+    .sprite = {&gFixturePicture, 20, 20, 1, SpriteBlit::Keyed},
     .memberCell = {0, 0, 0},
     .order = StackOrder::FirstMemberFirst,
 };
@@ -112,7 +112,7 @@ class StackDrawTest : public FamilyDrawTest {};
 TEST_F(StackDrawTest, TheDrawOrderDecidesWhichMemberLiesOnTop) {
   gFixturePicture = MakePicture(120, 40, [](int x, int) { return static_cast<uint16_t>(x / 40 + 1); });
   StackShotRow row = kStacks;
-  row.sprite = {&gFixturePicture, 40, 40, 1, Blit::Keyed};
+  row.sprite = {&gFixturePicture, 40, 40, 1, SpriteBlit::Keyed};
   row.memberCell = {0, 1, 2};
   for (StackOrder order : {StackOrder::FirstMemberFirst, StackOrder::LastMemberFirst}) {
     row.order = order;

@@ -24,7 +24,7 @@ constexpr VolleyShotRow kArch = {
     .slide = 0.0f,
     .slides = Sense::Plus,
     .box = {10.0f, 30.0f, 20.0f, 30.0f},
-    .sprite = {&gFixturePicture, 20, 20, 24, Blit::Additive},
+    .sprite = {&gFixturePicture, 20, 20, 24, SpriteBlit::Additive},
     .cells = VolleyCells::Sprite,
 };
 
@@ -112,7 +112,7 @@ TEST_F(VolleyShotTest, VolleysDriftBeforeTheFallAndSpraysInsideEachPass) {
       .drift = {-13.0f, 0.0f, 13.0f},
       .fall = 0.0f,
       .box = {14.0f, 30.0f, 24.0f, 30.0f},
-      .sprite = {&gFixturePicture, 16, 16, 16, Blit::Keyed},
+      .sprite = {&gFixturePicture, 16, 16, 16, SpriteBlit::Keyed},
   };
   FireSprayShot(spray);
   gSpray[0].y = 600.5f;  // leaves in pass 0 and drifts in passes 1 and 2
@@ -175,7 +175,7 @@ class VolleyDrawTest : public FamilyDrawTest {};
 TEST_F(VolleyDrawTest, MemberCellsShowEachMemberItsOwnCell) {
   gFixturePicture = MakePicture(200, 40, [](int x, int) { return static_cast<uint16_t>(x / 40 + 1); });
   VolleyShotRow row = kArch;
-  row.sprite = {&gFixturePicture, 40, 40, 1, Blit::Additive};
+  row.sprite = {&gFixturePicture, 40, 40, 1, SpriteBlit::Additive};
   row.cells = VolleyCells::ByMember;
   for (int i : {1, 8}) {  // member 1 of volley 0, member 3 of volley 1
     gVolleys[i].x = 200.0f + 50.0f * static_cast<float>(i);

@@ -22,7 +22,7 @@ constexpr WeaveStreamRow kStream = {
     .mirrored = false,
     .testsShip = false,
     .box = {10.0f, 30.0f, 20.0f, 30.0f},
-    .sprite = {&gFixturePicture, 30, 30, 1, Blit::Additive},
+    .sprite = {&gFixturePicture, 30, 30, 1, SpriteBlit::Additive},
 };
 
 class WeaveStreamTest : public FamilyTest {

@@ -33,15 +33,8 @@ constexpr AimedFanShotRow kFan = {
     .sprite = {&gFixturePicture, 30, 30, 1, SpriteBlit::Additive},
 };
 
-class AimedFanShotTest : public FamilyTest {
+class AimedFanShotTest : public PoolsTest<gAngles, gFans, gWaves, gRing> {
  protected:
-  void SetUp() override {
-    FamilyTest::SetUp();
-    ParkAll(std::span<AngleBulletSlot>(gAngles));
-    ParkAll(std::span<FanBulletSlot56>(gFans));
-    ParkAll(std::span<WaveBulletSlot56>(gWaves));
-    ParkAll(std::span<AngleBulletSlot>(gRing));
-  }
   // The emitter calls (1 onward) on which a wave leaves, over the first n calls.
   static std::vector<int> WaveCalls(const AimedFanShotRow& row, int n, std::span<AngleBulletSlot> records) {
     std::vector<int> calls;
@@ -73,7 +66,7 @@ TEST_F(AimedFanShotTest, WavesLeaveOnTheirTicksAndTheWrapDecidesWhetherATickAtTh
     AimedFanShotRow row = kFan;
     row.cycle = {100, 0, c.wrap};
     row.due = {20, 40, 60, 80, 100};
-    ParkAll(std::span<AngleBulletSlot>(gAngles));
+    ParkAll(gAngles);
     EXPECT_EQ(WaveCalls(row, 200, gAngles), c.calls);
   }
 }
@@ -81,7 +74,7 @@ TEST_F(AimedFanShotTest, WavesLeaveOnTheirTicksAndTheWrapDecidesWhetherATickAtTh
 TEST_F(AimedFanShotTest, AFanSpreadsItsStepsAboutTheAimOnEitherSideOfTheMuzzle) {
   // Muzzle at (285, 170); the aim point to the right of it and level, then to the left.
   for (float shipX : {500.0f, 100.0f}) {
-    ParkAll(std::span<AngleBulletSlot>(gAngles));
+    ParkAll(gAngles);
     gPlayerX = shipX;
     gPlayerY = 170.0f - 15.0f;
     const float aim = shipX > 285.0f ? 0.0f : 180.0f;
@@ -174,14 +167,10 @@ TEST_F(AimedFanShotTest, TheShipIsTouchedOnTheBoxEdges) {
   }
 }
 
-class AimedFanDrawTest : public FamilyDrawTest {};
+using AimedFanDrawTest = PoolsDrawTest<gAngles>;
 
 TEST_F(AimedFanDrawTest, TheWholeDegreeFormKeepsTheDegreesAndDrawsEveryRecord) {
   gFixturePicture = MakeFilled(30, 30, 0x0F0F);
-  for (AngleBulletSlot& r : gAngles) {
-    r = AngleBulletSlot{};
-    ParkBullet(r);
-  }
   gAngles[3].x = 300.0f;
   gAngles[3].y = 200.0f;
   gAngles[3].angle = 100.5f * kPi / 180.0f;

@@ -42,13 +42,8 @@ constexpr AimedLineShotRow With(AimedLineShotRow row, LineEnd end, Freed freed, 
 // The boss line of the later stages: decided by record 0, left where it is freed, no bomb clear.
 constexpr AimedLineShotRow kBossLine = With(kEachRecord, LineEnd::WithRecordZero, Freed::LeftInPlace, false);
 
-class AimedLineShotTest : public FamilyTest {
+class AimedLineShotTest : public PoolsTest<gLine, gRows> {
  protected:
-  void SetUp() override {
-    FamilyTest::SetUp();
-    ParkAll(std::span<BulletSlot60>(gLine));
-    for (auto& row : gRows) ParkAll(std::span<BulletSlot60>(row));
-  }
   static float Along(const BulletSlot60& r) { return std::hypot(r.x - r.x0, r.y - r.y0); }
 };
 
@@ -83,7 +78,7 @@ TEST_F(AimedLineShotTest, TheHeadingFollowsTheAimingRuleWithTheTurnAddedFirst) {
       {100.0f, 100.0f - a, Turn(3, 12), 0.0f, -1.0f},  // aim to the left, the same turn: up (the fan's sense)
   };
   for (const Case& c : cases) {
-    ParkAll(std::span<BulletSlot60>(gLine));
+    ParkAll(gLine);
     gPlayerX = c.shipX;
     gPlayerY = c.shipY;
     AimedLineShotRow row = kEachRecord;
@@ -103,7 +98,7 @@ TEST_F(AimedLineShotTest, EachRecordFormRelaunchesRecordsAloneRecordZeroFormWait
   const Case cases[] = {{LineEnd::EachRecord, Freed::Parked, 1}, {LineEnd::WithRecordZero, Freed::Parked, 0},
                         {LineEnd::WithRecordZero, Freed::LeftInPlace, 0}};
   for (const Case& c : cases) {
-    ParkAll(std::span<BulletSlot60>(gLine));
+    ParkAll(gLine);
     const AimedLineShotRow row = With(kEachRecord, c.end, c.freed, true);
     FireAimedLineShot(row);
     while (gLine[3].y <= 600.0f && gLine[3].active != 0) MoveAimedLineShot(row);
@@ -139,13 +134,13 @@ TEST_F(AimedLineShotTest, RecordZeroOnABoundKeepsItsLineAndOneStepBeyondFreesIt)
     gLine[0].y = c.y;
     MoveAimedLineShot(kBossLine);
     for (const BulletSlot60& r : gLine) EXPECT_EQ(r.active != 0, c.kept) << c.x << "," << c.y;
-    ParkAll(std::span<BulletSlot60>(gLine));
+    ParkAll(gLine);
   }
 }
 
 TEST_F(AimedLineShotTest, TheBombFreesOnlyTheFormsThatHaveItsClear) {
   for (bool bombClear : {true, false}) {
-    ParkAll(std::span<BulletSlot60>(gLine));
+    ParkAll(gLine);
     const AimedLineShotRow row = With(kEachRecord, LineEnd::WithRecordZero, Freed::Parked, bombClear);
     FireAimedLineShot(row);
     gBombBurstActive = 1;
@@ -163,7 +158,7 @@ TEST_F(AimedLineShotTest, TheShipIsTouchedOnTheBoxEdgesAndNotBeyond) {
   const Case cases[] = {{10, 20, true}, {30, 30, true}, {20, 25, true},  {9, 20, false},
                         {10, 19, false}, {31, 25, false}, {20, 31, false}};
   for (const Case& c : cases) {
-    ParkAll(std::span<BulletSlot60>(gLine));
+    ParkAll(gLine);
     gLine[1].active = 1;  // a bullet resting at the spot under test
     gLine[1].x = gPlayerX + c.dx;
     gLine[1].y = gPlayerY + c.dy;
@@ -186,7 +181,7 @@ TEST_F(AimedLineShotTest, ASwervingLineBendsOutwardWhileItsTimerRunsAndStaysStra
     BulletSlot60 plain[4];
     AimedLineShotRow row = kBossLine;
     row.swerve = c.swerve;
-    ParkAll(std::span<BulletSlot60>(gLine));
+    ParkAll(gLine);
     gPlayerX = 400.0f;
     FireAimedLineShot(row);
     std::copy(std::begin(gLine), std::end(gLine), plain);
@@ -231,12 +226,12 @@ TEST_F(AimedLineShotTest, PerSlotLinesFireEachRowFromItsOwnSlot) {
   for (const BulletSlot60& r : gRows[2]) EXPECT_EQ(r.active, 0);
 }
 
-class AimedLineDrawTest : public FamilyDrawTest {};
+using AimedLineDrawTest = PoolsDrawTest<gLine>;
 
 TEST_F(AimedLineDrawTest, TheStripWrapsAFrameBeyondItsCellsAndTheTurnedFormCanSkipFreeRecords) {
   // Seven cells, cell k filled with the value k + 1.
   gFixturePicture = MakePicture(140, 20, [](int x, int) { return static_cast<uint16_t>(x / 20 + 1); });
-  ParkAll(std::span<BulletSlot60>(gLine));
+  ParkAll(gLine);
   gLine[0].x = 300.0f;
   gLine[0].y = 200.0f;
   gLine[0].frame = 8;  // a reset's frame beyond the strip

@@ -17,13 +17,7 @@ constexpr BurstShotRow kBurst = {
     .sprite = {&gFixturePicture, 20, 20, 24, SpriteBlit::Additive},
 };
 
-class BurstShotTest : public FamilyTest {
- protected:
-  void SetUp() override {
-    FamilyTest::SetUp();
-    ParkAll(std::span<BulletSlot32>(gBurst));
-  }
-};
+using BurstShotTest = PoolsTest<gBurst>;
 
 TEST_F(BurstShotTest, AFreeSlotRelaunchesAndSnapsTheWholeBurstBack) {
   FireBurstShot(kBurst);
@@ -46,7 +40,7 @@ TEST_F(BurstShotTest, AFreeSlotRelaunchesAndSnapsTheWholeBurstBack) {
 
 TEST_F(BurstShotTest, ADriftingSlotMovesOncePerLiveSlotParkedOrNot) {
   for (int live : {4, 2, 1}) {  // the first slots fly, the others are parked
-    ParkAll(std::span<BulletSlot32>(gBurst));
+    ParkAll(gBurst);
     FireBurstShot(kBurst);
     for (int k = live; k < 4; ++k) ParkBullet(gBurst[k]);
     const float x0 = gBurst[0].x, x1 = gBurst[1].x, x3 = gBurst[3].x;
@@ -81,7 +75,7 @@ TEST_F(BurstShotTest, TheBottomTheBombAndTheBox) {
   EXPECT_EQ(ActiveCount(gBurst), 0);
 }
 
-class BurstDrawTest : public FamilyDrawTest {};
+using BurstDrawTest = PoolsDrawTest<gBurst>;
 
 TEST_F(BurstDrawTest, EveryRecordAnimatesParkedOrNot) {
   gFixturePicture = MakePicture(480, 20, [](int x, int) { return static_cast<uint16_t>(x / 20 + 1); });

@@ -20,13 +20,7 @@ constexpr DropShotRow kDrops = {
     .sprite = {&gFixturePicture, 150, 180, 1, SpriteBlit::Additive},
 };
 
-class DropShotTest : public FamilyTest {
- protected:
-  void SetUp() override {
-    FamilyTest::SetUp();
-    ParkAll(std::span<BulletSlot32>(gDrops));
-  }
-};
+using DropShotTest = PoolsTest<gDrops>;
 
 TEST_F(DropShotTest, DropsLeaveInSingleFileAndTheLastRecordNeverFlies) {
   std::vector<std::pair<int, int>> launches;  // (call, record)
@@ -59,7 +53,7 @@ TEST_F(DropShotTest, TheFormsFallTheBoxMayOrMayNotKillAndTheBombClearsAtOnce) {
     bool hitsShip;
   };
   for (const Case c : {Case{0.0f, true}, Case{-143.0f, false}, Case{150.0f, true}}) {
-    ParkAll(std::span<BulletSlot32>(gDrops));
+    ParkAll(gDrops);
     DropShotRow row = kDrops;
     row.sideways = c.sideways;
     row.hitsShip = c.hitsShip;

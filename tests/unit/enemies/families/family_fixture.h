@@ -41,6 +41,14 @@ void ParkAll(std::span<Record> records) {
     ParkBullet(r);
   }
 }
+template <typename Record, std::size_t N>
+void ParkAll(Record (&records)[N]) {
+  ParkAll(std::span<Record>(records));
+}
+template <typename Record, std::size_t Rows, std::size_t N>
+void ParkAll(Record (&records)[Rows][N]) {
+  for (auto& row : records) ParkAll(row);
+}
 
 class FamilyTest : public ::testing::Test {
  protected:
@@ -54,6 +62,20 @@ class FamilyDrawTest : public DrawTest {
     FreshBullets();
   }
 };
+
+// A fixture whose pools start free and parked: using VolleyShotTest = PoolsTest<gVolleys>.
+template <typename Base, auto&... Pools>
+class WithParkedPools : public Base {
+ protected:
+  void SetUp() override {
+    Base::SetUp();
+    (ParkAll(Pools), ...);
+  }
+};
+template <auto&... Pools>
+using PoolsTest = WithParkedPools<FamilyTest, Pools...>;
+template <auto&... Pools>
+using PoolsDrawTest = WithParkedPools<FamilyDrawTest, Pools...>;
 
 // Calls f n times (emitter calls or move calls).
 template <typename F>

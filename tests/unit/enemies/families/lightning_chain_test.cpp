@@ -14,13 +14,7 @@ constexpr LightningChainRow kChain = {
     .turn = Turn(-2, 60),
 };
 
-class LightningChainTest : public FamilyDrawTest {
- protected:
-  void SetUp() override {
-    FamilyDrawTest::SetUp();
-    ParkAll(std::span<BulletSlot60>(gChain));
-  }
-};
+using LightningChainTest = PoolsDrawTest<gChain>;
 
 TEST_F(LightningChainTest, TheChainStretchesAlongItsTurnedAimAndIsFreedWholeWhereItStands) {
   gPlayerX = 405.0f - 25.0f;  // straight below the muzzle at (405, 200)
@@ -42,7 +36,7 @@ TEST_F(LightningChainTest, TheChainStretchesAlongItsTurnedAimAndIsFreedWholeWher
 
 TEST_F(LightningChainTest, EveryDrawTakesTwoNumbersAndLinesShowOnlyWhileTheTailFlies) {
   for (bool live : {false, true}) {
-    ParkAll(std::span<BulletSlot60>(gChain));
+    ParkAll(gChain);
     zoDraw::ClearRect(0, 0, 800, 600);
     if (live) {
       SpawnLightningChain(kChain);

@@ -26,14 +26,7 @@ constexpr PairShotRow kPairs = {
     .rightCell = 3,
 };
 
-class PairShotTest : public FamilyTest {
- protected:
-  void SetUp() override {
-    FamilyTest::SetUp();
-    ParkAll(std::span<BulletSlot32>(gPairs));
-    ParkAll(std::span<PairBulletSlot56>(gHeavyPairs));
-  }
-};
+using PairShotTest = PoolsTest<gPairs, gHeavyPairs>;
 
 TEST_F(PairShotTest, PairsLeaveOnTheirTicksAndTicksPastTheCycleNeverCome) {
   std::vector<int> firstCall(10, 0);
@@ -110,7 +103,7 @@ TEST_F(PairShotTest, TheBottomTheBombAndTheBox) {
   EXPECT_EQ(gPairs[0].active, 0);
 }
 
-class PairDrawTest : public FamilyDrawTest {};
+using PairDrawTest = PoolsDrawTest<gPairs, gHeavyPairs>;
 
 TEST_F(PairDrawTest, LeftAndRightBulletsTakeTheirOwnCells) {
   gFixturePicture = MakePicture(200, 40, [](int x, int) { return static_cast<uint16_t>(x / 40 + 1); });

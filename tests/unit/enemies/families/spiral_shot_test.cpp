@@ -27,12 +27,10 @@ constexpr SpiralShotRow kArm = {
     .sprite = {&gFixturePicture, 30, 30, 1, SpriteBlit::Keyed},
 };
 
-class SpiralShotTest : public FamilyTest {
+class SpiralShotTest : public PoolsTest<gArm, gTurns> {
  protected:
   void SetUp() override {
-    FamilyTest::SetUp();
-    ParkAll(std::span<AngleBulletSlot>(gArm));
-    ParkAll(std::span<AngleBulletSlot>(gTurns));
+    PoolsTest<gArm, gTurns>::SetUp();
     gCounter = 0;
   }
   // The slot each emitter call launches (-1 for none), over the given calls (1 onward).
@@ -94,7 +92,7 @@ TEST_F(SpiralShotTest, TheTwoSensesAreMirrorImages) {
     for (Sense sense : {Sense::Minus, Sense::Plus}) {
       SpiralShotRow row = kArm;
       row.sense = sense;
-      ParkAll(std::span<AngleBulletSlot>(gArm));
+      ParkAll(gArm);
       LaunchSpiralShot(row, c.step, c.step);
       MoveSpiralShot(row);
       const float d = 110.0f * kFixtureFrame;
@@ -162,14 +160,14 @@ TEST_F(SpiralShotTest, BoundsBombAndBox) {
   EXPECT_EQ(gArm[1].active, 0);
 }
 
-class SpiralDrawTest : public FamilyDrawTest {};
+using SpiralDrawTest = PoolsDrawTest<gArm>;
 
 TEST_F(SpiralDrawTest, TheWholeDegreeFormKeepsTheDegreesOfEveryRecord) {
   gFixturePicture = MakeFilled(30, 30, 0x00F0);
   SpiralShotRow row = kArm;
   row.draw = SpiralDraw::TurnedWholeDegrees;
   row.sense = Sense::Plus;
-  ParkAll(std::span<AngleBulletSlot>(gArm));
+  ParkAll(gArm);
   LaunchSpiralShot(row, 5, 5);
   gArm[5].x = 300.0f;
   gArm[5].y = 200.0f;

@@ -16,13 +16,7 @@ constexpr SprayShotRow kSpray = {
     .sprite = {&gFixturePicture, 16, 16, 1, SpriteBlit::Keyed},
 };
 
-class SprayShotTest : public FamilyTest {
- protected:
-  void SetUp() override {
-    FamilyTest::SetUp();
-    ParkAll(std::span<BulletSlot32>(gSpray));
-  }
-};
+using SprayShotTest = PoolsTest<gSpray>;
 
 TEST_F(SprayShotTest, ASpawnFillsOnlyTheFreeRecordsFromTheMuzzle) {
   FireSprayShot(kSpray);

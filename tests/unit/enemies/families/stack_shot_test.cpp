@@ -24,13 +24,7 @@ constexpr StackShotRow kStacks = {
     .order = StackOrder::FirstMemberFirst,
 };
 
-class StackShotTest : public FamilyTest {
- protected:
-  void SetUp() override {
-    FamilyTest::SetUp();
-    ParkAll(std::span<BulletSlot32>(gStacks));
-  }
-};
+using StackShotTest = PoolsTest<gStacks>;
 
 TEST_F(StackShotTest, WindowsShorterThanTheTicksReleaseOnlyTheStacksTheyReach) {
   // Windows of 101 calls, as the boss's schedule opens them: stacks come out over several windows.
@@ -71,7 +65,7 @@ TEST_F(StackShotTest, AStackLeavesAsAColumnAndItsLaunchPullsFlyingMembersBackUp)
 
 TEST_F(StackShotTest, EachMemberDriftsThreeTimesPerMoveInTheRowsSenseParkedOrNot) {
   for (Sense sense : {Sense::Plus, Sense::Minus}) {
-    ParkAll(std::span<BulletSlot32>(gStacks));
+    ParkAll(gStacks);
     StackShotRow row = kStacks;
     row.drifts = sense;
     for (int i = 0; i < 3; ++i) LaunchStackShot(row, i, 0);
@@ -107,7 +101,7 @@ TEST_F(StackShotTest, OnlyTheBottomFreesAStack) {
   EXPECT_EQ(gPlayerAlive, 0u);
 }
 
-class StackDrawTest : public FamilyDrawTest {};
+using StackDrawTest = PoolsDrawTest<gStacks>;
 
 TEST_F(StackDrawTest, TheDrawOrderDecidesWhichMemberLiesOnTop) {
   gFixturePicture = MakePicture(120, 40, [](int x, int) { return static_cast<uint16_t>(x / 40 + 1); });
@@ -116,7 +110,7 @@ TEST_F(StackDrawTest, TheDrawOrderDecidesWhichMemberLiesOnTop) {
   row.memberCell = {0, 1, 2};
   for (StackOrder order : {StackOrder::FirstMemberFirst, StackOrder::LastMemberFirst}) {
     row.order = order;
-    ParkAll(std::span<BulletSlot32>(gStacks));
+    ParkAll(gStacks);
     for (BulletSlot32& r : std::span(gStacks).first(3)) {
       r.x = 300.0f;
       r.y = 200.0f;

@@ -37,14 +37,7 @@ constexpr VolleyShotRow FanPlaced() {
   return row;
 }
 
-class VolleyShotTest : public FamilyTest {
- protected:
-  void SetUp() override {
-    FamilyTest::SetUp();
-    ParkAll(std::span<BulletSlot32>(gVolleys));
-    ParkAll(std::span<BulletSlot32>(gSpray));
-  }
-};
+using VolleyShotTest = PoolsTest<gVolleys, gSpray>;
 
 TEST_F(VolleyShotTest, AVolleyLeavesWholeOnItsTickInItsPlacement) {
   struct Case {
@@ -56,7 +49,7 @@ TEST_F(VolleyShotTest, AVolleyLeavesWholeOnItsTickInItsPlacement) {
       {FanPlaced(), {276, 298, 320, 342, 364}, {100, 123, 130, 123, 100}},
   };
   for (const Case& c : cases) {
-    ParkAll(std::span<BulletSlot32>(gVolleys));
+    ParkAll(gVolleys);
     Repeat(19, [&] { FireVolleyShot(c.row); });
     EXPECT_EQ(ActiveCount(gVolleys), 0);
     FireVolleyShot(c.row);
@@ -74,7 +67,7 @@ TEST_F(VolleyShotTest, ALaunchPutsFlyingMembersBackOnTheArch) {
     bool xBack;  // the fan-placed form also puts x back
   };
   for (const Case& c : {Case{kArch, false}, Case{FanPlaced(), true}}) {
-    ParkAll(std::span<BulletSlot32>(gVolleys));
+    ParkAll(gVolleys);
     for (int m = 0; m < 5; ++m) LaunchVolleyShot(c.row, m, 0);
     Repeat(30, [&] { MoveVolleyShot(c.row); });
     const float x4 = gVolleys[4].x;
@@ -132,7 +125,7 @@ TEST_F(VolleyShotTest, ASlideWritesVxAndMovesEveryLiveRecordInItsSense) {
   };
   const Case cases[] = {{30.0f, Sense::Plus, 30.0f}, {30.0f, Sense::Minus, -30.0f}, {-100.0f, Sense::Plus, -100.0f}};
   for (const Case& c : cases) {
-    ParkAll(std::span<BulletSlot32>(gVolleys));
+    ParkAll(gVolleys);
     VolleyShotRow row = kArch;
     row.slide = c.slide;
     row.slides = c.sense;
@@ -170,7 +163,7 @@ TEST_F(VolleyShotTest, TheBottomTheBombAndTheBox) {
   EXPECT_EQ(gVolleys[0].active, 0);
 }
 
-class VolleyDrawTest : public FamilyDrawTest {};
+using VolleyDrawTest = PoolsDrawTest<gVolleys, gSpray>;
 
 TEST_F(VolleyDrawTest, MemberCellsShowEachMemberItsOwnCell) {
   gFixturePicture = MakePicture(200, 40, [](int x, int) { return static_cast<uint16_t>(x / 40 + 1); });

@@ -6,7 +6,7 @@
 #include <span>
 #include <variant>
 
-#include "enemies/families/family_parts.h"
+#include "enemies/families/family_common.h"
 #include "enemies/shooter.h"
 
 // The three record layouts the family's pools use.

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "enemies/families/family_parts.h"
+#include "enemies/families/family_common.h"
 #include "enemies/shooter.h"
 
 // The records of a group: one line, or one line per shooter slot (a two-dimensional array).

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "enemies/families/family_parts.h"
+#include "enemies/families/family_common.h"
 #include "enemies/shooter.h"
 #include "game/boss_records.h"
 

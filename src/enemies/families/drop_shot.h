@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "enemies/families/family_parts.h"
+#include "enemies/families/family_common.h"
 #include "enemies/shooter.h"
 
 // Every drop group counts the same way: drop k (0 to 18) is due at tick 10 (k + 1), and the counter restarts

@@ -5,7 +5,7 @@
 #include <span>
 #include <variant>
 
-#include "enemies/families/family_parts.h"
+#include "enemies/families/family_common.h"
 #include "enemies/shooter.h"
 
 // Pair p is records 2p (left) and 2p + 1 (right): ten pairs.

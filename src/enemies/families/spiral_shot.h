@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "enemies/families/family_parts.h"
+#include "enemies/families/family_common.h"
 #include "enemies/shooter.h"
 
 constexpr int kSpiralSteps = 36;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "enemies/families/family_parts.h"
+#include "enemies/families/family_common.h"
 #include "enemies/shooter.h"
 
 // Stack s is records 3s, 3s + 1, 3s + 2 (members 0 to 2), placed at these heights under the owner.

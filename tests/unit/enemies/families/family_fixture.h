@@ -6,7 +6,7 @@
 #include <cmath>
 #include <span>
 
-#include "enemies/families/family_parts.h"
+#include "enemies/families/family_common.h"
 #include "enemies/shooter.h"
 #include "engine/system.h"
 #include "game/bomb_shards.h"

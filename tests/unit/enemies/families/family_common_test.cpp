@@ -1,6 +1,6 @@
-// The pieces every family draws with: whole pixels for any position a record can reach, and a strip cell for
+// What every family draws with: whole pixels for any position a record can reach, and a strip cell for
 // any frame a reset can leave.
-#include "enemies/families/family_parts.h"
+#include "enemies/families/family_common.h"
 
 #include <cmath>
 #include <limits>
@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(FamilyParts, PositionsBecomeWholePixelsAndFarOnesHoldAtTheLimit) {
+TEST(FamilyCommon, PositionsBecomeWholePixelsAndFarOnesHoldAtTheLimit) {
   struct Case {
     float v;
     int32_t want;
@@ -26,7 +26,7 @@ TEST(FamilyParts, PositionsBecomeWholePixelsAndFarOnesHoldAtTheLimit) {
   for (const Case& c : cases) EXPECT_EQ(WholePixel(c.v), c.want) << c.v;
 }
 
-TEST(FamilyParts, AFrameBeyondTheStripNamesACellInsideIt) {
+TEST(FamilyCommon, AFrameBeyondTheStripNamesACellInsideIt) {
   struct Case {
     int32_t frame, cells, want;
   };
@@ -34,9 +34,9 @@ TEST(FamilyParts, AFrameBeyondTheStripNamesACellInsideIt) {
   for (const Case& c : cases) EXPECT_EQ(CellOfFrame(c.frame, c.cells), c.want) << c.frame << "/" << c.cells;
 }
 
-using FamilyPartsDrawTest = FamilyDrawTest;
+using FamilyCommonDrawTest = FamilyDrawTest;
 
-TEST_F(FamilyPartsDrawTest, ARecordDriftedFarBeyondTheFieldDrawsNothing) {
+TEST_F(FamilyCommonDrawTest, ARecordDriftedFarBeyondTheFieldDrawsNothing) {
   gFixturePicture = MakeFilled(20, 20, 0x7FFF);
   const Sprite sprite = {&gFixturePicture, 20, 20, 24, SpriteBlit::Additive};
   int32_t frame = 3;

@@ -1,4 +1,4 @@
-#include "enemies/families/family_parts.h"
+#include "enemies/families/family_common.h"
 
 #include "engine/draw/blend.h"
 #include "engine/draw/blit.h"

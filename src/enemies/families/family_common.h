@@ -11,8 +11,8 @@
 #include <span>
 
 #include "enemies/bullet_rules.h"
-#include "game/bullet_slots.h"
 #include "engine/system.h"
+#include "game/bullet_slots.h"
 
 // From the owner's top-left corner.
 struct Offset {

@@ -2,6 +2,7 @@
 // Once the window is open, a box is drawn in it over the last frame, by the painter the engine sets, and
 // answered with the keyboard or the mouse there; before that (or with no painter) the system's own box shows.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>

@@ -58,12 +58,14 @@ void SetCursorVisible(bool visible) { gCursorVisible = visible; }
 void SetWindowOpen(bool open) { gWindowOpen = open; }
 int ShowBox(const BoxRequest& request) {
   plat::headless::BoxRecord record{request.kind, request.caption, request.text, request.file, 0};
-  std::vector<uint16_t> picture = plat::headless::LastFrame();
-  std::vector<BoxButton> buttons;
-  if (gWindowOpen && PaintBox(request, picture, buttons)) {
-    record.pictureHash = HashFrame(picture.data(), kFrameWidth, kFrameHeight, kFrameWidth);
-    gBoxPicture = std::move(picture);
-    if (gBoxObserver) gBoxObserver(record, gBoxPicture);
+  if (gWindowOpen) {
+    std::vector<uint16_t> picture = plat::headless::LastFrame();
+    std::vector<BoxButton> buttons;
+    if (PaintBox(request, picture, buttons)) {
+      record.pictureHash = HashFrame(picture.data(), kFrameWidth, kFrameHeight, kFrameWidth);
+      gBoxPicture = std::move(picture);
+      if (gBoxObserver) gBoxObserver(record, gBoxPicture);
+    }
   }
   gBoxes.push_back(std::move(record));
   if (request.kind != BoxKind::Question) return 0;

@@ -7,7 +7,8 @@
 //   frames N | every N | seed N          the same as the options (options given on the command line win)
 //   at F down KEY | up KEY | tap KEY     key events before frame F (tap: down before F, up before F+1)
 //   at F mouse X Y | lbutton down|up | rbutton down|up | ldouble | rdouble
-//   at F activate | deactivate | close | song-ended | scene N
+//   at F activate | deactivate | close | scene N
+//   at F song-ended                      the song's end, as the sound device reports it (a looping song restarts)
 //   at F hit                             the ship is struck, as by an enemy bullet
 // KEY is a number (virtual-key code) or a name: Enter Esc Space Left Right Up Down Shift Ctrl Alt F1..F12 A..Z 0..9.
 // With ZANTOREX_UPDATE_EXPECTED=1 in the environment, --expect writes the file instead of comparing.

@@ -38,12 +38,14 @@ constexpr int kMostKicked = 3;
 constexpr int8_t kL = -1, kR = 1;  // kick directions
 
 // The sets, in the order of the table below.
+// clang-format off
 enum SetId {
   kSzak3, kSzak4, kSzak21A, kSzak22A, kSzak40A, kSzak41A, kSzak40B, kSzak41B,
   kBoss2A, kBoss2B, kBoss4A, kBoss4B, kBoss8A, kBoss8B, kBoss5A, kBoss5B,
   kBoss6A, kBoss6B, kBoss7A, kBoss7B, kBoss3A, kBoss3B, kBoss9A, kBoss9B,
   kSetCount
 };
+// clang-format on
 
 struct MissileSet {
   SetId set;

@@ -31,9 +31,13 @@ struct StageCall {
 
   void operator()() const {
     for (int32_t i = 0; i < times; ++i) {
-      if (none) none();
-      else if (one) one(0);
-      else if (two) two(0, 0);
+      if (none) {
+        none();
+      } else if (one) {
+        one(0);
+      } else if (two) {
+        two(0, 0);
+      }
     }
   }
 };

@@ -42,15 +42,15 @@ static_assert(FitsShooter(PoolOf(gBoss3Shot03), kBoss3) && FitsShooter(PoolOf(gB
 
 }  // namespace
 
-#define ZANTOREX_BOSS3_STACK(n, row)                                                         \
-  void DrawBoss3Shot##n(int) { DrawStackShot(kStacks[row]); }                                \
-  void FireBoss3Shot##n(int) { FireStackShot(kStacks[row]); }                                \
-  void MoveBoss3Shot##n(int) { MoveStackShot(kStacks[row]); }                                \
+#define ZANTOREX_BOSS3_STACK(n, row) \
+  void DrawBoss3Shot##n(int) { DrawStackShot(kStacks[row]); } \
+  void FireBoss3Shot##n(int) { FireStackShot(kStacks[row]); } \
+  void MoveBoss3Shot##n(int) { MoveStackShot(kStacks[row]); } \
   void SpawnBoss3Shot##n(int i, int first) { LaunchStackShot(kStacks[row], i, first); }
-#define ZANTOREX_BOSS3_PAIR(n, row)                                                          \
-  void DrawBoss3Shot##n(int) { DrawPairShot(kPairs[row]); }                                  \
-  void FireBoss3Shot##n(int) { FirePairShot(kPairs[row]); }                                  \
-  void MoveBoss3Shot##n(int) { MovePairShot(kPairs[row]); }                                  \
+#define ZANTOREX_BOSS3_PAIR(n, row) \
+  void DrawBoss3Shot##n(int) { DrawPairShot(kPairs[row]); } \
+  void FireBoss3Shot##n(int) { FirePairShot(kPairs[row]); } \
+  void MoveBoss3Shot##n(int) { MovePairShot(kPairs[row]); } \
   void SpawnBoss3Shot##n(int i, int first) { LaunchPairShot(kPairs[row], i, first); }
 ZANTOREX_BOSS3_STACK(01, 0)
 ZANTOREX_BOSS3_STACK(02, 1)

@@ -140,15 +140,16 @@ constexpr ShipBox kLinkBox = {0.0f, 30.0f, 10.0f, 30.0f};
 constexpr std::array<float, kWhipLinks> kDescenderLinkSpeeds = {223, 231, 238, 244, 248, 251, 253};
 constexpr float kWhipStart = 2.0f * kPi / 10.0f;
 
-// clang-format off
+// The descender's chains: one per slot from (20, 20), curling for 17 timer units by 2 pi / 320 a frame.
+constexpr WhipShotRow DescenderWhip(std::span<BulletSlot64> links, WhipSense sense, float start,
+                                    const int32_t* picture) {
+  return {links, SlotsOf<gSzak10>(), {20, 20}, sense, start, kDescenderLinkSpeeds, 17, 320, true, kLinkBox,
+          picture, picture};
+}
 constexpr WhipShotRow kWhips[] = {
-    // links                       shooter             muzzle    sense             start        speeds                T   D    parks
-    {AllRecords(gSzak10ShotA), SlotsOf<gSzak10>(), {20, 20}, WhipSense::Minus, -kWhipStart, kDescenderLinkSpeeds, 17, 320, true,
-     kLinkBox, &gImgVall3015, &gImgVall3015},
-    {AllRecords(gSzak10ShotB), SlotsOf<gSzak10>(), {20, 20}, WhipSense::Plus,  kWhipStart,  kDescenderLinkSpeeds, 17, 320, true,
-     kLinkBox, &gImgVall3016, &gImgVall3016},
+    DescenderWhip(AllRecords(gSzak10ShotA), WhipSense::Minus, -kWhipStart, &gImgVall3015),
+    DescenderWhip(AllRecords(gSzak10ShotB), WhipSense::Plus, kWhipStart, &gImgVall3016),
 };
-// clang-format on
 enum WhipGroup { kSzak10ShotA, kSzak10ShotB };
 
 constexpr ShipBox kColumnBox = {14.0f, 30.0f, 10.0f, 30.0f};

@@ -1,0 +1,39 @@
+// The enemy kinds and bullet groups are tested by calling their operations directly, on pools fresh from the
+// object reset, on the headless display with the play field as clip rectangle, at a frame time of 1/60 s, with
+// the ship alive at (370, 520) and a fixed random sequence.
+#pragma once
+#include "engine/random.h"
+#include "engine/system.h"
+#include "player/bomb_burst.h"
+#include "player/ship.h"
+#include "shell/object_reset.h"
+#include "shell/options.h"
+#include "unit/draw/draw_fixture.h"
+
+class EnemyTest : public DrawTest {
+ protected:
+  static constexpr float kFrame = 1.0f / 60.0f;
+
+  void SetUp() override {
+    DrawTest::SetUp();
+    ResetObjectsA();
+    ResetObjectsB();
+    SeedRand(1);
+    gFrameSeconds = kFrame;
+    gPlayerAlive = 1;
+    gPlayerX = 370.0f;
+    gPlayerY = 520.0f;
+    gBombBurstActive = 0;
+    gBlendEffects = 1;
+    zoDraw::Clear(0);
+  }
+
+  // Lit pixels of the back buffer.
+  static int LitPixels() {
+    int lit = 0;
+    for (int y = 0; y < 600; ++y) {
+      for (int x = 0; x < 800; ++x) lit += Back(x, y) != 0 ? 1 : 0;
+    }
+    return lit;
+  }
+};

@@ -4,13 +4,13 @@
 
 #include "engine/draw/draw.h"
 #include "engine/system.h"
+#include "game/object_reset.h"
+#include "game/picture_catalogue.h"
+#include "game/pool_reset.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "shell/app.h"
 #include "shell/backdrops.h"
-#include "shell/picture_catalogue.h"
-#include "shell/pool_reset.h"
-#include "shell/object_reset.h"
 
 namespace {
 

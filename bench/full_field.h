@@ -2,8 +2,8 @@
 #pragma once
 #include <variant>
 
+#include "game/bosses.h"
 #include "player/strike_tables.h"
-#include "stages/bosses.h"
 
 inline void FillTheField() {
   int n = 0;

@@ -4,10 +4,10 @@
 
 #include "engine/system.h"
 #include "full_field.h"
+#include "game/object_reset.h"
 #include "player/bomb_burst.h"
 #include "player/homing_beams.h"
 #include "player/homing_missiles.h"
-#include "shell/object_reset.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include "engine/system.h"
 #include "full_field.h"
+#include "game/bosses.h"
+#include "game/object_reset.h"
 #include "player/shot_collision.h"
 #include "player/shots.h"
-#include "shell/object_reset.h"
-#include "stages/bosses.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include "engine/system.h"
 #include "game/aim.h"
+#include "game/bomb_shards.h"
 #include "game/parking.h"
+#include "game/ship_state.h"
 #include "game/whole_pixels.h"
-#include "player/bomb_burst.h"
-#include "player/ship.h"
 
 // Frees a record: inactive and out of sight, where no bound, box or draw can meet it.
 template <typename Record>

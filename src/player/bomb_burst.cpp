@@ -4,13 +4,13 @@
 
 #include "engine/draw/blit.h"
 #include "game/aim.h"
+#include "game/parking.h"
+#include "game/picture_catalogue.h"
+#include "game/score.h"
+#include "game/whole_pixels.h"
 #include "player/ship.h"
 #include "player/shot_collision.h"
 #include "player/shots.h"
-#include "game/whole_pixels.h"
-#include "shell/picture_catalogue.h"
-#include "shell/pool_reset.h"
-#include "shell/score.h"
 
 namespace {
 

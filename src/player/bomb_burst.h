@@ -3,20 +3,7 @@
 #pragma once
 #include <cstdint>
 
-struct BombShard {
-  int32_t x, y;
-  int32_t speed;  // pixels per frame
-  uint32_t active;
-  float angle;
-};
-
-constexpr int kShardsPerRing = 10;
-constexpr int kShardRings = 8;
-constexpr int kBombShards = kShardsPerRing * kShardRings;
-
-inline BombShard gBombShards[kBombShards];
-inline uint32_t gBombBurstActive;
-inline uint32_t gBombBurstFrame;
+#include "game/bomb_shards.h"
 
 // One step of the burst's schedule; the stages call it once a frame while gBombBurstActive is 1.
 void RunBombBurst();

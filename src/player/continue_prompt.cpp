@@ -1,14 +1,10 @@
-#include "player/continue_prompt.h"
-
 #include "engine/draw/blit.h"
-#include "platform/keys.h"
 #include "engine/system.h"
+#include "game/picture_catalogue.h"
+#include "game/score.h"
+#include "platform/keys.h"
+#include "player/continue_prompt.h"
 #include "player/ship.h"
-#include "shell/input.h"
-#include "shell/picture_catalogue.h"
-#include "shell/score.h"
-
-uint32_t gContinuePrompt = 0;
 
 namespace {
 constexpr int kPromptX = 300, kPromptY = 250;

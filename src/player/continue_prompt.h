@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-extern uint32_t gContinuePrompt;
+#include "game/scene.h"
 
 // What a continue gives: the energy, the score it starts from again and the bombs (fewer in the last stage).
 constexpr int32_t kContinueEnergy = 111;

@@ -5,10 +5,10 @@
 
 #include "engine/draw/blend.h"
 #include "engine/system.h"
+#include "game/parking.h"
+#include "game/picture_catalogue.h"
+#include "game/score.h"
 #include "player/ship.h"
-#include "shell/picture_catalogue.h"
-#include "shell/pool_reset.h"
-#include "shell/score.h"
 
 namespace {
 

@@ -2,16 +2,7 @@
 #pragma once
 #include <cstdint>
 
-struct DebrisPiece {
-  float x, y, angle, speed;
-  uint32_t launched;
-  int32_t column, row;  // cell of the explosion picture
-  int32_t timer, life;
-};
-
-constexpr int kDebrisRings = 5;
-constexpr int kDebrisPerRing = 16;
-inline DebrisPiece gPlayerDebris[kDebrisRings * kDebrisPerRing];
+#include "game/debris_pieces.h"
 
 // Frames of a death: the ship is alive again (and respawning) at the end of the 50th.
 constexpr int32_t kDeathFrames = 50;

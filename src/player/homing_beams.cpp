@@ -3,20 +3,20 @@
 #include <cmath>
 #include <span>
 
-#include "enemies/gunships.h"
-#include "enemies/side_crossers.h"
 #include "engine/draw/blend.h"
 #include "engine/system.h"
 #include "game/aim.h"
+#include "game/homing.h"
+#include "game/options.h"
+#include "game/parking.h"
+#include "game/picture_catalogue.h"
+#include "game/pools/gunships.h"
+#include "game/pools/side_crossers.h"
+#include "game/score.h"
+#include "game/whole_pixels.h"
 #include "player/bomb_burst.h"
-#include "player/homing.h"
 #include "player/ship.h"
 #include "player/target_records.h"
-#include "game/whole_pixels.h"
-#include "shell/options.h"
-#include "shell/picture_catalogue.h"
-#include "shell/pool_reset.h"
-#include "shell/score.h"
 
 namespace {
 

@@ -5,23 +5,23 @@
 #include <span>
 #include <variant>
 
-#include "enemies/formations.h"
-#include "enemies/side_drifters.h"
-#include "enemies/small_kinds.h"
 #include "engine/draw/blit.h"
 #include "engine/system.h"
 #include "game/aim.h"
+#include "game/bosses.h"
+#include "game/homing.h"
+#include "game/options.h"
+#include "game/parking.h"
+#include "game/picture_catalogue.h"
+#include "game/pools/formations.h"
+#include "game/pools/side_drifters.h"
+#include "game/pools/small_kinds.h"
+#include "game/score.h"
+#include "game/whole_pixels.h"
 #include "player/bomb_burst.h"
-#include "player/homing.h"
 #include "player/missile_lightning.h"
 #include "player/ship.h"
 #include "player/target_records.h"
-#include "game/whole_pixels.h"
-#include "shell/options.h"
-#include "shell/picture_catalogue.h"
-#include "shell/pool_reset.h"
-#include "shell/score.h"
-#include "stages/bosses.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // picture is loaded for the fly-up.
 #include "engine/draw/blit.h"
 #include "engine/system.h"
+#include "game/options.h"
+#include "game/picture_catalogue.h"
+#include "game/scene.h"
 #include "player/ship.h"
-#include "shell/app.h"
-#include "shell/options.h"
-#include "shell/picture_catalogue.h"
 
 namespace {
 

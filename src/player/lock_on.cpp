@@ -6,16 +6,16 @@
 #include <span>
 #include <utility>
 
-#include "enemies/formations.h"
-#include "enemies/gunships.h"
-#include "enemies/side_crossers.h"
-#include "enemies/side_drifters.h"
-#include "enemies/small_kinds.h"
+#include "game/bosses.h"
+#include "game/options.h"
+#include "game/pools/formations.h"
+#include "game/pools/gunships.h"
+#include "game/pools/side_crossers.h"
+#include "game/pools/side_drifters.h"
+#include "game/pools/small_kinds.h"
+#include "game/whole_pixels.h"
 #include "player/ship.h"
 #include "player/target_records.h"
-#include "game/whole_pixels.h"
-#include "shell/options.h"
-#include "stages/bosses.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Locking on: the lock area over the ship, the lock setters of the twelve lockable kinds and the placers of
 // the bosses' marker sets. A locked marker is what the homing beams and missiles fly to.
 #pragma once
-#include "player/lock_marker.h"
+#include "game/lock_marker.h"
 
 // Lock area sizes: the wide one of speed mode 1 and the narrow one of speed mode 2, which the boss test
 // always uses. The area's origin sits this far left of and above the ship's corner.

@@ -1,9 +1,8 @@
-#include "player/missile_lightning.h"
-
 #include "engine/random.h"
 #include "engine/text/shapes.h"
-#include "player/ship.h"
 #include "game/whole_pixels.h"
+#include "player/missile_lightning.h"
+#include "player/ship.h"
 
 namespace {
 

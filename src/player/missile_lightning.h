@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 
-#include "player/homing.h"
-#include "player/lock_marker.h"
+#include "game/homing.h"
+#include "game/lock_marker.h"
 
 struct LightningSegment {
   int32_t x1, y1, x2, y2;

@@ -1,10 +1,10 @@
 // The two weapons' fire schedules and the bomb volley's.
 #include "engine/sound/sound.h"
+#include "game/picture_catalogue.h"
 #include "player/bomb_burst.h"
 #include "player/power_up.h"
 #include "player/ship.h"
 #include "player/shots.h"
-#include "shell/picture_catalogue.h"
 
 namespace {
 

@@ -1,12 +1,11 @@
-#include "player/power_up.h"
-
 #include "engine/draw/blend.h"
 #include "engine/random.h"
 #include "engine/sound/sound.h"
 #include "engine/system.h"
-#include "shell/picture_catalogue.h"
-#include "shell/pool_reset.h"
-#include "shell/score.h"
+#include "game/parking.h"
+#include "game/picture_catalogue.h"
+#include "game/score.h"
+#include "player/power_up.h"
 
 namespace {
 

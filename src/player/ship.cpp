@@ -1,17 +1,16 @@
-#include "player/ship.h"
-
 #include "engine/draw/blit.h"
 #include "engine/sound/sound.h"
 #include "engine/system.h"
+#include "game/input.h"
+#include "game/options.h"
+#include "game/picture_catalogue.h"
+#include "game/scene.h"
 #include "platform/keys.h"
 #include "player/bomb_burst.h"
 #include "player/debris.h"
 #include "player/power_up.h"
+#include "player/ship.h"
 #include "player/shots.h"
-#include "shell/app.h"
-#include "shell/input.h"
-#include "shell/options.h"
-#include "shell/picture_catalogue.h"
 
 namespace {
 

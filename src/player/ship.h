@@ -1,15 +1,9 @@
-// The ship: its state, the keys it polls, its movement, drawing and its death and respawn. Like every global of
-// the game the state starts at 0; the object reset and the new-game set-up give it its values.
+// The ship: the keys it polls, its movement, drawing and its death and respawn (its state is in
+// game/ship_state.h).
 #pragma once
 #include <cstdint>
 
-inline float gPlayerX, gPlayerY;    // top-left corner of the 60 by 70 cell
-inline float gPlayerVX, gPlayerVY;  // pixels per second
-inline int32_t gPlayerBankFrame;    // cell of the ship picture, 3 level
-inline int32_t gPlayerBankDir;
-inline uint32_t gPlayerAlive;  // every enemy bullet clears it when it touches the ship
-inline uint32_t gPlayerRespawning;
-inline int32_t gRespawnTimer;
+#include "game/ship_state.h"
 
 // The polled keys, in polling order; each holds an edge state (0 up, 1 pressed, 3 held, 2 released).
 enum PlayerKey : int { kKeyLeft, kKeyRight, kKeyUp, kKeyDown, kKeyC, kKeyV, kKeyB, kKeyShift, kKeyCtrl, kPlayerKeyCount };
@@ -19,7 +13,6 @@ inline int32_t gPlayerKeys[kPlayerKeyCount];
 constexpr int kShipWidth = 60;
 constexpr int kShipHeight = 70;
 constexpr int kShipCells = 7;
-constexpr int32_t kLevelBank = 3;
 constexpr float kShipLeft = 180.0f, kShipRight = 560.0f, kShipTop = 220.0f, kShipBottom = 540.0f;
 // Speed mode 1 is the mode of play; mode 2 flies faster and leaves the fire to the stage.
 constexpr float kShipSpeedMode1 = 160.0f;

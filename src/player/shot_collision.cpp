@@ -4,10 +4,10 @@
 #include <type_traits>
 
 #include "engine/system.h"
+#include "game/score.h"
 #include "player/power_up.h"
 #include "player/ship.h"
 #include "player/shots.h"
-#include "shell/score.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The player's shots, missiles and muzzle flashes, all drawn additively.
 #include "engine/draw/blend.h"
+#include "game/options.h"
+#include "game/picture_catalogue.h"
 #include "player/ship.h"
 #include "player/shots.h"
-#include "shell/options.h"
-#include "shell/picture_catalogue.h"
 
 namespace {
 

@@ -1,14 +1,13 @@
+#include "game/pools/formations.h"
+#include "game/pools/gunships.h"
+#include "game/pools/heavies.h"
+#include "game/pools/large_crossers.h"
+#include "game/pools/side_crossers.h"
+#include "game/pools/side_drifters.h"
+#include "game/pools/small_kinds.h"
+#include "game/pools/szak12.h"
+#include "game/pools/wave_kinds.h"
 #include "player/strike_tables.h"
-
-#include "enemies/formations.h"
-#include "enemies/gunships.h"
-#include "enemies/heavies.h"
-#include "enemies/large_crossers.h"
-#include "enemies/side_crossers.h"
-#include "enemies/side_drifters.h"
-#include "enemies/small_kinds.h"
-#include "enemies/szak12.h"
-#include "enemies/wave_kinds.h"
 
 namespace {
 

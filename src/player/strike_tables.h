@@ -7,9 +7,9 @@
 #include <span>
 #include <variant>
 
-#include "enemies/enemy_slot.h"
-#include "enemies/kind.h"
-#include "stages/bosses.h"
+#include "game/bosses.h"
+#include "game/enemy_slot.h"
+#include "game/kind.h"
 
 // What strikes: a shot of pool A or B, a missile of the bomb volley (pool C), or a bomb shard (which strikes
 // as pool B does, with damage of its own against bosses).

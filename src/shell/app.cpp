@@ -14,18 +14,10 @@
 #include "shell/assets.h"
 #include "shell/input.h"
 #include "shell/scenes.h"
-#include "shell/score.h"
 
-int32_t gScene = 0, gPrevScene = 0, gNextScene = 0, gSceneChanged = 0;
 uint32_t gActive = 0, gAppFlags = 0, gFullScreenWindow = 0;
 uint32_t gBlink = 1, gBlinkTime = 0;
 std::string gMutexName;
-
-float gStageClock = 0;
-int32_t gStageFrame = 0;
-
-int32_t gTimerMode = 0, gPlayTimeLeft = 0, gPlayTimeOver = 0;
-float gGameOverSeconds = 0;
 
 namespace {
 
@@ -74,50 +66,6 @@ int CheckSingleInstance(const std::string& title) {
 }
 
 void SetAppActive(uint32_t active) { gActive = active; }
-
-void ChangeScene(int target, int kind, int steps) {
-  gWipeKind = kind;
-  gWipeSteps = steps;
-  if (kind == 0) {
-    gNextScene = target;
-    zoDraw::StartWipeOut();
-    return;
-  }
-  if (kind != 13) zoDraw::Snapshot(1, 0, 0, gScreenWidth, gScreenHeight);
-  gScene = target;
-  gPrevScene = 0;
-  gWipeCounter = gWipeSteps;
-  gWipeStep = -1;
-}
-
-void UpdatePlayTimer() {
-  if (zoSystem::IsWaitOver(1)) {
-    if (gPlayTimeOver || gTimerMode != 1) {
-      gScene = 1;
-      gPrevScene = 0;
-    } else {
-      gPlayTimeLeft -= 1;
-      if (gPlayTimeLeft == 0) {
-        gPlayTimeOver = 1;
-        zoSound::StopMidi();
-        zoSystem::SetWait(1, 3000);
-      } else {
-        zoSystem::SetWait(1, 1000);
-      }
-    }
-  }
-  if (gPlayTimeOver == 0 && gTimerMode == 1 && gEnergy <= 0) {
-    gGameOverSeconds += gFrameSeconds;
-    gPlayTimeOver = 1;
-    zoSound::StopMidi();
-    zoSystem::SetWait(1, 9000);
-  }
-  if (gGameOverSeconds >= 30) {
-    gGameOverSeconds = 0;
-    gScene = 1;
-    gPrevScene = 0;
-  }
-}
 
 void WriteDebugLog(const char* format, ...) {
   FILE* file = std::fopen("DEBUG.TXT", "at");

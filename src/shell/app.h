@@ -1,21 +1,13 @@
-// The program's entry, its main loop and the scene switch.
+// The program's entry and its main loop; the scene switch itself is in game/scene.h.
 #pragma once
 #include <cstdint>
 #include <string>
 
-// Scenes: 1 title, 2 to 9 stages, 10 ending, 11 start menu, 12 speed select.
-extern int32_t gScene, gPrevScene, gNextScene, gSceneChanged;
+#include "game/scene.h"
+
 extern uint32_t gActive, gAppFlags, gFullScreenWindow;
 extern uint32_t gBlink, gBlinkTime;
 extern std::string gMutexName;
-
-// The stage scenes' clock and frame counter.
-extern float gStageClock;
-extern int32_t gStageFrame;
-
-// The play timer of the second stage (its timer mode is never switched on).
-extern int32_t gTimerMode, gPlayTimeLeft, gPlayTimeOver;
-extern float gGameOverSeconds;
 
 constexpr const char* kGameTitle = "ZANTOREX";
 constexpr int kSceneCount = 12;
@@ -33,8 +25,6 @@ bool RunMainLoopPass();
 void ResetSystemGlobals();
 int CheckSingleInstance(const std::string& title);
 void SetAppActive(uint32_t active);
-void ChangeScene(int target, int kind, int steps);
-void UpdatePlayTimer();
 void WriteDebugLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Called after every pass of the main loop that ran a scene (the headless runner observes frames here).

@@ -4,9 +4,9 @@
 
 #include "engine/draw/surface.h"
 #include "engine/sound/sound.h"
+#include "game/picture_catalogue.h"
+#include "game/score.h"
 #include "shell/app.h"
-#include "shell/picture_catalogue.h"
-#include "shell/score.h"
 
 namespace {
 void LoadPictures(int first, int last) {

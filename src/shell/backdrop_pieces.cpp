@@ -4,9 +4,9 @@
 
 #include "engine/draw/blit.h"
 #include "engine/system.h"
+#include "game/picture_catalogue.h"
+#include "game/pool_reset.h"
 #include "shell/backdrops.h"
-#include "shell/picture_catalogue.h"
-#include "shell/pool_reset.h"
 
 namespace {
 

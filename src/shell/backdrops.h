@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "shell/backdrop_records.h"
+#include "game/backdrop_records.h"
 
 // One strip of a strip list.
 struct StripRecord {

@@ -2,8 +2,8 @@
 
 #include "engine/draw/blit.h"
 #include "engine/draw/present.h"
+#include "game/options.h"
 #include "platform/clock.h"
-#include "shell/options.h"
 
 namespace {
 constexpr int kPictureX = 180, kPictureY = 60;

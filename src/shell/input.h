@@ -1,14 +1,9 @@
-// The window procedure and the input state it keeps for the scenes.
+// The window procedure, which keeps the input state for the scenes.
 #pragma once
 #include <cstdint>
 
+#include "game/input.h"
 #include "platform/window.h"
-
-extern uint32_t gCaptureLButton, gShiftToggle;
-extern int32_t gMouseX, gMouseY, gMouseDX, gMouseDY, gPrevMouseX, gPrevMouseY;
-extern uint32_t gLButton, gRButton, gLClick, gRClick, gLDoubleClick, gRDoubleClick, gLClickLatch, gRClickLatch;
-extern uint32_t gCursorClipOption;
-extern uint32_t gPaused;
 
 // Handles one event of the window.
 void WindowProc(const plat::Event& event);

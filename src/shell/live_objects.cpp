@@ -2,8 +2,8 @@
 
 #include <type_traits>
 
+#include "game/pool_reset.h"
 #include "player/power_up.h"
-#include "shell/pool_reset.h"
 
 namespace {
 

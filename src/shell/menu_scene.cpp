@@ -2,13 +2,13 @@
 // they name. Nothing shows which options are set, and none can be switched back here.
 #include "engine/draw/surface.h"
 #include "engine/system.h"
+#include "game/object_reset.h"
+#include "game/options.h"
+#include "game/picture_catalogue.h"
 #include "platform/keys.h"
 #include "shell/app.h"
 #include "shell/front_scenes.h"
 #include "shell/new_game.h"
-#include "shell/object_reset.h"
-#include "shell/options.h"
-#include "shell/picture_catalogue.h"
 #include "shell/scenes.h"
 
 namespace {

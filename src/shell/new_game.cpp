@@ -1,12 +1,12 @@
 #include "shell/new_game.h"
 
+#include "game/options.h"
+#include "game/pool_reset.h"
+#include "game/score.h"
 #include "player/power_up.h"
 #include "player/ship.h"
 #include "player/shots.h"
 #include "shell/backdrops.h"
-#include "shell/options.h"
-#include "shell/pool_reset.h"
-#include "shell/score.h"
 
 void ResetNewGame() {
   LayStripLists();

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "engine/draw/blit.h"
-#include "shell/picture_catalogue.h"
-#include "shell/score.h"
+#include "game/picture_catalogue.h"
+#include "game/score.h"
 
 char gPanelText[32];
 

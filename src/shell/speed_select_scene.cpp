@@ -2,11 +2,11 @@
 // leads here, and the start menu puts speed mode 1 back on entry whatever was picked.
 #include "engine/draw/surface.h"
 #include "engine/system.h"
+#include "game/options.h"
+#include "game/picture_catalogue.h"
 #include "platform/keys.h"
 #include "shell/app.h"
 #include "shell/front_scenes.h"
-#include "shell/options.h"
-#include "shell/picture_catalogue.h"
 #include "shell/scenes.h"
 
 namespace {

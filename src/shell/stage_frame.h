@@ -2,9 +2,9 @@
 #pragma once
 #include <cstdint>
 
+#include "game/bosses.h"
 #include "player/power_up.h"
 #include "stages/boss_defeat.h"
-#include "stages/bosses.h"
 
 struct StageScene {
   int32_t scene;

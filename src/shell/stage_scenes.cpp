@@ -6,6 +6,8 @@
 #include "engine/draw/surface.h"
 #include "engine/sound/sound.h"
 #include "engine/system.h"
+#include "game/options.h"
+#include "game/picture_catalogue.h"
 #include "player/bomb_burst.h"
 #include "player/continue_prompt.h"
 #include "player/homing_beams.h"
@@ -17,11 +19,9 @@
 #include "player/shots.h"
 #include "shell/app.h"
 #include "shell/backdrops.h"
-#include "shell/score_panel.h"
 #include "shell/input.h"
-#include "shell/options.h"
-#include "shell/picture_catalogue.h"
 #include "shell/scenes.h"
+#include "shell/score_panel.h"
 #include "shell/stage_frame.h"
 
 #include <span>

@@ -2,8 +2,8 @@
 #include "engine/draw/blit.h"
 #include "engine/random.h"
 #include "engine/system.h"
+#include "game/picture_catalogue.h"
 #include "shell/backdrops.h"
-#include "shell/picture_catalogue.h"
 
 namespace {
 

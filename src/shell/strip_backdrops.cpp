@@ -7,9 +7,9 @@
 #include "engine/draw/blit.h"
 #include "engine/draw/surface.h"
 #include "engine/system.h"
+#include "game/picture_catalogue.h"
 #include "shell/app.h"
 #include "shell/backdrops.h"
-#include "shell/picture_catalogue.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // Scene 1, the title: the title picture until Enter, which sets up a new game and leads to the start menu.
 #include "engine/draw/surface.h"
 #include "engine/system.h"
+#include "game/object_reset.h"
+#include "game/options.h"
+#include "game/picture_catalogue.h"
+#include "game/score.h"
 #include "platform/keys.h"
 #include "shell/app.h"
 #include "shell/front_scenes.h"
 #include "shell/new_game.h"
-#include "shell/object_reset.h"
-#include "shell/options.h"
-#include "shell/picture_catalogue.h"
 #include "shell/scenes.h"
-#include "shell/score.h"
 
 int32_t gTitleFrame = 0;
 

@@ -6,9 +6,9 @@
 #include "engine/random.h"
 #include "engine/sound/sound.h"
 #include "engine/system.h"
-#include "shell/app.h"
-#include "shell/object_reset.h"
-#include "shell/picture_catalogue.h"
+#include "game/object_reset.h"
+#include "game/picture_catalogue.h"
+#include "game/scene.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "stages/bosses.h"
+#include "game/bosses.h"
 
 // The fields of a boss record that the stage frame and the defeat use, whatever its number of shot ticks.
 struct BossView {

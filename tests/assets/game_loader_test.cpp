@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/sound/sound.h"
+#include "game/picture_catalogue.h"
 #include "platform/headless.h"
 #include "shell/assets.h"
-#include "shell/picture_catalogue.h"
 #include "support/headless_fixture.h"
 
 using GameLoaderTest = HeadlessTest;

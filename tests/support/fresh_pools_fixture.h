@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/system.h"
+#include "game/object_reset.h"
+#include "game/score.h"
 #include "platform/platform.h"
-#include "shell/object_reset.h"
-#include "shell/score.h"
 
 constexpr float kFrame = 1.0f / 60.0f;
 

@@ -5,6 +5,9 @@
 
 #include "engine/draw/present.h"
 #include "engine/system.h"
+#include "game/object_reset.h"
+#include "game/options.h"
+#include "game/score.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "player/continue_prompt.h"
@@ -12,9 +15,6 @@
 #include "player/ship.h"
 #include "shell/app.h"
 #include "shell/input.h"
-#include "shell/object_reset.h"
-#include "shell/options.h"
-#include "shell/score.h"
 
 class PlayerTest : public ::testing::Test {
  protected:

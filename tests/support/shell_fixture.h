@@ -5,9 +5,9 @@
 
 #include "engine/draw/surface.h"
 #include "engine/system.h"
+#include "game/backdrop_records.h"
 #include "shell/app.h"
 #include "shell/assets.h"
-#include "shell/backdrop_records.h"
 #include "support/headless_fixture.h"
 
 class ShellTest : public HeadlessTest {

@@ -1,16 +1,16 @@
 // The runner's count of the objects in play, by family.
 #include <gtest/gtest.h>
 
-#include "enemies/heavies.h"
-#include "enemies/small_kinds.h"
+#include "game/homing.h"
+#include "game/object_reset.h"
+#include "game/pools/boss6_shots.h"
+#include "game/pools/boss8_shots.h"
+#include "game/pools/heavies.h"
+#include "game/pools/small_kinds.h"
 #include "platform/platform.h"
-#include "player/homing.h"
 #include "player/power_up.h"
 #include "player/shots.h"
 #include "shell/live_objects.h"
-#include "shell/object_reset.h"
-#include "stages/stage4/boss6_shots.h"
-#include "stages/stage5/boss8_shots.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <map>
 
 #include "engine/system.h"
+#include "game/options.h"
 #include "platform/headless.h"
 #include "platform/keys.h"
 #include "player/continue_prompt.h"
 #include "shell/app.h"
 #include "shell/input.h"
-#include "shell/options.h"
 #include "shell/scenes.h"
 #include "support/headless_fixture.h"
 

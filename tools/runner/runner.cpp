@@ -22,14 +22,14 @@
 #include <vector>
 
 #include "engine/system.h"
+#include "game/bosses.h"
+#include "game/score.h"
 #include "platform/headless.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "player/ship.h"
 #include "shell/app.h"
 #include "shell/live_objects.h"
-#include "shell/score.h"
-#include "stages/bosses.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <filesystem>
 #include <string>
 
+#include "game/picture_catalogue.h"
+#include "game/score.h"
 #include "platform/headless.h"
 #include "platform/system_info.h"
 #include "shell/app.h"
 #include "shell/assets.h"
-#include "shell/picture_catalogue.h"
-#include "shell/score.h"
 #include "support/headless_fixture.h"
 
 namespace fs = std::filesystem;

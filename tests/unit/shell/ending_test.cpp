@@ -3,12 +3,12 @@
 
 #include "engine/draw/present.h"
 #include "engine/sound/sound.h"
+#include "game/picture_catalogue.h"
+#include "game/score.h"
 #include "platform/keys.h"
 #include "player/ship.h"
 #include "shell/ending.h"
-#include "shell/picture_catalogue.h"
 #include "shell/scenes.h"
-#include "shell/score.h"
 #include "support/shell_fixture.h"
 
 namespace {

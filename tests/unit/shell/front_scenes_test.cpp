@@ -4,14 +4,14 @@
 #include <string>
 
 #include "engine/draw/present.h"
+#include "game/options.h"
+#include "game/picture_catalogue.h"
+#include "game/score.h"
 #include "platform/clock.h"
 #include "platform/headless.h"
 #include "platform/keys.h"
 #include "shell/front_scenes.h"
-#include "shell/options.h"
-#include "shell/picture_catalogue.h"
 #include "shell/scenes.h"
-#include "shell/score.h"
 #include "support/shell_fixture.h"
 
 namespace {

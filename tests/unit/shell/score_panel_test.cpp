@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/draw/surface.h"
-#include "shell/picture_catalogue.h"
-#include "shell/score.h"
+#include "game/picture_catalogue.h"
+#include "game/score.h"
 #include "shell/score_panel.h"
 #include "support/shell_fixture.h"
 

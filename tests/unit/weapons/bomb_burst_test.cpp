@@ -2,11 +2,11 @@
 #include <cmath>
 #include <vector>
 
-#include "enemies/small_kinds.h"
+#include "game/bosses.h"
+#include "game/pool_reset.h"
+#include "game/pools/small_kinds.h"
 #include "player/bomb_burst.h"
 #include "player/shots.h"
-#include "shell/pool_reset.h"
-#include "stages/bosses.h"
 #include "weapons_fixture.h"
 
 namespace {

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <vector>
 
-#include "enemies/gunships.h"
-#include "enemies/side_crossers.h"
 #include "game/aim.h"
-#include "player/homing.h"
+#include "game/homing.h"
+#include "game/pool_reset.h"
+#include "game/pools/gunships.h"
+#include "game/pools/side_crossers.h"
 #include "player/homing_beams.h"
-#include "shell/pool_reset.h"
 #include "weapons_fixture.h"
 
 namespace {

@@ -4,12 +4,12 @@
 
 #include "engine/random.h"
 #include "game/aim.h"
+#include "game/pool_reset.h"
+#include "missile_sets.h"
 #include "player/homing_beams.h"
 #include "player/lock_on.h"
 #include "player/missile_lightning.h"
 #include "player/target_records.h"
-#include "shell/pool_reset.h"
-#include "missile_sets.h"
 #include "weapons_fixture.h"
 
 namespace {

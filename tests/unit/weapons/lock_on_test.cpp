@@ -4,15 +4,15 @@
 #include <utility>
 #include <vector>
 
-#include "enemies/formations.h"
-#include "enemies/gunships.h"
-#include "enemies/side_crossers.h"
-#include "enemies/side_drifters.h"
-#include "enemies/small_kinds.h"
+#include "game/bosses.h"
+#include "game/pool_reset.h"
+#include "game/pools/formations.h"
+#include "game/pools/gunships.h"
+#include "game/pools/side_crossers.h"
+#include "game/pools/side_drifters.h"
+#include "game/pools/small_kinds.h"
 #include "player/lock_on.h"
 #include "player/target_records.h"
-#include "shell/pool_reset.h"
-#include "stages/bosses.h"
 #include "weapons_fixture.h"
 
 namespace {

@@ -3,14 +3,14 @@
 #include <span>
 #include <variant>
 
-#include "enemies/formations.h"
-#include "enemies/side_drifters.h"
-#include "enemies/small_kinds.h"
-#include "player/homing.h"
+#include "game/bosses.h"
+#include "game/homing.h"
+#include "game/lock_marker.h"
+#include "game/pools/formations.h"
+#include "game/pools/side_drifters.h"
+#include "game/pools/small_kinds.h"
 #include "player/homing_missiles.h"
-#include "player/lock_marker.h"
 #include "player/strike_tables.h"
-#include "stages/bosses.h"
 
 enum class LaunchKind { EnemyA, EnemyB, BossA, BossB, BossPlain };
 enum class Mode { Never, One, Two, Always };

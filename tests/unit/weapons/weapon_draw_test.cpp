@@ -1,13 +1,13 @@
 // What the shards, beams and missiles put on the back buffer: each at its truncated corner, in the speed modes
 // its draw variant names.
 #include "engine/random.h"
+#include "game/object_reset.h"
+#include "game/options.h"
+#include "game/picture_catalogue.h"
 #include "missile_sets.h"
 #include "player/bomb_burst.h"
 #include "player/homing_beams.h"
 #include "player/ship.h"
-#include "shell/object_reset.h"
-#include "shell/options.h"
-#include "shell/picture_catalogue.h"
 #include "unit/draw/draw_fixture.h"
 
 namespace {

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/system.h"
+#include "game/object_reset.h"
+#include "game/options.h"
+#include "game/score.h"
 #include "platform/platform.h"
 #include "player/bomb_burst.h"
 #include "player/ship.h"
-#include "shell/object_reset.h"
-#include "shell/options.h"
-#include "shell/score.h"
 #include "support/fresh_pools_fixture.h"
 
 class WeaponsTest : public FreshPoolsTest {

@@ -6,9 +6,9 @@
 #include "engine/system.h"
 #include "game/parking.h"
 #include "game/whole_pixels.h"
-#include "player/ship.h"
-#include "shell/options.h"
-#include "shell/picture_catalogue.h"
+#include "game/ship_state.h"
+#include "game/options.h"
+#include "game/picture_catalogue.h"
 
 namespace {
 

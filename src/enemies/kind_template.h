@@ -9,10 +9,10 @@
 #include <span>
 #include <variant>
 
-#include "enemies/enemy_slot.h"
-#include "enemies/kind.h"
+#include "game/enemy_slot.h"
+#include "game/kind.h"
 #include "enemies/sprite_blit.h"
-#include "player/lock_marker.h"
+#include "game/lock_marker.h"
 
 using KindSlots = std::variant<std::span<EnemySlot<DescenderWords>>, std::span<EnemySlot<LoopExplosionSpare>>,
                                std::span<EnemySlot<LoopSpareExplosion>>, std::span<EnemySlot<SpinnerWords>>,

@@ -9,7 +9,7 @@
 #include "enemies/families/whip_shot.h"
 #include "enemies/kind_template.h"
 #include "engine/draw/blit.h"
-#include "shell/picture_catalogue.h"
+#include "game/picture_catalogue.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <variant>
 
 #include "enemies/bullet_rules.h"
-#include "enemies/bullet_slots.h"
+#include "game/bullet_slots.h"
 #include "enemies/random_speed.h"
 #include "enemies/shooter.h"
 

@@ -6,7 +6,7 @@
 #include <span>
 
 #include "enemies/bullet_rules.h"
-#include "enemies/bullet_slots.h"
+#include "game/bullet_slots.h"
 #include "enemies/random_speed.h"
 #include "enemies/shooter.h"
 #include "enemies/sprite_blit.h"

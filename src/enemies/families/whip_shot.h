@@ -8,7 +8,7 @@
 #include <span>
 
 #include "enemies/bullet_rules.h"
-#include "enemies/bullet_slots.h"
+#include "game/bullet_slots.h"
 #include "enemies/shooter.h"
 
 constexpr int kWhipLinks = 7;

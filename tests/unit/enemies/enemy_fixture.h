@@ -4,10 +4,10 @@
 #pragma once
 #include "engine/random.h"
 #include "engine/system.h"
-#include "player/bomb_burst.h"
-#include "player/ship.h"
-#include "shell/object_reset.h"
-#include "shell/options.h"
+#include "game/bomb_shards.h"
+#include "game/ship_state.h"
+#include "game/object_reset.h"
+#include "game/options.h"
 #include "unit/draw/draw_fixture.h"
 
 class EnemyTest : public DrawTest {

@@ -3,9 +3,9 @@
 #include "enemies/small_kinds.h"
 #include "engine/sound/sound.h"
 #include "platform/audio.h"
-#include "shell/object_reset.h"
-#include "shell/options.h"
-#include "shell/picture_catalogue.h"
+#include "game/object_reset.h"
+#include "game/options.h"
+#include "game/picture_catalogue.h"
 #include "unit/sound/sound_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "enemies/small_kinds.h"
 #include "game/parking.h"
-#include "shell/picture_catalogue.h"
+#include "game/picture_catalogue.h"
 #include "unit/enemies/enemy_fixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // instances clear with the bomb and some animate their picture.
 #include "enemies/families/spread_shot.h"
 #include "enemies/small_kinds.h"
-#include "shell/picture_catalogue.h"
+#include "game/picture_catalogue.h"
 #include "unit/enemies/enemy_fixture.h"
 
 namespace {

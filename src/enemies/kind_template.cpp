@@ -38,22 +38,20 @@ int32_t& SpinAngle(Slot& s) {
   return s.spinAngle;
 }
 
+// Puts a free slot into play; a live one (flying or exploding) is left alone.
 template <typename Slot>
-void Spawn(std::span<Slot> slots, const KindRow& row) {
+void SpawnOne(Slot& s, size_t i, const KindRow& row) {
+  if (s.alive != 0) return;
   const KindSpawn& spawn = row.spawn;
-  for (size_t i = 0; i < slots.size(); ++i) {
-    Slot& s = slots[i];
-    if (s.alive != 0) continue;
-    if (spawn.x.written) s.x = Pick(spawn.x);
-    if (spawn.y.written) s.y = Pick(spawn.y);
-    if (spawn.vx.written) s.vx = Pick(spawn.vx);
-    if (spawn.vy.written) s.vy = Pick(spawn.vy);
-    s.alive = 1;
-    s.hit = 0;
-    s.explosionFrame = 0;
-    if (!row.lock.markers.empty()) SetMarker(row.lock.markers[i], row.lock.restX, row.lock.restY);
-    if (row.hooks.spawned) row.hooks.spawned(static_cast<int>(i));
-  }
+  if (spawn.x.written) s.x = Pick(spawn.x);
+  if (spawn.y.written) s.y = Pick(spawn.y);
+  if (spawn.vx.written) s.vx = Pick(spawn.vx);
+  if (spawn.vy.written) s.vy = Pick(spawn.vy);
+  s.alive = 1;
+  s.hit = 0;
+  s.explosionFrame = 0;
+  if (!row.lock.markers.empty()) SetMarker(row.lock.markers[i], row.lock.restX, row.lock.restY);
+  if (row.hooks.spawned) row.hooks.spawned(static_cast<int>(i));
 }
 
 template <typename Slot>
@@ -161,7 +159,21 @@ void Draw(std::span<Slot> slots, const KindRow& row) {
 }  // namespace
 
 void SpawnKind(const KindRow& row) {
-  std::visit([&](auto slots) { Spawn(slots, row); }, row.slots);
+  std::visit(
+      [&](auto slots) {
+        for (size_t i = 0; i < slots.size(); ++i) SpawnOne(slots[i], i, row);
+      },
+      row.slots);
+}
+
+void SpawnKindSlot(const KindRow& row, int slot) {
+  std::visit(
+      [&](auto slots) {
+        if (slot >= 0 && static_cast<size_t>(slot) < slots.size()) {
+          SpawnOne(slots[static_cast<size_t>(slot)], static_cast<size_t>(slot), row);
+        }
+      },
+      row.slots);
 }
 
 void MoveKind(const KindRow& row) {

@@ -124,5 +124,7 @@ struct KindRow {
 };
 
 void SpawnKind(const KindRow& row);
+// The spawn of one slot only, if it is free (a test tool's way of putting a single enemy into play).
+void SpawnKindSlot(const KindRow& row, int slot);
 void MoveKind(const KindRow& row);
 void DrawKind(const KindRow& row);

@@ -133,7 +133,6 @@ consteval bool RowsFollowTheKindOrder() {
 }
 static_assert(RowsFollowTheKindOrder());
 
-const KindRow& RowOf(Kind kind) { return kSmallKinds[static_cast<int>(kind)]; }
 
 // ---- Bullet groups.
 constexpr ShipBox kLinkBox = {0.0f, 30.0f, 10.0f, 30.0f};
@@ -209,6 +208,15 @@ consteval bool GroupsMatchTheirShooters() {
 }
 static_assert(GroupsMatchTheirShooters());
 
+}  // namespace
+
+const KindRow* SmallKindRow(Kind kind) {
+  const auto i = static_cast<std::size_t>(kind);
+  return i < std::size(kSmallKinds) ? &kSmallKinds[i] : nullptr;
+}
+
+namespace {
+const KindRow& RowOf(Kind kind) { return kSmallKinds[static_cast<int>(kind)]; }
 }  // namespace
 
 #define ZANTOREX_SMALL_KIND(name)                              \

@@ -1,6 +1,7 @@
 // The stage scenes. Every stage runs the same frame; the table holds where they differ. The enemy kinds, the
 // bosses' attacks, the backdrops and the bomb burst and homing weapons come in with their own code: until then
 // each stage has a stand-in boss that stands in its window, can be shot and is defeated like the real one.
+#include "enemies/visitors.h"
 #include "engine/draw/blit.h"
 #include "engine/draw/present.h"
 #include "engine/draw/surface.h"
@@ -239,7 +240,8 @@ void RunStageFrame(const StageScene& s) {
   DrawBombShards();
   RunBossBlock(s);
   DrawPlayerShots();
-  // The stage's enemy kinds and their waves, once they are in.
+  // The stage's enemy kinds and their waves, once they are in; then the kinds a test tool put into play.
+  RunVisitors();
   RunCapsule(s);
   DrawPlayer();
   // The boss's shot kinds and the enemies' bullets, once they are in.

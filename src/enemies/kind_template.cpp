@@ -94,7 +94,7 @@ void DrawSprite(Slot& s, int slot, int32_t x, int32_t y, const KindRow& row) {
   }
   if (!row.lock.markers.empty()) {
     LockMarker& marker = row.lock.markers[static_cast<size_t>(slot)];
-    if (marker.locked != 0) {
+    if (marker.locked != 0 && s.alive != 0) {
       marker.x = x + row.lock.followX;
       marker.y = y + row.lock.followY;
       BlitCell(Blit::Keyed, marker.x, marker.y, *row.lock.sight, row.lock.sightCell);

@@ -28,6 +28,20 @@ class EnemyTest : public DrawTest {
     zoDraw::Clear(0);
   }
 
+  // Whether a bullet in flight, standing still at (dx, dy) from the ship's corner, strikes the ship when its
+  // group moves. The bullet stays where it is either way.
+  template <typename Record, typename Move>
+  static bool StrikesShip(Record& bullet, float dx, float dy, Move move) {
+    bullet = {};
+    bullet.x = gPlayerX + dx;
+    bullet.y = gPlayerY + dy;
+    bullet.active = 1;
+    gPlayerAlive = 1;
+    move();
+    EXPECT_EQ(bullet.x, gPlayerX + dx);
+    return gPlayerAlive == 0;
+  }
+
   // Lit pixels of the back buffer.
   static int LitPixels() {
     int lit = 0;

@@ -111,17 +111,9 @@ TEST_F(AimedShotTest, ShipBoxOfTheSmallKindsAndOfTheFormations) {
       {true, 14, 24, true},  {true, 30, 30, true},   {true, 13.99f, 25, false},  {true, 20, 23.99f, false},
   };
   for (const Case& c : cases) {
-    BulletSlot60& b = c.formation ? gAimedBullet[0] : gSzak1AShotA[0];
-    b = {};
-    b.x = gPlayerX + c.dx;
-    b.y = gPlayerY + c.dy;
-    gPlayerAlive = 1;
-    if (c.formation) {
-      MoveAimedShot(kFormationForm);
-    } else {
-      MoveSzak1AShotA(0);
-    }
-    EXPECT_EQ(gPlayerAlive, c.hits ? 0u : 1u) << c.formation << " " << c.dx << "," << c.dy;
+    const bool struck = c.formation ? StrikesShip(gAimedBullet[0], c.dx, c.dy, [] { MoveAimedShot(kFormationForm); })
+                                    : StrikesShip(gSzak1AShotA[0], c.dx, c.dy, [] { MoveSzak1AShotA(0); });
+    EXPECT_EQ(struck, c.hits) << c.formation << " " << c.dx << "," << c.dy;
   }
 }
 

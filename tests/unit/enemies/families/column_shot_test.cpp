@@ -127,13 +127,8 @@ TEST_F(ColumnShotTest, ShipBoxStartsAtItsRowsLeftBound) {
       {14, 10, true}, {30, 30, true}, {13.99f, 20, false}, {30.01f, 20, false}, {20, 9.99f, false},
   };
   for (const Case& c : cases) {
-    gSzak10ShotC[0][0] = {};
-    gSzak10ShotC[0][0].x = gPlayerX + c.dx;
-    gSzak10ShotC[0][0].y = gPlayerY + c.dy;
-    gSzak10ShotC[0][0].active = 1;
-    gPlayerAlive = 1;
-    MoveSzak10ShotC(0, 0);
-    EXPECT_EQ(gPlayerAlive, c.hits ? 0u : 1u) << c.dx << "," << c.dy;
+    EXPECT_EQ(StrikesShip(gSzak10ShotC[0][0], c.dx, c.dy, [] { MoveSzak10ShotC(0, 0); }), c.hits)
+        << c.dx << "," << c.dy;
   }
 }
 

@@ -87,17 +87,10 @@ TEST_F(SpreadShotTest, ShipBoxWithTheGroupsTopBound) {
       {true, 14, 20, true},  {true, 30.01f, 25, false}, {true, 20, 19.99f, false},
   };
   for (const Case& c : cases) {
-    BulletSlot32& b = c.fifthGroup ? gSpreadBullet[0] : gSzak9ShotB[0];
-    b = {};
-    b.x = gPlayerX + c.dx;
-    b.y = gPlayerY + c.dy;
-    gPlayerAlive = 1;
-    if (c.fifthGroup) {
-      MoveSpreadShot(kAnimatedNoBomb);
-    } else {
-      MoveSzak9ShotB(0);
-    }
-    EXPECT_EQ(gPlayerAlive, c.hits ? 0u : 1u) << c.dx << "," << c.dy;
+    const bool struck = c.fifthGroup
+                            ? StrikesShip(gSpreadBullet[0], c.dx, c.dy, [] { MoveSpreadShot(kAnimatedNoBomb); })
+                            : StrikesShip(gSzak9ShotB[0], c.dx, c.dy, [] { MoveSzak9ShotB(0); });
+    EXPECT_EQ(struck, c.hits) << c.dx << "," << c.dy;
   }
 }
 

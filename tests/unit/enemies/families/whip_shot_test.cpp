@@ -149,12 +149,9 @@ TEST_F(WhipShotTest, EveryLinkTestsTheShipInsideItsBoxBoundsIncluded) {
   };
   for (const Case& c : cases) {
     for (BulletSlot64& link : gSzak10ShotA[2]) link = LinkAt(300.0f, 300.0f);  // a chain at rest
-    gSzak10ShotA[2][4].x = gPlayerX + c.dx;
-    gSzak10ShotA[2][4].y = gPlayerY + c.dy;
-    gPlayerAlive = 1;
-    MoveSzak10ShotA(0);
-    EXPECT_EQ(gPlayerAlive, c.hits ? 0u : 1u) << c.dx << "," << c.dy;
-    EXPECT_FLOAT_EQ(gSzak10ShotA[2][4].x, gPlayerX + c.dx);  // touching the ship does not remove a link
+    // Link 4 has no speed and no drift yet: it stays put, and touching the ship does not remove it.
+    EXPECT_EQ(StrikesShip(gSzak10ShotA[2][4], c.dx, c.dy, [] { MoveSzak10ShotA(0); }), c.hits)
+        << c.dx << "," << c.dy;
   }
 }
 

@@ -39,13 +39,13 @@ struct KindSpawn {
 
 // A box with strict bounds: a point lies outside it when x < left, x > right, y < top or y > bottom.
 template <typename T>
-struct Bounds {
+struct StrictBox {
   T left, right, top, bottom;
   constexpr bool Outside(T x, T y) const { return x < left || x > right || y < top || y > bottom; }
 };
 constexpr float kNoBound = std::numeric_limits<float>::infinity();
 // The kill box of the kinds that leave at the bottom only.
-constexpr Bounds<float> kBelowField{-kNoBound, kNoBound, -kNoBound, 600.0f};
+constexpr StrictBox<float> kBelowField{-kNoBound, kNoBound, -kNoBound, 600.0f};
 
 // How vx moves x.
 enum class Drift : uint8_t { None, Plus, Minus };
@@ -53,7 +53,7 @@ enum class Drift : uint8_t { None, Plus, Minus };
 struct KindMove {
   Drift drift;
   float steer;  // not 0: after moving, vx = -steer while x > gPlayerX and +steer while x < gPlayerX
-  Bounds<float> kill;
+  StrictBox<float> kill;
   float parkX, parkY;  // where the move puts a slot it frees
 };
 
@@ -99,7 +99,7 @@ struct KindLock {
   int32_t followX, followY;       // a locked marker sits here from the slot's truncated corner
   int32_t restX, restY;           // unlocked here by the spawn and by the end of the explosion
   int32_t awayX, awayY;           // unlocked here when the move frees the slot with its marker outside...
-  Bounds<int32_t> markerBox;      // ...this box
+  StrictBox<int32_t> markerBox;      // ...this box
   const int32_t* sight;           // drawn keyed at a locked marker
   Cell sightCell;
 };

@@ -84,13 +84,13 @@ constexpr KindMove SteersToShip(float speed) { return {Drift::Plus, speed, kBelo
 
 // ---- The risers' lock-on markers: they follow the locked slot, rest at x 290 after a spawn or an explosion
 // and at x 370 after the slot left the field with its marker outside the marker box.
-constexpr Bounds<int32_t> kMarkerBox = {150, 620, -70, 600};
+constexpr StrictBox<int32_t> kMarkerBox = {150, 620, -70, 600};
 constexpr Cell kSight = {0, 0, 60, 60};
-constexpr KindLock kSzak3Lock = {gSzak3Lock, 10, 20, 290, 500, 370, 500, kMarkerBox, &gImgRock1, kSight};
-constexpr KindLock kSzak4Lock = {gSzak4Lock, 20, 30, 290, 0, 370, 0, kMarkerBox, &gImgRock1, kSight};
-constexpr KindLock kNoLock = {};
+constexpr KindLock kSzak3Markers = {gSzak3Lock, 10, 20, 290, 500, 370, 500, kMarkerBox, &gImgRock1, kSight};
+constexpr KindLock kSzak4Markers = {gSzak4Lock, 20, 30, 290, 0, 370, 0, kMarkerBox, &gImgRock1, kSight};
+constexpr KindLock kNoMarkers = {};
 
-constexpr KindSpawn Descends(SpawnValue x, int32_t y, SpawnValue vx, SpawnValue vy) { return {x, Fixed(y), vx, vy}; }
+constexpr KindSpawn Enters(SpawnValue x, int32_t y, SpawnValue vx, SpawnValue vy) { return {x, Fixed(y), vx, vy}; }
 constexpr SpawnValue kSideways = Random(0, 10);
 
 constexpr KindExplosion Burst(std::span<const ExplosionPiece> pieces, int32_t cells = 8, Wreck wreck = Stops) {
@@ -104,24 +104,24 @@ constexpr KindSprite kSpinner = {&gImgSzak6, {0, 0, 79, 79}, SpriteForm::Spinnin
 // clang-format off
 constexpr KindRow kSmallKinds[] = {
     // kind, pool, spawn, move, sprite, sprite needs alive, explosion, explosion needs alive, markers, hooks
-    {Kind::Szak10, std::span(gSzak10), Descends(Random(210, 310), -80, kNotWritten, Random(70, 60)), kFalls,
-     KeyedSprite(&gImgSzak10, 70, 80), false, Burst(kSzak10Pieces, 10), false, kNoLock, {StartFlame, DrawFlame}},
-    {Kind::Szak3, std::span(gSzak3), Descends(Random(180, 360), 480, Fixed(0), RandomUp(120, 100)), kSzak3Move,
-     KeyedSprite(&gImgSzak3, 80, 100), true, Burst(kCorePieces, 8, KeepsMoving), true, kSzak3Lock, {}},
-    {Kind::Szak4, std::span(gSzak4), Descends(Random(180, 340), 480, Fixed(0), RandomUp(120, 80)), kSzak4Move,
-     KeyedSprite(&gImgSzak4, 100, 120), true, Burst(kCorePieces, 8, KeepsMoving), true, kSzak4Lock, {}},
-    {Kind::Szak1A, std::span(gSzak1A), Descends(Fixed(220), -60, kSideways, Random(60, 180)), kFallsRight,
-     KeyedSprite(&gImgSzak1, 60, 60), false, Burst(kCorePieces), false, kNoLock, {}},
-    {Kind::Szak1B, std::span(gSzak1B), Descends(Fixed(520), -60, kSideways, Random(60, 180)), kFallsLeft,
-     KeyedSprite(&gImgSzak1, 60, 60), false, Burst(kCorePieces), false, kNoLock, {}},
-    {Kind::Szak6A, std::span(gSzak6A), Descends(Random(180, 360), -80, kSideways, Random(120, 80)), SteersToShip(50),
-     kSpinner, false, Burst(kListA), false, kNoLock, {}},
-    {Kind::Szak6B, std::span(gSzak6B), Descends(Random(180, 360), -80, kSideways, Random(140, 80)), SteersToShip(55),
-     kSpinner, false, Burst(kListB), false, kNoLock, {}},
-    {Kind::Szak6C, std::span(gSzak6C), Descends(Random(180, 360), -80, kSideways, Random(40, 80)), kFalls,
-     kSpinner, false, Burst(kListC), false, kNoLock, {}},
-    {Kind::Szak9, std::span(gSzak9), Descends(Random(180, 360), -80, kSideways, Random(50, 60)), kFalls,
-     KeyedSprite(&gImgSzak9, 80, 80), false, Burst(kListC), false, kNoLock, {}},
+    {Kind::Szak10, std::span(gSzak10), Enters(Random(210, 310), -80, kNotWritten, Random(70, 60)), kFalls,
+     KeyedSprite(&gImgSzak10, 70, 80), false, Burst(kSzak10Pieces, 10), false, kNoMarkers, {StartFlame, DrawFlame}},
+    {Kind::Szak3, std::span(gSzak3), Enters(Random(180, 360), 480, Fixed(0), RandomUp(120, 100)), kSzak3Move,
+     KeyedSprite(&gImgSzak3, 80, 100), true, Burst(kCorePieces, 8, KeepsMoving), true, kSzak3Markers, {}},
+    {Kind::Szak4, std::span(gSzak4), Enters(Random(180, 340), 480, Fixed(0), RandomUp(120, 80)), kSzak4Move,
+     KeyedSprite(&gImgSzak4, 100, 120), true, Burst(kCorePieces, 8, KeepsMoving), true, kSzak4Markers, {}},
+    {Kind::Szak1A, std::span(gSzak1A), Enters(Fixed(220), -60, kSideways, Random(60, 180)), kFallsRight,
+     KeyedSprite(&gImgSzak1, 60, 60), false, Burst(kCorePieces), false, kNoMarkers, {}},
+    {Kind::Szak1B, std::span(gSzak1B), Enters(Fixed(520), -60, kSideways, Random(60, 180)), kFallsLeft,
+     KeyedSprite(&gImgSzak1, 60, 60), false, Burst(kCorePieces), false, kNoMarkers, {}},
+    {Kind::Szak6A, std::span(gSzak6A), Enters(Random(180, 360), -80, kSideways, Random(120, 80)), SteersToShip(50),
+     kSpinner, false, Burst(kListA), false, kNoMarkers, {}},
+    {Kind::Szak6B, std::span(gSzak6B), Enters(Random(180, 360), -80, kSideways, Random(140, 80)), SteersToShip(55),
+     kSpinner, false, Burst(kListB), false, kNoMarkers, {}},
+    {Kind::Szak6C, std::span(gSzak6C), Enters(Random(180, 360), -80, kSideways, Random(40, 80)), kFalls,
+     kSpinner, false, Burst(kListC), false, kNoMarkers, {}},
+    {Kind::Szak9, std::span(gSzak9), Enters(Random(180, 360), -80, kSideways, Random(50, 60)), kFalls,
+     KeyedSprite(&gImgSzak9, 80, 80), false, Burst(kListC), false, kNoMarkers, {}},
 };
 // clang-format on
 

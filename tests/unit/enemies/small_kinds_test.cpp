@@ -246,6 +246,12 @@ TEST_F(SmallKindsTest, CoreAndDebrisInTheBlendedSetTheCoreAloneInThePlainSet) {
 
 TEST_F(SmallKindsTest, RisersMarkersFollowWhileLockedAndComeBackWhenTheSlotIsFreed) {
   gImgRock1 = MakeFilled(60, 60, 0x07E0);
+  // After the object reset the markers lie at (-500, 500); the first move, which parks the free slots again,
+  // brings them back into the marker box.
+  EXPECT_EQ(gSzak3Lock[0].x, -500);
+  MoveSzak3(0);
+  EXPECT_EQ(gSzak3Lock[0].x, 370);
+  EXPECT_EQ(gSzak3Lock[0].y, 500);
   SpawnSzak3(0);
   EXPECT_EQ(gSzak3Lock[2].x, 290);
   EXPECT_EQ(gSzak3Lock[2].y, 500);

@@ -4,11 +4,11 @@
 #include "engine/random.h"
 #include "engine/sound/sound.h"
 #include "engine/system.h"
-#include "game/parking.h"
-#include "game/whole_pixels.h"
-#include "game/ship_state.h"
 #include "game/options.h"
+#include "game/parking.h"
 #include "game/picture_catalogue.h"
+#include "game/ship_state.h"
+#include "game/whole_pixels.h"
 
 namespace {
 

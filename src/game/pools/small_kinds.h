@@ -32,4 +32,3 @@ inline void HitSzak6A(int i) { MarkHit(gSzak6A, i); }
 inline void HitSzak6B(int i) { MarkHit(gSzak6B, i); }
 inline void HitSzak6C(int i) { MarkHit(gSzak6C, i); }
 inline void HitSzak9(int i) { MarkHit(gSzak9, i); }
-

@@ -331,6 +331,39 @@ TEST_F(SmallKindsTest, JetFlameCyclesTwentyCellsEvenWhileParkedAndTheSpawnRestar
   EXPECT_EQ(Back(330, 150), 0x0800 * 20);  // cell 19 above the nose
 }
 
+// Each group fires from the slot its record is bound to, at the group's muzzle; slot 1 stands at (300, 100).
+TEST_F(SmallKindsTest, EveryGroupFiresFromItsOwnSlotsMuzzle) {
+  struct Case {
+    const char* group;
+    void (*fire)();
+    const float* x;  // record, link or bullet of slot 1
+    const float* y;
+    float ox, oy;
+  } const cases[] = {
+      {"Szak10ShotA", [] { FireSzak10ShotA(0); }, &gSzak10ShotA[1][6].x, &gSzak10ShotA[1][6].y, 20, 20},
+      {"Szak10ShotB", [] { FireSzak10ShotB(0); }, &gSzak10ShotB[1][0].x, &gSzak10ShotB[1][0].y, 20, 20},
+      {"Szak10ShotC", [] { FireSzak10ShotC(0, 0); }, &gSzak10ShotC[1][4].x, &gSzak10ShotC[1][4].y, 27, 66},
+      {"Szak9ShotA", [] { FireSzak9ShotA(0, 0); }, &gSzak9ShotA[1][2].x, &gSzak9ShotA[1][2].y, 32, 54},
+      {"Szak9ShotB", [] { FireSzak9ShotB(0); }, &gSzak9ShotB[1].x, &gSzak9ShotB[1].y, 22, 50},
+      {"Szak9ShotC", [] { FireSzak9ShotC(0); }, &gSzak9ShotC[1].x, &gSzak9ShotC[1].y, 22, 50},
+      {"Szak9ShotD", [] { FireSzak9ShotD(0); }, &gSzak9ShotD[1].x, &gSzak9ShotD[1].y, 22, 50},
+      {"Szak1AShotA", [] { FireSzak1AShotA(0); }, &gSzak1AShotA[1].x, &gSzak1AShotA[1].y, 15, 50},
+      {"Szak1BShotA", [] { FireSzak1BShotA(0); }, &gSzak1BShotA[1].x, &gSzak1BShotA[1].y, 15, 50},
+      {"Szak6AShotA", [] { FireSzak6AShotA(0); }, &gSzak6AShotA[1].x, &gSzak6AShotA[1].y, 25, 50},
+      {"Szak6BShotA", [] { FireSzak6BShotA(0); }, &gSzak6BShotA[1].x, &gSzak6BShotA[1].y, 25, 50},
+      {"Szak6CShotA", [] { FireSzak6CShotA(0); }, &gSzak6CShotA[1].x, &gSzak6CShotA[1].y, 25, 50},
+  };
+  for (const KindCase& k : kKinds) {
+    *k.slot(1).x = 300.0f;
+    *k.slot(1).y = 100.0f;
+  }
+  for (const Case& c : cases) {
+    c.fire();
+    EXPECT_EQ(*c.x, 300.0f + c.ox) << c.group;
+    EXPECT_EQ(*c.y, 100.0f + c.oy) << c.group;
+  }
+}
+
 TEST_F(SmallKindsTest, SpinnersTurnSevenDegreesPerDrawAndStartAgainAtZero) {
   gSzak6A[2].angle = 350;
   DrawSzak6A(0);

@@ -14,3 +14,9 @@ int32_t gSndShot = -1, gSndBom = -1;
 #define ZANTOREX_CATALOGUE_ENTRY(suffix, file) {file, &gImg##suffix},
 const PictureEntry kPictureCatalogue[150] = {ZANTOREX_PICTURES(ZANTOREX_CATALOGUE_ENTRY)};
 #undef ZANTOREX_CATALOGUE_ENTRY
+
+const PictureEntry kPicturesAfterCatalogue[5] = {{"BOSS4B", &gImgBoss4Body},
+                                                 {"SCENE4S", &gImgBackdropScene4},
+                                                 {"SIDEPNL", &gImgSidePanels},
+                                                 {"BOSS9B", &gImgBoss9Body},
+                                                 {"SCENE7S", &gImgBackdropScene7}};

@@ -169,8 +169,9 @@ static_assert(kPictureTotal == 150);
 ZANTOREX_PICTURES(ZANTOREX_DECLARE_PICTURE)
 #undef ZANTOREX_DECLARE_PICTURE
 
-// Pictures some code draws but nothing loads: they stay 0 and draw the engine's internal object 0.
+// The pictures of scenes 4, 7 and 9, loaded after the catalogue (kPicturesAfterCatalogue).
 extern int32_t gImgBoss4Body, gImgBoss9Body, gImgBackdropScene4, gImgBackdropScene7, gImgSidePanels;
+// Pictures some code draws but nothing loads: they stay 0 and draw the engine's internal object 0.
 extern int32_t gImgPassingPictureA, gImgPassingPictureB, gImgPassingPictureC, gImgWideBackdropA, gImgWideBackdropB;
 extern int32_t gImgSideStripLeft, gImgSideStripRight, gImgLaunchShip1, gImgLaunchShip2;
 
@@ -181,3 +182,5 @@ struct PictureEntry {
   int32_t* handle;
 };
 extern const PictureEntry kPictureCatalogue[150];
+// Loaded after the whole catalogue and both sounds, in this order, so that no catalogue handle moves.
+extern const PictureEntry kPicturesAfterCatalogue[5];

@@ -1,5 +1,6 @@
 #include "shell/assets.h"
 
+#include <span>
 #include <string>
 
 #include "engine/draw/surface.h"
@@ -9,9 +10,9 @@
 #include "shell/app.h"
 
 namespace {
-void LoadPictures(int first, int last) {
-  for (int i = first; i < last; ++i) {
-    const PictureEntry& entry = kPictureCatalogue[i];
+// A picture that cannot be read shows the error box, keeps its record and leaves its handle 0; loading goes on.
+void LoadPictures(std::span<const PictureEntry> pictures) {
+  for (const PictureEntry& entry : pictures) {
     *entry.handle = zoDraw::LoadObject(std::string("IMAGE/") + entry.file + ".BMP", 1);
   }
 }
@@ -20,11 +21,13 @@ void LoadPictures(int first, int last) {
 void LoadAssets() {
   zoDraw::Screen(800, 600, 2);
   zoDraw::SetClip(180, 0, 620, 600);  // the play field; the columns beside it stay black
-  LoadPictures(0, kPicturesBeforeSounds);
+  const std::span<const PictureEntry> catalogue(kPictureCatalogue);
+  LoadPictures(catalogue.first(kPicturesBeforeSounds));
   // One buffer each: a new play of a sound restarts it.
   gSndShot = zoSound::LoadObject("SOUND/SHOT.WAV", 1);
   gSndBom = zoSound::LoadObject("SOUND/BOM.WAV", 1);
-  LoadPictures(kPicturesBeforeSounds, 150);
+  LoadPictures(catalogue.subspan(kPicturesBeforeSounds));
+  LoadPictures(kPicturesAfterCatalogue);
   gHiScore = 500;
   gScene = 1;
   gPrevScene = 0;

@@ -1,5 +1,6 @@
 // Backdrop pieces: the side panels of scene 4, and what no scene uses: the side strips, three pictures that
-// pass down the field once, and the parade of boss pictures. None of their pictures is loaded.
+// pass down the field once, and the parade of boss pictures. Of their pictures only the side panels' and the
+// bodies of Boss4 and Boss9 in the parade are loaded.
 #include <iterator>
 
 #include "engine/draw/blit.h"

@@ -1,6 +1,7 @@
 // The generated data files go through the game's own loaders: every picture, both sounds, every song.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "engine/sound/sound.h"
@@ -16,6 +17,9 @@ TEST_F(GameLoaderTest, EveryPictureAndSoundLoadsWithoutABox) {
   for (const auto& box : plat::headless::Boxes()) ADD_FAILURE() << box.caption << ": " << box.text;
   for (int i = 0; i < 150; ++i) {
     EXPECT_EQ(*kPictureCatalogue[i].handle, i + 4) << kPictureCatalogue[i].file;
+  }
+  for (int i = 0; i < static_cast<int>(std::size(kPicturesAfterCatalogue)); ++i) {
+    EXPECT_EQ(*kPicturesAfterCatalogue[i].handle, kPictureTotal + i + 4) << kPicturesAfterCatalogue[i].file;
   }
   EXPECT_GE(gSndShot, 0);
   EXPECT_GE(gSndBom, 0);

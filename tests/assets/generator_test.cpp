@@ -22,6 +22,6 @@ TEST(Generator, SameBytesOnEveryRun) {
     EXPECT_EQ(ReadBytes(entry.path().string()), ReadBytes((fs::path(ProgramDir()) / rel).string())) << rel;
     ++files;
   }
-  EXPECT_EQ(files, 149 + 2 + 8);
+  EXPECT_EQ(files, 149 + 5 + 2 + 8);  // the catalogue's pictures and the five after it, sounds, songs
   fs::remove_all(out);
 }

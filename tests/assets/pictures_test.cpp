@@ -58,8 +58,11 @@ constexpr Load kLoads[] = {
     {"ZFIRE1", 400, 70},    {"BBACK1S", 440, 480},   {"BBACK2S", 440, 480},   {"BBACK3S", 440, 480},
     {"BBACK6S", 640, 480},  {"TITLEC", 440, 480},    {"ZTCG1", 360, 480},     {"LEVEL0", 440, 480},
     {"LEVEL1", 440, 480},   {"CONTINU1", 200, 100},
+    // After the catalogue: the pictures of scenes 4, 7 and 9.
+    {"BOSS4B", 440, 380},   {"SCENE4S", 440, 480},   {"SIDEPNL", 100, 480},   {"BOSS9B", 480, 400},
+    {"SCENE7S", 640, 480},
 };
-static_assert(std::size(kLoads) == 150, "the game makes 150 picture loads");
+static_assert(std::size(kLoads) == 150 + 5, "the catalogue's 150 picture loads, then five more");
 
 // Pictures drawn turned about their centre: whatever lies outside the inscribed circle is cut.
 constexpr const char* kRotated[] = {"SZAK6",    "SZAK40",   "SZAK41",   "VALL301",  "VALL302",  "VALL3011",
@@ -104,7 +107,15 @@ constexpr Cells kCells[] = {
     {"VALARM51", 0, 0, 90, 400, 4, 90, 0}, {"ZFIRE1", 0, 0, 20, 70, 20, 20, 0},
 };
 
-constexpr const char* kBackdrops[] = {"BBACK1S", "BBACK2S", "BBACK3S", "BBACK6S"};
+constexpr const char* kBackdrops[] = {"BBACK1S", "BBACK2S", "BBACK3S", "BBACK6S", "SCENE4S", "SCENE7S"};
+
+// Where the player's shots strike a boss, in its picture's pixels (right and bottom included): the body
+// must be there, or shots would hit empty space.
+struct HitBox {
+  const char* name;
+  int left, top, right, bottom;
+};
+constexpr HitBox kHitBoxes[] = {{"BOSS4B", 80, 10, 300, 200}, {"BOSS9B", 50, 10, 370, 200}};
 
 Bitmap Open(const std::string& name) {
   std::string why;
@@ -224,5 +235,21 @@ TEST(Pictures, BackdropStripsTileWithoutASeam) {
     inside /= b.height - 1;
     // The bottom row runs on into the top row as smoothly as any two rows inside the strip.
     EXPECT_LE(RowDifference(b, b.height - 1, 0), 3.0 * inside + 2.0) << name;
+  }
+}
+
+TEST(Pictures, BossBodiesFillTheirHitBoxes) {
+  for (const HitBox& box : kHitBoxes) {
+    const Bitmap b = Open(box.name);
+    ASSERT_LT(box.right, b.width) << box.name;
+    ASSERT_LT(box.bottom, b.height) << box.name;
+    int visible = 0, all = 0;
+    for (int y = box.top; y <= box.bottom; ++y) {
+      for (int x = box.left; x <= box.right; ++x) {
+        visible += Visible(b.Pixel(x, y)) ? 1 : 0;
+        ++all;
+      }
+    }
+    EXPECT_GT(visible, all * 3 / 4) << box.name << ": " << visible << " of " << all << " pixels painted";
   }
 }

@@ -1,6 +1,7 @@
-// The five bosses (and the one of the stage no scene selects): dark armour, red cores, turrets
-// and vents. Each faces down the screen; its vulnerable upper body sits in the top of the picture.
+// The bosses: dark armour, red cores, turrets and vents. Each faces down the screen; its
+// vulnerable upper body sits in the top of the picture.
 #include <cmath>
+#include <vector>
 
 #include "craft.h"
 #include "fire.h"
@@ -15,6 +16,8 @@ constexpr const HullPalette* B = &kBossArmour;
 constexpr const HullPalette* P = &kBossPlate;
 constexpr const HullPalette* Q = &kBossTeal;
 constexpr const HullPalette* C = &kBossCrimson;
+constexpr const HullPalette* N = &kBossCobalt;
+constexpr const HullPalette* G = &kBossBrass;
 constexpr const HullPalette* R = &kEnemyTrim;
 constexpr const HullPalette* A = &kEnemyArmour;
 
@@ -111,6 +114,69 @@ const Craft kOverlord{  // BOSS31, the last boss: a ring fortress with four claw
     {K::Lamp, nullptr, {{214, -142}, {222, 74}}, 2.5, 0, kRedLamp},
 };
 
+// A band between two arcs about (cx, cy), from angle a0 to a1 (degrees, design space: 90 points
+// to the tail), as one closed outline: the outer arc out, the inner arc back.
+std::vector<Pt> ArcBand(double cx, double cy, double inner, double outer, double a0, double a1) {
+  constexpr int kSteps = 24;
+  std::vector<Pt> pts;
+  for (int pass = 0; pass < 2; ++pass) {
+    const double r = pass == 0 ? outer : inner;
+    for (int i = 0; i <= kSteps; ++i) {
+      const double t = pass == 0 ? i : kSteps - i;
+      const double a = (a0 + (a1 - a0) * t / kSteps) * M_PI / 180.0;
+      pts.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+    }
+  }
+  return pts;
+}
+
+const Craft kBastion{  // BOSS4B, the scene-4 boss: a hammerhead carrier whose wings span the field
+    {K::Barrel, B, {{36, -84}}, 62, 14},
+    {K::Barrel, B, {{190, 36}}, 52, 11},
+    {K::Plate, B, {{100, 150}, {200, 132}, {218, 100}, {214, 24}, {196, -30}, {170, -42}, {146, 0}, {104, 40}}},
+    {K::Plate, R, {{120, 124}, {204, 108}, {208, 94}, {124, 108}}},
+    {K::Plate, N, {{112, 70}, {170, 60}, {176, 10}, {150, 20}, {120, 40}}},
+    {K::Seam, B, {{110, 96}, {210, 78}, {150, 150}, {160, -10}, {200, 40}, {180, -20}}},
+    {K::Vent, nullptr, {{150, 130}}, 30, 10, kVentGlow},
+    {K::Engine, nullptr, {{44, 182}, {150, 146}}, 18, 0, kEnemyFlame},
+    {K::Hull, B, {{0, -146}, {22, -130}, {52, -70}, {92, -10}, {122, 70}, {112, 150}, {72, 186}, {0, 188}}},
+    {K::Hull, N, {{0, -112}, {28, -84}, {58, -14}, {84, 66}, {72, 146}, {0, 160}}},
+    {K::Seam, N, {{30, -60}, {60, 10}, {70, 90}, {60, 140}, {16, 160}, {40, 176}}},
+    {K::Vent, nullptr, {{0, 172}}, 52, 10, kVentGlow},
+    {K::Vent, nullptr, {{0, -70}}, 12, 34, kVentGlow},
+    {K::Turret, B, {{84, 124}}, 16, 26, kBossCore},
+    {K::Turret, B, {{62, -18}}, 14, 22, kBossCore},
+    {K::Disc, A, {{190, 62}}, 28},
+    {K::Cockpit, nullptr, {{190, 62}}, 13, 13, kBossCore},
+    {K::Disc, R, {{0, 72}}, 44},
+    {K::Cockpit, nullptr, {{0, 72}}, 28, 28, kBossCore},
+    {K::Lamp, nullptr, {{216, 100}, {0, -138}, {112, 150}}, 2.5, 0, kRedLamp},
+};
+
+const Craft kColossus{  // BOSS9B, the scene-9 boss: a horseshoe fortress that rides the whole field
+    {K::Barrel, B, {{164, -166}}, 40, 12},
+    {K::Plate, B, ArcBand(0, -10, 168, 234, 76, -40)},
+    {K::Plate, G, ArcBand(0, -10, 190, 204, 70, -30)},
+    {K::Seam, B, {{111, 122}, {148, 166}, {169, 20}, {226, 30}, {156, -83}, {208, -107}}},  // across the band
+    {K::Vent, nullptr, {{122, 152}, {206, -40}}, 12, 30, kVentGlow},
+    {K::Plate, B, {{60, 4}, {176, 28}, {180, 96}, {64, 120}}},  // struts that tie the arms to the keel
+    {K::Plate, N, {{86, 40}, {150, 50}, {152, 80}, {88, 92}}},
+    {K::Vent, nullptr, {{120, 66}}, 40, 10, kVentGlow},
+    {K::Disc, A, {{162, -144}}, 32},
+    {K::Turret, B, {{162, -144}}, 18, 30, kBossCore},
+    {K::Engine, nullptr, {{30, 190}, {110, 176}}, 18, 0, kEnemyFlame},
+    {K::Hull, B, {{0, -190}, {24, -162}, {42, -90}, {58, -10}, {76, 80}, {86, 150}, {64, 196}, {0, 200}}},
+    {K::Hull, G, {{0, -140}, {20, -104}, {34, -24}, {48, 76}, {40, 138}, {0, 150}}},
+    {K::Seam, G, {{14, -96}, {28, -30}, {36, 100}, {20, 140}}},
+    {K::Barrel, B, {{0, -150}}, 36, 16},
+    {K::Vent, nullptr, {{0, -70}}, 14, 40, kVentGlow},
+    {K::Turret, B, {{200, -10}, {150, 118}}, 16, 26, kBossCore},
+    {K::Turret, B, {{56, 150}}, 13, 20, kBossCore},
+    {K::Disc, R, {{0, 40}}, 46},
+    {K::Cockpit, nullptr, {{0, 40}}, 28, 28, kBossCore},
+    {K::Lamp, nullptr, {{232, 40}, {182, -156}, {0, -186}}, 2.5, 0, kRedLamp},
+};
+
 struct BossStyle {
   const Craft* craft;
   double scale;
@@ -124,6 +190,8 @@ const BossStyle kBosses[] = {
     {&kSpire, 1.0, 0},        // BOSS51 380 x 460
     {&kLeviathan, 0.9, 0},    // BOSS61 460 x 400 (the boss of a stage no scene selects)
     {&kLeviathan, 0.98, 0},   // BOSS71 500 x 400
+    {&kBastion, 1.0, 0},      // BOSS4B 440 x 380
+    {&kColossus, 1.0, 0},     // BOSS9B 480 x 400
 };
 
 }  // namespace

@@ -171,6 +171,12 @@ constexpr PictureEntry kPictures[] = {
     {"LEVEL0", 440, 480, K, PaintScreen, 2},
     {"LEVEL1", 440, 480, K, PaintScreen, 3},
     {"CONTINU1", 200, 100, K, PaintScreen, 4},
+    // Loaded after everything above, so none of the handles above moves.
+    {"BOSS4B", 440, 380, K, PaintBoss, 6},
+    {"SCENE4S", 440, 480, K, PaintBackdrop, 4},
+    {"SIDEPNL", 100, 480, O, PaintSidePanel, 0},
+    {"BOSS9B", 480, 400, K, PaintBoss, 7},
+    {"SCENE7S", 640, 480, O, PaintBackdrop, 5},
 };
 
 #undef UNUSED

@@ -16,6 +16,8 @@ const HullPalette kBossArmour{{0.12, 0.13, 0.16}, {0.30, 0.32, 0.36}, {0.60, 0.6
 const HullPalette kBossPlate{{0.20, 0.14, 0.20}, {0.40, 0.30, 0.42}, {0.70, 0.58, 0.72}, {0.04, 0.02, 0.05}};
 const HullPalette kBossTeal{{0.06, 0.16, 0.18}, {0.16, 0.36, 0.38}, {0.45, 0.70, 0.70}, {0.02, 0.04, 0.05}};
 const HullPalette kBossCrimson{{0.22, 0.05, 0.07}, {0.46, 0.13, 0.15}, {0.78, 0.42, 0.42}, {0.05, 0.01, 0.02}};
+const HullPalette kBossCobalt{{0.05, 0.09, 0.20}, {0.14, 0.22, 0.44}, {0.46, 0.58, 0.84}, {0.02, 0.03, 0.07}};
+const HullPalette kBossBrass{{0.20, 0.15, 0.05}, {0.46, 0.36, 0.15}, {0.80, 0.68, 0.40}, {0.05, 0.04, 0.01}};
 
 void PolyPath(cairo_t* cr, const std::vector<Pt>& pts, double dx, double dy, double sx, double sy) {
   for (size_t i = 0; i < pts.size(); ++i) {

@@ -29,6 +29,8 @@ extern const HullPalette kBossArmour;
 extern const HullPalette kBossPlate;
 extern const HullPalette kBossTeal;
 extern const HullPalette kBossCrimson;
+extern const HullPalette kBossCobalt;
+extern const HullPalette kBossBrass;
 
 // A closed path through the points, each moved by (dx, dy) and its x multiplied by sx.
 void PolyPath(cairo_t* cr, const std::vector<Pt>& pts, double dx = 0, double dy = 0, double sx = 1, double sy = 1);

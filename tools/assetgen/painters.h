@@ -43,6 +43,9 @@ void PaintBoss(Canvas& c, int variant);
 // backdrops.cpp
 void PaintBackdrop(Canvas& c, int variant);
 
+// side_panel.cpp
+void PaintSidePanel(Canvas& c, int variant);
+
 // screens.cpp
 void PaintScreen(Canvas& c, int variant);
 

@@ -1,5 +1,6 @@
-// Start-up loading: the handles the catalogue gives, and what one missing picture changes. The missing picture
-// is taken away in a program folder of the test's own: this test program runs again from there.
+// Start-up loading: the handles the catalogue and the pictures after it get, and what one missing picture
+// changes. The missing picture is taken away in a program folder of the test's own: this test program runs again
+// from there.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "game/picture_catalogue.h"
@@ -24,7 +26,8 @@ namespace {
 using LoadAssetsTest = HeadlessTest;
 
 constexpr const char* kMissingVariable = "ZANTOREX_MISSING_PICTURE";
-constexpr const char* kMissingPicture = "VAL404";
+// One picture of the catalogue and one loaded after it.
+constexpr const char* kMissingPictures[] = {"VAL404", "SIDEPNL"};
 
 TEST_F(LoadAssetsTest, HandlesFollowTheCatalogueAndTheTitleComesFirst) {
   gScene = 7;
@@ -34,6 +37,9 @@ TEST_F(LoadAssetsTest, HandlesFollowTheCatalogueAndTheTitleComesFirst) {
   const std::pair<const int32_t*, int32_t> handles[] = {
       {&gImgZbak1b, 4},   {&gImgMyme1, 12},   {&gImgMymy, 15},    {&gImgVal402A, 101},
       {&gImgVal402B, 102}, {&gImgZfire1, 144}, {&gImgBback1s, 145}, {&gImgContinu1, 153},
+      // After the catalogue, in their own order.
+      {&gImgBoss4Body, 154}, {&gImgBackdropScene4, 155}, {&gImgSidePanels, 156}, {&gImgBoss9Body, 157},
+      {&gImgBackdropScene7, 158},
   };
   for (const auto& [handle, want] : handles) EXPECT_EQ(*handle, want);
   EXPECT_EQ(gScene, 1);
@@ -50,6 +56,10 @@ TEST_F(LoadAssetsTest, ChildWithOnePictureMissing) {
     const PictureEntry& entry = kPictureCatalogue[i];
     EXPECT_EQ(*entry.handle, std::string(entry.file) == missing ? 0 : i + 4) << entry.file;
   }
+  for (int i = 0; i < static_cast<int>(std::size(kPicturesAfterCatalogue)); ++i) {
+    const PictureEntry& entry = kPicturesAfterCatalogue[i];
+    EXPECT_EQ(*entry.handle, std::string(entry.file) == missing ? 0 : 4 + kPictureTotal + i) << entry.file;
+  }
   ASSERT_EQ(plat::headless::Boxes().size(), 1u);
   EXPECT_EQ(plat::headless::Boxes()[0].text, "zoDraw::LoadObject : BMPファイルを読み込めません");
   EXPECT_GE(gSndShot, 0);
@@ -58,13 +68,14 @@ TEST_F(LoadAssetsTest, ChildWithOnePictureMissing) {
   EXPECT_EQ(gHiScore, 500);
 }
 
-TEST(LoadAssetsMissing, MissingPictureLeavesItsHandle0AndTheRestInPlace) {
+// Runs this test program again from a program folder that lacks `missing`, as the child test above.
+void RunWithPictureMissing(const std::string& missing) {
   const fs::path bin = plat::ProgramDir();
   const fs::path folder = bin / ("missing-picture-" + std::to_string(getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder / "IMAGE");
   for (const auto& file : fs::directory_iterator(bin / "IMAGE")) {
-    if (file.path().stem() != kMissingPicture) fs::create_symlink(file.path(), folder / "IMAGE" / file.path().filename());
+    if (file.path().stem() != missing) fs::create_symlink(file.path(), folder / "IMAGE" / file.path().filename());
   }
   fs::create_directory_symlink(bin / "SOUND", folder / "SOUND");
   fs::create_directory_symlink(bin / "MIDI", folder / "MIDI");
@@ -75,7 +86,7 @@ TEST(LoadAssetsMissing, MissingPictureLeavesItsHandle0AndTheRestInPlace) {
   fs::create_hard_link(self, copy, linkError);
   if (linkError) fs::copy_file(self, copy);
 
-  const std::string command = std::string(kMissingVariable) + "=" + kMissingPicture + " " + copy.string() +
+  const std::string command = std::string(kMissingVariable) + "=" + missing + " " + copy.string() +
                               " --gtest_filter=LoadAssetsTest.ChildWithOnePictureMissing 2>&1";
   std::string output;
   FILE* child = popen(command.c_str(), "r");
@@ -86,6 +97,13 @@ TEST(LoadAssetsMissing, MissingPictureLeavesItsHandle0AndTheRestInPlace) {
   fs::remove_all(folder);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
   EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+}
+
+TEST(LoadAssetsMissing, MissingPictureLeavesItsHandle0AndTheRestInPlace) {
+  for (const char* missing : kMissingPictures) {
+    SCOPED_TRACE(missing);
+    RunWithPictureMissing(missing);
+  }
 }
 
 }  // namespace

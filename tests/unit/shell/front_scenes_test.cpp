@@ -1,6 +1,7 @@
 // The title, the start menu and the speed select, one frame at a time.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "engine/draw/present.h"
@@ -126,7 +127,8 @@ TEST_F(FrontSceneTest, EveryVisitOfTheMenuReloadsTheShipIntoItsOwnRecord) {
   EXPECT_EQ(gImgMyme1, 12);
   EXPECT_NE(zoDraw::ObjectSurface(gImgMyme1), nullptr);
   EXPECT_EQ(gObjects[gImgMyme1].name, "IMAGE/MYME1.BMP");
-  for (int handle = 4 + kPictureTotal; handle < kObjectCount; ++handle) {
+  for (int handle = 4 + kPictureTotal + static_cast<int>(std::size(kPicturesAfterCatalogue)); handle < kObjectCount;
+       ++handle) {
     ASSERT_TRUE(gObjects[handle].name.empty()) << "record " << handle << " was taken";
   }
   EXPECT_TRUE(plat::headless::Boxes().empty());

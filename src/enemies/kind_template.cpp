@@ -40,7 +40,7 @@ int32_t& SpinAngle(Slot& s) {
 
 // Puts a free slot into play; a live one (flying or exploding) is left alone.
 template <typename Slot>
-void SpawnOne(Slot& s, size_t i, const KindRow& row) {
+void SpawnOne(Slot& s, size_t i, const EnemyKindRow& row) {
   if (s.alive != 0) return;
   const KindSpawn& spawn = row.spawn;
   if (spawn.x.written) s.x = Pick(spawn.x);
@@ -55,7 +55,7 @@ void SpawnOne(Slot& s, size_t i, const KindRow& row) {
 }
 
 template <typename Slot>
-void Move(std::span<Slot> slots, const KindRow& row) {
+void Move(std::span<Slot> slots, const EnemyKindRow& row) {
   const KindMove& move = row.move;
   const float dt = gFrameSeconds;
   for (size_t i = 0; i < slots.size(); ++i) {
@@ -81,7 +81,7 @@ void Move(std::span<Slot> slots, const KindRow& row) {
 }
 
 template <typename Slot>
-void DrawSprite(Slot& s, int slot, int32_t x, int32_t y, const KindRow& row) {
+void DrawSprite(Slot& s, int slot, int32_t x, int32_t y, const EnemyKindRow& row) {
   const KindSprite& sprite = row.sprite;
   if (sprite.form == SpriteForm::Keyed) {
     BlitCell(Blit::Keyed, x, y, *sprite.picture, sprite.cell);
@@ -113,7 +113,7 @@ void DrawPieces(const KindExplosion& explosion, bool blended, int32_t f, int32_t
 // One drawn frame of the explosion: the pieces of the blend setting, the sound on the first cell of each loop,
 // and after the second loop the slot is freed.
 template <typename Slot>
-void StepExplosion(Slot& s, int slot, int32_t x, int32_t y, const KindRow& row) {
+void StepExplosion(Slot& s, int slot, int32_t x, int32_t y, const EnemyKindRow& row) {
   const KindExplosion& explosion = row.explosion;
   const int32_t f = s.explosionFrame;
   // Two tests of their own: any other setting runs the frames without a picture.
@@ -143,7 +143,7 @@ void StepExplosion(Slot& s, int slot, int32_t x, int32_t y, const KindRow& row) 
 }
 
 template <typename Slot>
-void Draw(std::span<Slot> slots, const KindRow& row) {
+void Draw(std::span<Slot> slots, const EnemyKindRow& row) {
   for (size_t i = 0; i < slots.size(); ++i) {
     Slot& s = slots[i];
     const int32_t x = WholePixel(s.x), y = WholePixel(s.y);
@@ -158,7 +158,7 @@ void Draw(std::span<Slot> slots, const KindRow& row) {
 
 }  // namespace
 
-void SpawnKind(const KindRow& row) {
+void SpawnKind(const EnemyKindRow& row) {
   std::visit(
       [&](auto slots) {
         for (size_t i = 0; i < slots.size(); ++i) SpawnOne(slots[i], i, row);
@@ -166,7 +166,7 @@ void SpawnKind(const KindRow& row) {
       row.slots);
 }
 
-void SpawnKindSlot(const KindRow& row, int slot) {
+void SpawnKindSlot(const EnemyKindRow& row, int slot) {
   std::visit(
       [&](auto slots) {
         if (slot >= 0 && static_cast<size_t>(slot) < slots.size()) {
@@ -176,10 +176,10 @@ void SpawnKindSlot(const KindRow& row, int slot) {
       row.slots);
 }
 
-void MoveKind(const KindRow& row) {
+void MoveKind(const EnemyKindRow& row) {
   std::visit([&](auto slots) { Move(slots, row); }, row.slots);
 }
 
-void DrawKind(const KindRow& row) {
+void DrawKind(const EnemyKindRow& row) {
   std::visit([&](auto slots) { Draw(slots, row); }, row.slots);
 }

@@ -1,7 +1,7 @@
 // The enemy kind template. A kind is a fixed pool of slots and four operations: the spawn fills every free slot
 // with its start position and speeds; the move flies the live slots and frees every slot outside the kind's
 // kill box; the draw shows each slot, or plays the explosion of a slot that has been hit and frees it at the
-// end; the hit (MarkHit) marks one slot. A kind is one KindRow: what its spawn writes, how it moves and where
+// end; the hit (MarkHit) marks one slot. A kind is one EnemyKindRow: what its spawn writes, how it moves and where
 // it is freed, its sprite, its explosion, its lock-on markers, and a hook or two for what a table cannot say.
 #pragma once
 #include <cstdint>
@@ -110,7 +110,7 @@ struct KindHooks {
   void (*drawn)(int slot, int32_t x, int32_t y) = nullptr;  // after the sprite, at its truncated corner
 };
 
-struct KindRow {
+struct EnemyKindRow {
   Kind kind;
   KindSlots slots;
   KindSpawn spawn;
@@ -123,8 +123,8 @@ struct KindRow {
   KindHooks hooks;
 };
 
-void SpawnKind(const KindRow& row);
+void SpawnKind(const EnemyKindRow& row);
 // The spawn of one slot only, if it is free (a test tool's way of putting a single enemy into play).
-void SpawnKindSlot(const KindRow& row, int slot);
-void MoveKind(const KindRow& row);
-void DrawKind(const KindRow& row);
+void SpawnKindSlot(const EnemyKindRow& row, int slot);
+void MoveKind(const EnemyKindRow& row);
+void DrawKind(const EnemyKindRow& row);

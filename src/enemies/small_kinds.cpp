@@ -102,7 +102,7 @@ constexpr KindSprite KeyedSprite(const int32_t* picture, int32_t w, int32_t h) {
 constexpr KindSprite kSpinner = {&gImgSzak6, {0, 0, 79, 79}, SpriteForm::Spinning, 7};
 
 // clang-format off
-constexpr KindRow kSmallKinds[] = {
+constexpr EnemyKindRow kSmallKinds[] = {
     // kind, pool, spawn, move, sprite, sprite needs alive, explosion, explosion needs alive, markers, hooks
     {Kind::Szak10, std::span(gSzak10), Enters(Random(210, 310), -80, kNotWritten, Random(70, 60)), kFalls,
      KeyedSprite(&gImgSzak10, 70, 80), false, Burst(kSzak10Pieces, 10), false, kNoMarkers, {StartFlame, DrawFlame}},
@@ -210,13 +210,13 @@ static_assert(GroupsMatchTheirShooters());
 
 }  // namespace
 
-const KindRow* SmallKindRow(Kind kind) {
+const EnemyKindRow* SmallKindRow(Kind kind) {
   const auto i = static_cast<std::size_t>(kind);
   return i < std::size(kSmallKinds) ? &kSmallKinds[i] : nullptr;
 }
 
 namespace {
-const KindRow& RowOf(Kind kind) { return kSmallKinds[static_cast<int>(kind)]; }
+const EnemyKindRow& RowOf(Kind kind) { return kSmallKinds[static_cast<int>(kind)]; }
 }  // namespace
 
 #define ZANTOREX_SMALL_KIND(name)                              \

@@ -4,9 +4,9 @@
 #include "game/kind.h"
 #include "game/pools/small_kinds.h"
 
-struct KindRow;
+struct EnemyKindRow;
 // The template row of a small kind (Szak10 to Szak9), or nullptr for a kind of another Part.
-const KindRow* SmallKindRow(Kind kind);
+const EnemyKindRow* SmallKindRow(Kind kind);
 
 // The kinds' operations. Each takes an argument it does not read; the hit operations above take the slot.
 void SpawnSzak10(int), MoveSzak10(int), DrawSzak10(int);

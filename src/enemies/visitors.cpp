@@ -58,7 +58,7 @@ std::array<bool, kKindCount> gVisiting{};
 }  // namespace
 
 bool AddVisitor(Kind kind, int slot) {
-  const KindRow* row = SmallKindRow(kind);
+  const EnemyKindRow* row = SmallKindRow(kind);
   if (!row || static_cast<std::size_t>(kind) >= std::size(kVisitorRows)) return false;
   if (slot < 0) {
     SpawnKind(*row);

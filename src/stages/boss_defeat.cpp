@@ -8,6 +8,7 @@
 #include "engine/system.h"
 #include "game/picture_catalogue.h"
 #include "game/stage_end.h"
+#include "game/table_order.h"
 
 namespace {
 
@@ -37,18 +38,19 @@ void StepBlast(Blast& blast, int cell, int lastFrame, int32_t spreadX, int32_t s
 }  // namespace
 
 // clang-format off
-const BossDefeat kBossDefeats[kBossCount] = {
-    // boss           blasts                                   x    big y  small y  next  steps
-    {ViewOf(gBoss2), gBoss2BigBlasts, gBoss2SmallBlasts,       440, 360,   360,     3,    30},
-    {ViewOf(gBoss4), gBoss4BigBlasts, gBoss4SmallBlasts,       440, 280,   280,     5,    30},
-    {ViewOf(gBoss8), gBoss8BigBlasts, gBoss8SmallBlasts,       460, 320,   320,     10,   30},
-    {ViewOf(gBoss5), gBoss5BigBlasts, gBoss5SmallBlasts,       440, 320,   310,     6,    30},
-    {ViewOf(gBoss6), gBoss6BigBlasts, gBoss6SmallBlasts,       380, 320,   320,     8,    30},
-    {ViewOf(gBoss7), gBoss7BigBlasts, gBoss7SmallBlasts,       460, 330,   330,     8,    30},
-    {ViewOf(gBoss3), gBoss3BigBlasts, gBoss3SmallBlasts,       500, 350,   350,     5,    60},
-    {ViewOf(gBoss9), gBoss9BigBlasts, gBoss9SmallBlasts,       480, 320,   320,     10,   60},
+constexpr BossDefeat kBossDefeats[kBossCount] = {
+    // key        boss           blasts                                   x    big y  small y  next  steps
+    {Boss::Boss2, ViewOf(gBoss2), gBoss2BigBlasts, gBoss2SmallBlasts,       440, 360,   360,     3,    30},
+    {Boss::Boss4, ViewOf(gBoss4), gBoss4BigBlasts, gBoss4SmallBlasts,       440, 280,   280,     5,    30},
+    {Boss::Boss8, ViewOf(gBoss8), gBoss8BigBlasts, gBoss8SmallBlasts,       460, 320,   320,     10,   30},
+    {Boss::Boss5, ViewOf(gBoss5), gBoss5BigBlasts, gBoss5SmallBlasts,       440, 320,   310,     6,    30},
+    {Boss::Boss6, ViewOf(gBoss6), gBoss6BigBlasts, gBoss6SmallBlasts,       380, 320,   320,     8,    30},
+    {Boss::Boss7, ViewOf(gBoss7), gBoss7BigBlasts, gBoss7SmallBlasts,       460, 330,   330,     8,    30},
+    {Boss::Boss3, ViewOf(gBoss3), gBoss3BigBlasts, gBoss3SmallBlasts,       500, 350,   350,     5,    60},
+    {Boss::Boss9, ViewOf(gBoss9), gBoss9BigBlasts, gBoss9SmallBlasts,       480, 320,   320,     10,   60},
 };
 // clang-format on
+static_assert(RowsInKeyOrder<&BossDefeat::key>(kBossDefeats, kBossCount));
 
 void DefeatBoss(const BossDefeat& d) {
   const BossView& boss = d.boss;

@@ -23,6 +23,7 @@ constexpr BossView ViewOf(BossState<Ticks>& boss) {
 }
 
 struct BossDefeat {
+  Boss key;
   BossView boss;
   BigBlast* big;  // 8
   SmallBlast* small;  // 6

@@ -5,9 +5,9 @@
 #include "engine/random.h"
 #include "engine/system.h"
 #include "game/bomb_shards.h"
-#include "game/ship_state.h"
 #include "game/object_reset.h"
 #include "game/options.h"
+#include "game/ship_state.h"
 #include "unit/draw/draw_fixture.h"
 
 class EnemyTest : public DrawTest {

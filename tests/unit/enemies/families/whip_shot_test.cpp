@@ -15,9 +15,20 @@ struct Owner {
 Owner gWhipOwner;
 BulletSlot64 gWhipChain[kWhipLinks];
 int32_t gWhipPicture;
-constexpr WhipShotRow kKeptChain = {gWhipChain,  RecordOf<gWhipOwner>(), {85, 10}, WhipSense::Plus,
-                                    kPi / 5.0f,  {163, 171, 178, 184, 188, 191, 193}, 35, 280, false,
-                                    {0, 30, 10, 30}, &gWhipPicture, &gWhipPicture};
+constexpr WhipShotRow kKeptChain = {{PoolOf(gWhipChain),
+                                     RecordOf<gWhipOwner>(),
+                                     {85, 10},
+                                     {&gWhipPicture, {0, 0, 30, 30}},
+                                     {0, 30, 10, 30},
+                                     {30, 800},
+                                     false},
+                                    WhipSense::Plus,
+                                    kPi / 5.0f,
+                                    {163, 171, 178, 184, 188, 191, 193},
+                                    35,
+                                    280,
+                                    false,
+                                    &gWhipPicture};
 
 BulletSlot64 LinkAt(float x, float y) {
   BulletSlot64 link{};
@@ -144,14 +155,13 @@ TEST_F(WhipShotTest, EveryLinkTestsTheShipInsideItsBoxBoundsIncluded) {
     float dx, dy;
     bool hits;
   } const cases[] = {
-      {0, 10, true},  {30, 30, true},   {15, 20, true},   {-0.01f, 20, false},
+      {0, 10, true},       {30, 30, true},     {15, 20, true},      {-0.01f, 20, false},
       {30.01f, 20, false}, {15, 9.99f, false}, {15, 30.01f, false},
   };
   for (const Case& c : cases) {
     for (BulletSlot64& link : gSzak10ShotA[2]) link = LinkAt(300.0f, 300.0f);  // a chain at rest
     // Link 4 has no speed and no drift yet: it stays put, and touching the ship does not remove it.
-    EXPECT_EQ(StrikesShip(gSzak10ShotA[2][4], c.dx, c.dy, [] { MoveSzak10ShotA(0); }), c.hits)
-        << c.dx << "," << c.dy;
+    EXPECT_EQ(StrikesShip(gSzak10ShotA[2][4], c.dx, c.dy, [] { MoveSzak10ShotA(0); }), c.hits) << c.dx << "," << c.dy;
   }
 }
 

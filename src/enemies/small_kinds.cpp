@@ -140,8 +140,10 @@ constexpr std::array<float, kWhipLinks> kDescenderLinkSpeeds = {223, 231, 238, 2
 constexpr float kWhipStart = 2.0f * kPi / 10.0f;
 constexpr WhipShotRow DescenderWhip(GroupPool<BulletSlot64> links, WhipSense sense, float start,
                                     const int32_t* picture) {
-  const BulletGroup<BulletSlot64> group = {links,    SlotsOf<gSzak10>(), {20, 20}, {picture, kCell30},
-                                           kLinkBox, kScreenArea,        false};
+  // clang-format off
+  const BulletGroup<BulletSlot64> group = {
+      links, SlotsOf<gSzak10>(), {20, 20}, {picture, kCell30}, kLinkBox, kScreenArea, false};
+  // clang-format on
   return {group, sense, start, kDescenderLinkSpeeds, 17, 320, true, picture};
 }
 constexpr WhipShotRow kWhips[] = {
@@ -153,8 +155,10 @@ static_assert(EveryWhipHoldsChainsOfSeven(kWhips));
 
 // Straight columns: gone 16 above the top; the ship box starts 14 right of its corner.
 constexpr ColumnShotRow Straight(GroupPool<BulletSlot32> bullets, Shooter shooter, ShooterPoint muzzle) {
-  const BulletGroup<BulletSlot32> group = {bullets,          shooter,   muzzle, {&gImgVal15l, {0, 0, 15, 30}},
-                                           {14, 30, 10, 30}, {16, 800}, true};
+  // clang-format off
+  const BulletGroup<BulletSlot32> group = {
+      bullets, shooter, muzzle, {&gImgVal15l, {0, 0, 15, 30}}, {14, 30, 10, 30}, {16, 800}, true};
+  // clang-format on
   return {group, ColumnSideways::None, 0.0f, Additive};
 }
 constexpr ColumnShotRow kColumns[] = {
@@ -187,8 +191,10 @@ static_assert(EveryGroupFitsItsShooter(kAimed60) && EveryGroupFitsItsShooter(kAi
 // The 3-way spread of Szak9, with the bomb clear; the ship box 14 to 30 across and 24 to 30 down.
 constexpr SpreadShotRow Szak9Spread(GroupPool<BulletSlot32> bullets, SpreadHeading heading, float side,
                                     RandomSpeed fall) {
-  const BulletGroup<BulletSlot32> group = {bullets,          SlotsOf<gSzak9>(), {22, 50}, {&gImgVal13, {0, 0, 16, 16}},
-                                           {14, 30, 24, 30}, {16, 800},         true};
+  // clang-format off
+  const BulletGroup<BulletSlot32> group = {
+      bullets, SlotsOf<gSzak9>(), {22, 50}, {&gImgVal13, {0, 0, 16, 16}}, {14, 30, 24, 30}, {16, 800}, true};
+  // clang-format on
   return {group, heading, side, fall, 0};
 }
 constexpr SpreadShotRow kSpreads[] = {

@@ -2,28 +2,21 @@
 
 #include <cmath>
 
+#include "enemies/families/bound_fire.h"
 #include "enemies/sprite_blit.h"
 #include "engine/draw/rotate.h"
 #include "engine/system.h"
 
 template <typename Record>
 void FireAimedShot(const AimedShotRow<Record>& row) {
-  const BulletGroup<Record>& group = row.group;
-  for (int i = 0; i < group.shooter.count; ++i) {
-    for (Record& b : group.OfShooter(i)) {
-      if (b.active != 0) continue;
-      b.active = 1;
-      const ShooterPoint at = MuzzlePoint(group.shooter, i, group.muzzle);
-      b.x = at.x;
-      b.y = at.y;
-      b.x0 = b.x;
-      b.y0 = b.y;
-      b.speed = PickSpeed(row.speed);
-      b.dx = (gPlayerX + row.aim) - b.x;
-      b.dy = (gPlayerY + row.aim) - b.y;
-      b.angle = AimAngle(b.dx, b.dy);
-    }
-  }
+  FireFreeRecords(row.group, [&](Record& b, int) {
+    b.x0 = b.x;
+    b.y0 = b.y;
+    b.speed = PickSpeed(row.speed);
+    b.dx = (gPlayerX + row.aim) - b.x;
+    b.dy = (gPlayerY + row.aim) - b.y;
+    b.angle = AimAngle(b.dx, b.dy);
+  });
 }
 
 template <typename Record>

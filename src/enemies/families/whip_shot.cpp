@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "enemies/families/bound_fire.h"
 #include "engine/draw/rotate.h"
 #include "engine/system.h"
 
@@ -43,23 +44,13 @@ void Fly(BulletSlot64& link, int j, const WhipShotRow& row) {
 }  // namespace
 
 void FireWhipShot(const WhipShotRow& row) {
-  const BulletGroup<BulletSlot64>& group = row.group;
-  for (int i = 0; i < group.shooter.count; ++i) {
-    const std::span<BulletSlot64> chain = group.OfShooter(i);
-    for (int j = 0; j < kWhipLinks; ++j) {
-      BulletSlot64& link = chain[static_cast<std::size_t>(j)];
-      if (link.active != 0) continue;
-      link.active = 1;
-      link.turnTimer = 0.0f;
-      link.angle = row.startAngle;
-      link.driftX = 0.0f;
-      link.driftY = 0.0f;
-      const ShooterPoint at = MuzzlePoint(group.shooter, i, group.muzzle);
-      link.x = at.x;
-      link.y = at.y;
-      link.speed = row.speeds[static_cast<std::size_t>(j)];
-    }
-  }
+  FireFreeRecords(row.group, [&](BulletSlot64& link, int j) {
+    link.turnTimer = 0.0f;
+    link.angle = row.startAngle;
+    link.driftX = 0.0f;
+    link.driftY = 0.0f;
+    link.speed = row.speeds[static_cast<std::size_t>(j)];
+  });
 }
 
 void MoveWhipShot(const WhipShotRow& row) {

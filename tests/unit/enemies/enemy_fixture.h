@@ -10,6 +10,12 @@
 #include "game/ship_state.h"
 #include "unit/draw/draw_fixture.h"
 
+// The shooter of the groups that a test builds: one record that stands wherever the test puts it.
+struct TestShooter {
+  float x, y;
+};
+inline TestShooter gTestShooter;
+
 class EnemyTest : public DrawTest {
  protected:
   static constexpr float kFrame = 1.0f / 60.0f;

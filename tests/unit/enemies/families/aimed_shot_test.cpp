@@ -9,23 +9,16 @@
 
 namespace {
 
-struct Owner {
-  float x, y;
-};
-Owner gAimedOwner;
 BulletSlot60 gAimedBullet[1];
 int32_t gAimedStrip;
-constexpr AimedShotRow<BulletSlot60> kFormationForm = {{PoolOf(gAimedBullet),
-                                                        RecordOf<gAimedOwner>(),
-                                                        {42, 50},
-                                                        {&gAimedStrip, {0, 0, 16, 16}},
-                                                        {14, 30, 24, 30},
-                                                        {16, 620},
-                                                        true},
-                                                       22.0f,
-                                                       {210, 100},
-                                                       AimedDraw::Animated,
-                                                       24};
+// The formations' form: aimed 22 into the ship, gone 16 past the left or top edge or beyond x 620, drawn from an
+// animated strip of 24 cells.
+// clang-format off
+constexpr BulletGroup<BulletSlot60> kFormationGroup = {
+    PoolOf(gAimedBullet), RecordOf<gTestShooter>(), {42, 50}, {&gAimedStrip, {0, 0, 16, 16}}, {14, 30, 24, 30},
+    {16, 620}, true};
+// clang-format on
+constexpr AimedShotRow<BulletSlot60> kFormationForm = {kFormationGroup, 22.0f, {210, 100}, AimedDraw::Animated, 24};
 
 class AimedShotTest : public EnemyTest {
  protected:

@@ -6,33 +6,25 @@
 
 namespace {
 
-struct Owner {
-  float x, y;
-};
-Owner gColumnOwner;
 BulletSlot32 gColumnRows[1][5];
 BulletSlot32 (&gColumnRow)[5] = gColumnRows[0];
 int32_t gColumnPicture;
 
 // The slanting form's values: gone 30 above the top, the ship box from the ship's corner, the right-hand cell.
 ColumnShotRow TestRow(ColumnSideways sideways, float side) {
-  return {{PoolOf(gColumnRows),
-           RecordOf<gColumnOwner>(),
-           {50, 50},
-           {&gColumnPicture, {30, 0, 60, 30}},
-           {0, 30, 10, 30},
-           {30, 800},
-           true},
-          sideways,
-          side,
-          Blit::Additive};
+  // clang-format off
+  const BulletGroup<BulletSlot32> group = {
+      PoolOf(gColumnRows), RecordOf<gTestShooter>(), {50, 50}, {&gColumnPicture, {30, 0, 60, 30}}, {0, 30, 10, 30},
+      {30, 800}, true};
+  // clang-format on
+  return {group, sideways, side, Blit::Additive};
 }
 
 class ColumnShotTest : public EnemyTest {
  protected:
   void SetUp() override {
     EnemyTest::SetUp();
-    gColumnOwner = {300.0f, 100.0f};
+    gTestShooter = {300.0f, 100.0f};
     for (BulletSlot32& b : gColumnRow) b = {};
     gPlayerX = 200.0f;
   }

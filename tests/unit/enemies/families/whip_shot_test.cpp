@@ -8,27 +8,16 @@
 
 namespace {
 
-// A single chain fired from a heavy-like record, in the form that leaves cleared links where they were.
-struct Owner {
-  float x, y;
-};
-Owner gWhipOwner;
 BulletSlot64 gWhipChain[kWhipLinks];
 int32_t gWhipPicture;
-constexpr WhipShotRow kKeptChain = {{PoolOf(gWhipChain),
-                                     RecordOf<gWhipOwner>(),
-                                     {85, 10},
-                                     {&gWhipPicture, {0, 0, 30, 30}},
-                                     {0, 30, 10, 30},
-                                     {30, 800},
-                                     false},
-                                    WhipSense::Plus,
-                                    kPi / 5.0f,
-                                    {163, 171, 178, 184, 188, 191, 193},
-                                    35,
-                                    280,
-                                    false,
-                                    &gWhipPicture};
+// A single chain fired from a heavy-like record, in the form that leaves cleared links where they were.
+// clang-format off
+constexpr BulletGroup<BulletSlot64> kChainGroup = {
+    PoolOf(gWhipChain), RecordOf<gTestShooter>(), {85, 10}, {&gWhipPicture, {0, 0, 30, 30}}, {0, 30, 10, 30},
+    {30, 800}, false};
+constexpr WhipShotRow kKeptChain = {
+    kChainGroup, WhipSense::Plus, kPi / 5.0f, {163, 171, 178, 184, 188, 191, 193}, 35, 280, false, &gWhipPicture};
+// clang-format on
 
 BulletSlot64 LinkAt(float x, float y) {
   BulletSlot64 link{};
@@ -174,7 +163,7 @@ TEST_F(WhipShotTest, TheBombDoesNotClearWhips) {
 }
 
 TEST_F(WhipShotTest, SingleChainHeadDrawsItsOwnPictureAndClearedLinksStayWhereTheyWere) {
-  gWhipOwner = {300.0f, 200.0f};
+  gTestShooter = {300.0f, 200.0f};
   FireWhipShot(kKeptChain);
   EXPECT_FLOAT_EQ(gWhipChain[0].x, 385.0f);
   EXPECT_FLOAT_EQ(gWhipChain[6].speed, 193.0f);

@@ -5,6 +5,7 @@
 
 #include "enemies/kind_template.h"
 #include "enemies/small_kinds.h"
+#include "game/table_order.h"
 
 namespace {
 
@@ -50,13 +51,8 @@ constexpr VisitorRow kVisitorRows[] = {
     {Kind::Szak9, MoveSzak9, DrawSzak9, kSzak9Groups},
 };
 
-consteval bool RowsFollowTheKindOrder() {
-  for (std::size_t i = 0; i < std::size(kVisitorRows); ++i) {
-    if (static_cast<std::size_t>(kVisitorRows[i].kind) != i) return false;
-  }
-  return true;
-}
-static_assert(RowsFollowTheKindOrder());
+// The kinds from Szak10 on, in their order.
+static_assert(RowsInKeyOrder<&VisitorRow::kind>(kVisitorRows));
 
 std::array<bool, kKindCount> gVisiting{};
 

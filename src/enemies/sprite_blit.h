@@ -27,14 +27,5 @@ constexpr Cell StripCell(int32_t n, const Cell& first) {
   return {first.left + shift, first.top, first.right + shift, first.bottom};
 }
 
-// An animation counter as a cell of a strip of `cells` cells. The counters start from the object reset's
-// random frame, which can lie past the end of a short strip: such a counter wraps instead of reading beyond
-// the picture.
-constexpr int32_t WrapCell(int32_t frame, int32_t cells) {
-  if (cells <= 0) return 0;
-  const int32_t n = frame % cells;
-  return n < 0 ? n + cells : n;
-}
-
 // Draws the cell of the picture with its top-left corner at (x, y), clipped to the play field.
 void BlitCell(Blit blit, int32_t x, int32_t y, int32_t picture, const Cell& cell);

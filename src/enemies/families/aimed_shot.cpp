@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "enemies/families/bound_fire.h"
+#include "enemies/families/family_common.h"
 #include "enemies/sprite_blit.h"
 #include "engine/draw/rotate.h"
 #include "engine/system.h"
@@ -45,7 +46,7 @@ void DrawAimedShot(const AimedShotRow<Record>& row) {
                          cell.left, cell.top, cell.right, cell.bottom);
       continue;
     }
-    BlitCell(Blit::Additive, x, y, *group.picture.handle, StripCell(WrapCell(b.frame, row.cells), cell));
+    BlitCell(Blit::Additive, x, y, *group.picture.handle, StripCell(CellOfFrame(b.frame, row.cells), cell));
     b.frame = b.frame + 1;
     if (b.frame >= row.cells) b.frame = 0;
   }

@@ -28,7 +28,7 @@ void FireFreeRecords(const BulletGroup<Record>& group, Start&& start) {
 // margin or below the field (its sides are never tested), or under the bomb where the group has the bomb clear;
 // then the ship test.
 template <typename Record>
-void EndFall(Record& r, const BulletGroup<Record>& group) {
+void EndFallWithMargin(Record& r, const BulletGroup<Record>& group) {
   if (r.y + group.bounds.margin < 0.0f || BelowField(r.y) || BombClears(group.bombClear)) ParkBullet(r);
   TestShip(r.x, r.y, group.shipBox);
 }

@@ -21,7 +21,7 @@ void MoveColumnShot(const ColumnShotRow& row) {
       b.y = b.y + b.vy * dt;
       if (row.sideways != ColumnSideways::None) b.x = b.x + b.vx * dt;
     }
-    EndFall(b, row.group);
+    EndFallWithMargin(b, row.group);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "enemies/families/spread_shot.h"
 
 #include "enemies/families/bound_fire.h"
+#include "enemies/families/family_common.h"
 #include "engine/system.h"
 
 void FireSpreadShot(const SpreadShotRow& row) {
@@ -18,7 +19,7 @@ void MoveSpreadShot(const SpreadShotRow& row) {
       if (row.heading == SpreadHeading::Left) b.x = b.x - b.vx * dt;
       if (row.heading == SpreadHeading::Right) b.x = b.x + b.vx * dt;
     }
-    EndFall(b, row.group);
+    EndFallWithMargin(b, row.group);
   }
 }
 
@@ -26,7 +27,7 @@ void DrawSpreadShot(const SpreadShotRow& row) {
   const BulletGroup<BulletSlot32>& group = row.group;
   for (BulletSlot32& b : group.pool.records) {
     if (b.active == 0) continue;
-    const int32_t n = row.cells > 0 ? WrapCell(b.frame, row.cells) : 0;
+    const int32_t n = row.cells > 0 ? CellOfFrame(b.frame, row.cells) : 0;
     BlitCell(Blit::Additive, WholePixel(b.x), WholePixel(b.y), *group.picture.handle, StripCell(n, group.picture.cell));
     if (row.cells > 0) {
       b.frame = b.frame + 1;

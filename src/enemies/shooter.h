@@ -46,3 +46,9 @@ constexpr Shooter SlotOf() {
   static_assert(Slot >= 0 && Slot < static_cast<int>(std::size(Pool)));
   return {shooter_detail::OneSlotPoint<Pool, Slot>, 1};
 }
+
+// Where shooter slot `slot` fires from now: its top-left corner plus the group's muzzle offset.
+inline ShooterPoint MuzzlePoint(const Shooter& shooter, int slot, const ShooterPoint& muzzle) {
+  const ShooterPoint at = shooter.at(slot);
+  return {at.x + muzzle.x, at.y + muzzle.y};
+}

@@ -10,6 +10,8 @@
 //   at F activate | deactivate | close | scene N
 //   at F song-ended                      the song's end, as the sound device reports it (a looping song restarts)
 //   at F hit                             the ship is struck, as by an enemy bullet
+//   at F spawn KIND [SLOT]               puts an enemy kind (Szak10...) into play in whatever stage runs, every
+//                                        free slot or only SLOT; from then on the stage flies it and its bullets
 // KEY is a number (virtual-key code) or a name: Enter Esc Space Left Right Up Down Shift Ctrl Alt F1..F12 A..Z 0..9.
 // With ZANTOREX_UPDATE_EXPECTED=1 in the environment, --expect writes the file instead of comparing.
 #include <cctype>
@@ -22,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "enemies/visitors.h"
 #include "engine/system.h"
 #include "game/bosses.h"
 #include "game/score.h"
@@ -38,6 +41,8 @@ struct Action {
   plat::Event event;
   int forceScene = 0;  // 'scene N' sets the scene instead of sending an event
   bool hitShip = false;
+  int spawnKind = -1;  // 'spawn KIND [SLOT]'
+  int spawnSlot = -1;
 };
 
 struct Options {
@@ -156,6 +161,15 @@ void ParseScript(const std::string& path, Options& fromScript) {
       Action action;
       action.hitShip = true;
       gActions.emplace(frame, action);
+    } else if (what == "spawn") {
+      Action action;
+      if (!(words >> arg)) Fail(where + "expected 'spawn KIND [SLOT]'");
+      for (int k = 0; k < kKindCount; ++k) {
+        if (arg == kKindNames[k]) action.spawnKind = k;
+      }
+      if (action.spawnKind < 0) Fail(where + "unknown kind '" + arg + "'");
+      if (!(words >> action.spawnSlot)) action.spawnSlot = -1;
+      gActions.emplace(frame, action);
     } else if (what == "scene") {
       Action action;
       if (!(words >> action.forceScene)) Fail(where + "expected 'scene N'");
@@ -175,6 +189,10 @@ void QueueThrough(long frame) {
       gPrevScene = 0;
     } else if (action.hitShip) {
       gPlayerAlive = 0;
+    } else if (action.spawnKind >= 0) {
+      if (!AddVisitor(static_cast<Kind>(action.spawnKind), action.spawnSlot)) {
+        Fail(std::string("kind ") + kKindNames[action.spawnKind] + " cannot be spawned yet");
+      }
     } else {
       plat::headless::Push(action.event);
     }

@@ -22,6 +22,10 @@ template <auto& Record>
 ShooterPoint RecordPoint(int) {
   return {Record.x, Record.y};
 }
+template <auto& Pool, int Slot>
+ShooterPoint OneSlotPoint(int) {
+  return {Pool[Slot].x, Pool[Slot].y};
+}
 }  // namespace shooter_detail
 
 // The slots of a kind's pool, e.g. SlotsOf<gSzak10>().
@@ -34,4 +38,17 @@ constexpr Shooter SlotsOf() {
 template <auto& Record>
 constexpr Shooter RecordOf() {
   return {shooter_detail::RecordPoint<Record>, 1};
+}
+
+// One slot of a kind's pool, e.g. SlotOf<gSzak30A, 0>() for a group that only ship 0 of a formation fires.
+template <auto& Pool, int Slot>
+constexpr Shooter SlotOf() {
+  static_assert(Slot >= 0 && Slot < static_cast<int>(std::size(Pool)));
+  return {shooter_detail::OneSlotPoint<Pool, Slot>, 1};
+}
+
+// Where shooter slot `slot` fires from now: its top-left corner plus the group's muzzle offset.
+inline ShooterPoint MuzzlePoint(const Shooter& shooter, int slot, const ShooterPoint& muzzle) {
+  const ShooterPoint at = shooter.at(slot);
+  return {at.x + muzzle.x, at.y + muzzle.y};
 }

@@ -13,6 +13,7 @@
 #include "game/pools/gunships.h"
 #include "game/pools/side_crossers.h"
 #include "game/score.h"
+#include "game/table_order.h"
 #include "game/whole_pixels.h"
 #include "player/bomb_burst.h"
 #include "player/ship.h"
@@ -22,23 +23,26 @@ namespace {
 
 constexpr int kBeamTargets = 3;
 
+enum Member { kSzak6D, kSzak6E, kSzak13A, kSzak13B, kMemberCount };
+
 struct BeamMember {
+  Member member;
   Kind kind;
   std::span<HomingSlot[kBeamStreamPlaces], kBeamTargets> beams;
   std::span<LockMarker, kBeamTargets> markers;
-  int firstTimer;      // the kind's three counters in gBeamStreamTimers
-  float bendSide;      // 1 bends left along the bend table, -1 mirrors it to the right
-  bool turnsOnSpawn;   // Szak6D's beams take the opposite heading on every new start
+  int firstTimer;     // the kind's three counters in gBeamStreamTimers
+  float bendSide;     // 1 bends left along the bend table, -1 mirrors it to the right
+  bool turnsOnSpawn;  // Szak6D's beams take the opposite heading on every new start
 };
 
-enum Member { kSzak6D, kSzak6E, kSzak13A, kSzak13B };
 constexpr float kLeft = 1.0f, kRight = -1.0f;
 constexpr BeamMember kBeamMembers[] = {
-    {Kind::Szak6D, gHomingBeamsSzak6D, gSzak6DLock, 0, kLeft, true},
-    {Kind::Szak6E, gHomingBeamsSzak6E, gSzak6ELock, 3, kRight, false},
-    {Kind::Szak13A, gHomingBeamsSzak13A, gSzak13ALock, 6, kLeft, false},
-    {Kind::Szak13B, gHomingBeamsSzak13B, gSzak13BLock, 9, kRight, false},
+    {kSzak6D, Kind::Szak6D, gHomingBeamsSzak6D, gSzak6DLock, 0, kLeft, true},
+    {kSzak6E, Kind::Szak6E, gHomingBeamsSzak6E, gSzak6ELock, 3, kRight, false},
+    {kSzak13A, Kind::Szak13A, gHomingBeamsSzak13A, gSzak13ALock, 6, kLeft, false},
+    {kSzak13B, Kind::Szak13B, gHomingBeamsSzak13B, gSzak13BLock, 9, kRight, false},
 };
+static_assert(RowsInKeyOrder<&BeamMember::member>(kBeamMembers, kMemberCount));
 
 // The bend: while the beam's timer lies in a window (both ends included) it steps this far each frame; between
 // windows it stands still for the frame.

@@ -6,9 +6,9 @@
 #include "engine/random.h"
 #include "engine/sound/sound.h"
 #include "engine/system.h"
-#include "game/object_reset.h"
 #include "game/picture_catalogue.h"
-#include "game/scene.h"
+#include "game/stage_end.h"
+#include "game/table_order.h"
 
 namespace {
 
@@ -21,7 +21,6 @@ constexpr int kSmallBlasts = static_cast<int>(std::size(gBoss2SmallBlasts));
 // The death timer runs at 10 a second: the music stops between 5 and 6 seconds, the scene ends after 7.
 constexpr float kDeathTimerRate = 10.0f;
 constexpr float kMusicStopFrom = 50.0f, kMusicStopTo = 60.0f, kDefeatEnd = 70.0f;
-constexpr int kBreakUpTransition = 3;
 
 // Each blast is drawn where the previous step put it, then animates and jumps to a new random spot.
 template <typename Blast>
@@ -39,18 +38,19 @@ void StepBlast(Blast& blast, int cell, int lastFrame, int32_t spreadX, int32_t s
 }  // namespace
 
 // clang-format off
-const BossDefeat kBossDefeats[kBossCount] = {
-    // boss           blasts                                   x    big y  small y  next  steps
-    {ViewOf(gBoss2), gBoss2BigBlasts, gBoss2SmallBlasts,       440, 360,   360,     3,    30},
-    {ViewOf(gBoss4), gBoss4BigBlasts, gBoss4SmallBlasts,       440, 280,   280,     5,    30},
-    {ViewOf(gBoss8), gBoss8BigBlasts, gBoss8SmallBlasts,       460, 320,   320,     10,   30},
-    {ViewOf(gBoss5), gBoss5BigBlasts, gBoss5SmallBlasts,       440, 320,   310,     6,    30},
-    {ViewOf(gBoss6), gBoss6BigBlasts, gBoss6SmallBlasts,       380, 320,   320,     8,    30},
-    {ViewOf(gBoss7), gBoss7BigBlasts, gBoss7SmallBlasts,       460, 330,   330,     8,    30},
-    {ViewOf(gBoss3), gBoss3BigBlasts, gBoss3SmallBlasts,       500, 350,   350,     5,    60},
-    {ViewOf(gBoss9), gBoss9BigBlasts, gBoss9SmallBlasts,       480, 320,   320,     10,   60},
+constexpr BossDefeat kBossDefeats[kBossCount] = {
+    // key        boss           blasts                                   x    big y  small y  next  steps
+    {Boss::Boss2, ViewOf(gBoss2), gBoss2BigBlasts, gBoss2SmallBlasts,       440, 360,   360,     3,    30},
+    {Boss::Boss4, ViewOf(gBoss4), gBoss4BigBlasts, gBoss4SmallBlasts,       440, 280,   280,     5,    30},
+    {Boss::Boss8, ViewOf(gBoss8), gBoss8BigBlasts, gBoss8SmallBlasts,       460, 320,   320,     10,   30},
+    {Boss::Boss5, ViewOf(gBoss5), gBoss5BigBlasts, gBoss5SmallBlasts,       440, 320,   310,     6,    30},
+    {Boss::Boss6, ViewOf(gBoss6), gBoss6BigBlasts, gBoss6SmallBlasts,       380, 320,   320,     8,    30},
+    {Boss::Boss7, ViewOf(gBoss7), gBoss7BigBlasts, gBoss7SmallBlasts,       460, 330,   330,     8,    30},
+    {Boss::Boss3, ViewOf(gBoss3), gBoss3BigBlasts, gBoss3SmallBlasts,       500, 350,   350,     5,    60},
+    {Boss::Boss9, ViewOf(gBoss9), gBoss9BigBlasts, gBoss9SmallBlasts,       480, 320,   320,     10,   60},
 };
 // clang-format on
+static_assert(RowsInKeyOrder<&BossDefeat::key>(kBossDefeats, kBossCount));
 
 void DefeatBoss(const BossDefeat& d) {
   const BossView& boss = d.boss;
@@ -64,13 +64,9 @@ void DefeatBoss(const BossDefeat& d) {
   zoSound::Play(gSndBom, -1);
   *boss.deathTimer += kDeathTimerRate * gFrameSeconds;
   if (*boss.deathTimer > kMusicStopFrom && *boss.deathTimer < kMusicStopTo) zoSound::StopMidi();
-  if (*boss.deathTimer > kDefeatEnd) {
-    // In the middle of the frame: the rest of it runs on with every pool parked, and its present already
-    // lays the transition's first step over it.
-    ResetObjectsA();
-    ResetObjectsB();
-    ChangeScene(d.nextScene, kBreakUpTransition, d.wipeSteps);
-  }
+  // In the middle of the frame: the rest of it runs on with every pool parked, and its present already lays
+  // the transition's first step over it.
+  if (*boss.deathTimer > kDefeatEnd) EndStage(d.nextScene, d.wipeSteps);
 }
 
 void DefeatBoss2() { DefeatBoss(kBossDefeats[static_cast<int>(Boss::Boss2)]); }

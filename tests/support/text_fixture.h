@@ -8,6 +8,7 @@
 #include "engine/draw/surface.h"
 #include "engine/text/text.h"
 #include "platform/font.h"
+#include "platform/headless.h"
 #include "support/headless_fixture.h"
 
 // VL Gothic (fonts-vlgothic): at a 12-pixel cell every half-width character is 6 pixels wide, every
@@ -31,7 +32,8 @@ class CanvasTest : public HeadlessTest {
   static int Count(uint16_t pixel) {
     const zoDraw::PixelView view = zoDraw::BackBufferView();
     int n = 0;
-    for (int y = 0; y < view.height; ++y) n += static_cast<int>(std::count(view.Row(y), view.Row(y) + view.width, pixel));
+    for (int y = 0; y < view.height; ++y)
+      n += static_cast<int>(std::count(view.Row(y), view.Row(y) + view.width, pixel));
     return n;
   }
 

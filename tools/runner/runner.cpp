@@ -8,8 +8,11 @@
 //   frames N | every N | seed N          the same as the options (options given on the command line win)
 //   at F down KEY | up KEY | tap KEY     key events before frame F (tap: down before F, up before F+1)
 //   at F mouse X Y | lbutton down|up | rbutton down|up | ldouble | rdouble
-//   at F activate | deactivate | close | song-ended | scene N
+//   at F activate | deactivate | close | scene N
+//   at F song-ended                      the song's end, as the sound device reports it (a looping song restarts)
 //   at F hit                             the ship is struck, as by an enemy bullet
+//   at F spawn KIND [SLOT]               puts an enemy kind (Szak10...) into play in whatever stage runs, every
+//                                        free slot or only SLOT; from then on the stage flies it and its bullets
 // KEY is a number (virtual-key code) or a name: Enter Esc Space Left Right Up Down Shift Ctrl Alt F1..F12 A..Z 0..9.
 // With ZANTOREX_UPDATE_EXPECTED=1 in the environment, --expect writes the file instead of comparing.
 #include <cctype>
@@ -22,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "enemies/visitors.h"
 #include "engine/system.h"
 #include "game/bosses.h"
 #include "game/score.h"
@@ -38,6 +42,8 @@ struct Action {
   plat::Event event;
   int forceScene = 0;  // 'scene N' sets the scene instead of sending an event
   bool hitShip = false;
+  int spawnKind = -1;  // 'spawn KIND [SLOT]'
+  int spawnSlot = -1;
 };
 
 struct Options {
@@ -64,9 +70,8 @@ std::vector<std::string> gLines;
 
 int ParseKey(const std::string& name) {
   static const std::map<std::string, int> kNames = {
-      {"enter", vk::kEnter}, {"esc", vk::kEscape},  {"space", vk::kSpace}, {"left", vk::kLeft},
-      {"right", vk::kRight}, {"up", vk::kUp},       {"down", vk::kDown},   {"shift", vk::kShift},
-      {"ctrl", vk::kControl}, {"alt", vk::kAlt},
+      {"enter", vk::kEnter}, {"esc", vk::kEscape}, {"space", vk::kSpace}, {"left", vk::kLeft},    {"right", vk::kRight},
+      {"up", vk::kUp},       {"down", vk::kDown},  {"shift", vk::kShift}, {"ctrl", vk::kControl}, {"alt", vk::kAlt},
   };
   std::string lower;
   for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -104,9 +109,18 @@ void ParseScript(const std::string& path, Options& fromScript) {
     std::string word;
     if (!(words >> word)) continue;
     const std::string where = path + ":" + std::to_string(lineNumber) + ": ";
-    if (word == "frames") { words >> fromScript.frames; continue; }
-    if (word == "every") { words >> fromScript.every; continue; }
-    if (word == "seed") { words >> fromScript.seed; continue; }
+    if (word == "frames") {
+      words >> fromScript.frames;
+      continue;
+    }
+    if (word == "every") {
+      words >> fromScript.every;
+      continue;
+    }
+    if (word == "seed") {
+      words >> fromScript.seed;
+      continue;
+    }
     if (word != "at") Fail(where + "expected 'at', 'frames', 'every' or 'seed'");
     long frame = 0;
     std::string what;
@@ -148,6 +162,15 @@ void ParseScript(const std::string& path, Options& fromScript) {
       Action action;
       action.hitShip = true;
       gActions.emplace(frame, action);
+    } else if (what == "spawn") {
+      Action action;
+      if (!(words >> arg)) Fail(where + "expected 'spawn KIND [SLOT]'");
+      for (int k = 0; k < kKindCount; ++k) {
+        if (arg == kKindNames[k]) action.spawnKind = k;
+      }
+      if (action.spawnKind < 0) Fail(where + "unknown kind '" + arg + "'");
+      if (!(words >> action.spawnSlot)) action.spawnSlot = -1;
+      gActions.emplace(frame, action);
     } else if (what == "scene") {
       Action action;
       if (!(words >> action.forceScene)) Fail(where + "expected 'scene N'");
@@ -167,6 +190,10 @@ void QueueThrough(long frame) {
       gPrevScene = 0;
     } else if (action.hitShip) {
       gPlayerAlive = 0;
+    } else if (action.spawnKind >= 0) {
+      if (!AddVisitor(static_cast<Kind>(action.spawnKind), action.spawnSlot)) {
+        Fail(std::string("kind ") + kKindNames[action.spawnKind] + " cannot be spawned yet");
+      }
     } else {
       plat::headless::Push(action.event);
     }
@@ -188,11 +215,25 @@ void DumpPicture(const std::vector<uint16_t>& pixels, const char* name) {
   const int w = plat::kFrameWidth, h = plat::kFrameHeight;
   const uint32_t imageSize = static_cast<uint32_t>(w * h * 3);
   auto put16 = [&](uint16_t v) { out.put(static_cast<char>(v & 0xFF)).put(static_cast<char>(v >> 8)); };
-  auto put32 = [&](uint32_t v) { put16(static_cast<uint16_t>(v & 0xFFFF)); put16(static_cast<uint16_t>(v >> 16)); };
+  auto put32 = [&](uint32_t v) {
+    put16(static_cast<uint16_t>(v & 0xFFFF));
+    put16(static_cast<uint16_t>(v >> 16));
+  };
   out.write("BM", 2);
-  put32(54 + imageSize); put32(0); put32(54);
-  put32(40); put32(static_cast<uint32_t>(w)); put32(static_cast<uint32_t>(h)); put16(1); put16(24);
-  put32(0); put32(imageSize); put32(2835); put32(2835); put32(0); put32(0);
+  put32(54 + imageSize);
+  put32(0);
+  put32(54);
+  put32(40);
+  put32(static_cast<uint32_t>(w));
+  put32(static_cast<uint32_t>(h));
+  put16(1);
+  put16(24);
+  put32(0);
+  put32(imageSize);
+  put32(2835);
+  put32(2835);
+  put32(0);
+  put32(0);
   for (int y = h - 1; y >= 0; --y) {
     for (int x = 0; x < w; ++x) {
       const uint16_t p = pixels[static_cast<size_t>(y) * w + x];
@@ -277,7 +318,8 @@ int Compare(const std::string& expectPath) {
     const std::string want = i < expected.size() ? expected[i] : "(nothing)";
     const std::string got = i < gLines.size() ? gLines[i] : "(nothing)";
     if (want != got) {
-      std::fprintf(stderr, "state line %zu differs\n  expected: %s\n  got:      %s\n", i + 1, want.c_str(), got.c_str());
+      std::fprintf(stderr, "state line %zu differs\n  expected: %s\n  got:      %s\n", i + 1, want.c_str(),
+                   got.c_str());
       return 1;
     }
   }
@@ -295,13 +337,20 @@ int main(int argc, char** argv) {
       if (i + 1 >= argc) Fail("missing value after " + arg);
       return argv[++i];
     };
-    if (arg == "--script") options.script = value();
-    else if (arg == "--expect") options.expect = value();
-    else if (arg == "--dump") options.dumpDir = value();
-    else if (arg == "--frames") options.frames = std::atol(value().c_str());
-    else if (arg == "--every") options.every = std::atol(value().c_str());
-    else if (arg == "--seed") options.seed = std::atol(value().c_str());
-    else Fail("unknown option " + arg);
+    if (arg == "--script")
+      options.script = value();
+    else if (arg == "--expect")
+      options.expect = value();
+    else if (arg == "--dump")
+      options.dumpDir = value();
+    else if (arg == "--frames")
+      options.frames = std::atol(value().c_str());
+    else if (arg == "--every")
+      options.every = std::atol(value().c_str());
+    else if (arg == "--seed")
+      options.seed = std::atol(value().c_str());
+    else
+      Fail("unknown option " + arg);
   }
   Options fromScript;
   if (!options.script.empty()) ParseScript(options.script, fromScript);

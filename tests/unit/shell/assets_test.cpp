@@ -35,10 +35,19 @@ TEST_F(LoadAssetsTest, HandlesFollowTheCatalogueAndTheTitleComesFirst) {
   gHiScore = 123456;
   LoadAssets();
   const std::pair<const int32_t*, int32_t> handles[] = {
-      {&gImgZbak1b, 4},   {&gImgMyme1, 12},   {&gImgMymy, 15},    {&gImgVal402A, 101},
-      {&gImgVal402B, 102}, {&gImgZfire1, 144}, {&gImgBback1s, 145}, {&gImgContinu1, 153},
+      {&gImgZbak1b, 4},
+      {&gImgMyme1, 12},
+      {&gImgMymy, 15},
+      {&gImgVal402A, 101},
+      {&gImgVal402B, 102},
+      {&gImgZfire1, 144},
+      {&gImgBback1s, 145},
+      {&gImgContinu1, 153},
       // After the catalogue, in their own order.
-      {&gImgBoss4Body, 154}, {&gImgBackdropScene4, 155}, {&gImgSidePanels, 156}, {&gImgBoss9Body, 157},
+      {&gImgBoss4Body, 154},
+      {&gImgBackdropScene4, 155},
+      {&gImgSidePanels, 156},
+      {&gImgBoss9Body, 157},
       {&gImgBackdropScene7, 158},
   };
   for (const auto& [handle, want] : handles) EXPECT_EQ(*handle, want);
@@ -47,28 +56,38 @@ TEST_F(LoadAssetsTest, HandlesFollowTheCatalogueAndTheTitleComesFirst) {
   EXPECT_EQ(gHiScore, 500);
 }
 
-// Runs only as the child of the test below, from the folder that lacks the picture.
-TEST_F(LoadAssetsTest, ChildWithOnePictureMissing) {
-  const char* missing = std::getenv(kMissingVariable);
-  if (!missing) GTEST_SKIP() << "runs from the program folder that MissingPictureLeavesItsHandle0 makes";
-  LoadAssets();
-  for (int i = 0; i < kPictureTotal; ++i) {
-    const PictureEntry& entry = kPictureCatalogue[i];
-    EXPECT_EQ(*entry.handle, std::string(entry.file) == missing ? 0 : i + 4) << entry.file;
+// The child of the test below, run from the folder that lacks the picture. It is registered only in that child
+// (the variable names the missing picture), so no test run lists it on its own.
+class ChildWithOnePictureMissing : public HeadlessTest {
+ public:
+  void TestBody() override {
+    const std::string missing = std::getenv(kMissingVariable);
+    LoadAssets();
+    for (int i = 0; i < kPictureTotal; ++i) {
+      const PictureEntry& entry = kPictureCatalogue[i];
+      EXPECT_EQ(*entry.handle, entry.file == missing ? 0 : i + 4) << entry.file;
+    }
+    for (int i = 0; i < static_cast<int>(std::size(kPicturesAfterCatalogue)); ++i) {
+      const PictureEntry& entry = kPicturesAfterCatalogue[i];
+      EXPECT_EQ(*entry.handle, entry.file == missing ? 0 : 4 + kPictureTotal + i) << entry.file;
+    }
+    ASSERT_EQ(plat::headless::Boxes().size(), 1u);
+    EXPECT_EQ(plat::headless::Boxes()[0].text, "zoDraw::LoadObject : BMPファイルを読み込めません");
+    EXPECT_GE(gSndShot, 0);
+    EXPECT_GE(gSndBom, 0);
+    EXPECT_EQ(gScene, 1);
+    EXPECT_EQ(gHiScore, 500);
   }
-  for (int i = 0; i < static_cast<int>(std::size(kPicturesAfterCatalogue)); ++i) {
-    const PictureEntry& entry = kPicturesAfterCatalogue[i];
-    EXPECT_EQ(*entry.handle, std::string(entry.file) == missing ? 0 : 4 + kPictureTotal + i) << entry.file;
-  }
-  ASSERT_EQ(plat::headless::Boxes().size(), 1u);
-  EXPECT_EQ(plat::headless::Boxes()[0].text, "zoDraw::LoadObject : BMPファイルを読み込めません");
-  EXPECT_GE(gSndShot, 0);
-  EXPECT_GE(gSndBom, 0);
-  EXPECT_EQ(gScene, 1);
-  EXPECT_EQ(gHiScore, 500);
-}
+};
+constexpr const char* kChildSuite = "LoadAssetsChild";
+constexpr const char* kChildName = "OnePictureMissing";
+[[maybe_unused]] const bool kChildRegistered = std::getenv(kMissingVariable) != nullptr &&
+                                               (::testing::RegisterTest(
+                                                    kChildSuite, kChildName, nullptr, nullptr, __FILE__, __LINE__,
+                                                    []() -> HeadlessTest* { return new ChildWithOnePictureMissing; }),
+                                                true);
 
-// Runs this test program again from a program folder that lacks `missing`, as the child test above.
+// Runs this test program again from a program folder that lacks `missing`, as the child above.
 void RunWithPictureMissing(const std::string& missing) {
   const fs::path bin = plat::ProgramDir();
   const fs::path folder = bin / ("missing-picture-" + std::to_string(getpid()));
@@ -87,7 +106,7 @@ void RunWithPictureMissing(const std::string& missing) {
   if (linkError) fs::copy_file(self, copy);
 
   const std::string command = std::string(kMissingVariable) + "=" + missing + " " + copy.string() +
-                              " --gtest_filter=LoadAssetsTest.ChildWithOnePictureMissing 2>&1";
+                              " --gtest_filter=" + kChildSuite + "." + kChildName + " 2>&1";
   std::string output;
   FILE* child = popen(command.c_str(), "r");
   ASSERT_NE(child, nullptr);

@@ -10,17 +10,17 @@
 namespace {
 
 using soundtest::PackRecordBytes;
-using soundtest::WaveSpec;
+using soundtest::WaveRecipe;
 
-WaveSpec Mono(uint32_t rate, size_t frames) {
-  WaveSpec spec;
-  spec.rate = rate;
-  spec.data = soundtest::Ramp16(frames);
-  return spec;
+WaveRecipe Mono(uint32_t rate, size_t frames) {
+  WaveRecipe recipe;
+  recipe.rate = rate;
+  recipe.data = soundtest::Ramp16(frames);
+  return recipe;
 }
 
-std::vector<uint8_t> Record(const std::string& name, const WaveSpec& spec) {
-  return PackRecordBytes(static_cast<uint32_t>(spec.data.size()), name, soundtest::FormatRecord(spec), spec.data);
+std::vector<uint8_t> Record(const std::string& name, const WaveRecipe& recipe) {
+  return PackRecordBytes(static_cast<uint32_t>(recipe.data.size()), name, soundtest::FormatRecord(recipe), recipe.data);
 }
 
 std::vector<uint8_t> Join(std::initializer_list<std::vector<uint8_t>> parts) {
@@ -35,7 +35,9 @@ const zoSound::SoundObject& Obj(int handle) { return gSoundObjects[handle]; }
 std::vector<std::string> RecordNames(const std::vector<uint8_t>& pack) {
   std::vector<std::string> names;
   size_t at = 0;
-  auto u32 = [&](size_t p) { return pack[p] | (pack[p + 1] << 8) | (pack[p + 2] << 16) | (uint32_t{pack[p + 3]} << 24); };
+  auto u32 = [&](size_t p) {
+    return pack[p] | (pack[p + 1] << 8) | (pack[p + 2] << 16) | (uint32_t{pack[p + 3]} << 24);
+  };
   while (at + 4 <= pack.size()) {
     const uint32_t dataSize = u32(at);
     std::string name(reinterpret_cast<const char*>(&pack[at + 4]));
@@ -66,10 +68,10 @@ class SoundPacks : public SoundTest {
     }
     return left;
   }
-  static std::vector<int16_t> Samples(const WaveSpec& spec, size_t from = 0) {
+  static std::vector<int16_t> Samples(const WaveRecipe& recipe, size_t from = 0) {
     std::vector<int16_t> out;
-    for (size_t i = 2 * from; i + 1 < spec.data.size(); i += 2) {
-      out.push_back(static_cast<int16_t>(spec.data[i] | (spec.data[i + 1] << 8)));
+    for (size_t i = 2 * from; i + 1 < recipe.data.size(); i += 2) {
+      out.push_back(static_cast<int16_t>(recipe.data[i] | (recipe.data[i + 1] << 8)));
     }
     return out;
   }
@@ -93,7 +95,7 @@ TEST_F(SoundPacks, BuildPackWritesARecordPerWaveFileNamedInCapitalsAndAppendsWhe
 }
 
 TEST_F(SoundPacks, LoadPackFindsTheRecordByItsNameInCapitals) {
-  const WaveSpec bom = Mono(11025, 300);
+  const WaveRecipe bom = Mono(11025, 300);
   Pack(Join({Record("SHOT.WAV", Mono(22050, 100)), Record("BOM.WAV", bom)}));
   const int h = zoSound::LoadPack("bom.wav", 2);
   ASSERT_EQ(h, 0);
@@ -106,7 +108,7 @@ TEST_F(SoundPacks, LoadPackFindsTheRecordByItsNameInCapitals) {
 }
 
 TEST_F(SoundPacks, ARecordWithExtraFormatBytesDoesNotHideTheRecordsAfterIt) {
-  WaveSpec odd = Mono(22050, 10);
+  WaveRecipe odd = Mono(22050, 10);
   odd.tag = 2;
   odd.extra = {1, 2, 3, 4, 5, 6, 7};
   Pack(Join({Record("ODD.WAV", odd), Record("SHOT.WAV", Mono(22050, 100))}));
@@ -140,8 +142,7 @@ TEST_F(SoundPacks, BrokenPacksAreRefusedAndEndTheSearch) {
       {"a format shorter than its record", shortFormat, "shot.wav", false},
       {"a name that never ends", unterminated, "shot.wav", false},
       {"a long name is skipped like any other", Join({longName, shot}), "shot.wav", true},
-      {"a wanted name past the name buffer matches nothing", Join({longName, shot}), std::string(200, 'l'),
-       false},
+      {"a wanted name past the name buffer matches nothing", Join({longName, shot}), std::string(200, 'l'), false},
       {"an empty file", {}, "shot.wav", false},
   };
   for (const Case& c : cases) {
@@ -176,7 +177,7 @@ TEST_F(SoundPacks, AStreamHoldsFourSecondsAndRefillsTwo) {
 }
 
 TEST_F(SoundPacks, ALoopingStreamPlaysItsDataOverAndOverFromTheLoopPoint) {
-  const WaveSpec song = Mono(plat::kMixRate, 6 * plat::kMixRate + 1234);
+  const WaveRecipe song = Mono(plat::kMixRate, 6 * plat::kMixRate + 1234);
   Pack(Record("SONG.WAV", song));
   const std::vector<int16_t> data = Samples(song);
   for (uint32_t loopFrame : {0u, static_cast<uint32_t>(data.size() / 2)}) {
@@ -193,7 +194,7 @@ TEST_F(SoundPacks, ALoopingStreamPlaysItsDataOverAndOverFromTheLoopPoint) {
 }
 
 TEST_F(SoundPacks, AStreamPlayedOnceStopsAfterItsDataWithSilenceBehind) {
-  const WaveSpec once = Mono(plat::kMixRate, 5 * plat::kMixRate + 5000);
+  const WaveRecipe once = Mono(plat::kMixRate, 5 * plat::kMixRate + 5000);
   Pack(Record("ONCE.WAV", once));
   const int h = zoSound::LoadStream("once.wav", 0);
   zoSound::Play(h, -1);
@@ -201,12 +202,13 @@ TEST_F(SoundPacks, AStreamPlayedOnceStopsAfterItsDataWithSilenceBehind) {
   const std::vector<int16_t> data = Samples(once);
   ASSERT_GT(heard.size(), data.size());
   EXPECT_TRUE(std::equal(data.begin(), data.end(), heard.begin()));
-  EXPECT_TRUE(std::all_of(heard.begin() + static_cast<ptrdiff_t>(data.size()), heard.end(), [](int16_t s) { return s == 0; }));
+  EXPECT_TRUE(
+      std::all_of(heard.begin() + static_cast<ptrdiff_t>(data.size()), heard.end(), [](int16_t s) { return s == 0; }));
   EXPECT_FALSE(plat::VoicePlaying(Obj(h).buffers[0]));
 }
 
 TEST_F(SoundPacks, StreamFormatsAndLoopPointsTheArithmeticCannotUseAreRefused) {
-  WaveSpec noRate = Mono(22050, 6 * 22050);
+  WaveRecipe noRate = Mono(22050, 6 * 22050);
   noRate.avgBytesPerSec = 0;
   Pack(Join({Record("ZERO.WAV", noRate), Record("S.WAV", Mono(22050, 6 * 22050))}));
   EXPECT_EQ(zoSound::LoadStream("zero.wav", 0), -1);

@@ -8,8 +8,8 @@
 #include "engine/draw/surface.h"
 #include "engine/system.h"
 #include "game/picture_catalogue.h"
-#include "shell/app.h"
-#include "shell/backdrops.h"
+#include "game/scene.h"
+#include "stages/backdrops.h"
 
 namespace {
 
@@ -41,18 +41,18 @@ constexpr float kWideColumn = 80.0f;     // a 640-pixel picture shows its column
 
 constexpr SpeedBand kBback1sSpeed[] = {{kAlways, 130}};
 constexpr SpeedBand kBback2sSpeed[] = {{kAlways, 100}};
-constexpr SpeedBand kBback3sSpeed[] = {{0, 140},    {500, 150}, {530, 250}, {560, 350}, {590, 450},
-                                       {620, 550},  {650, 650}, {1000, 300}, {1150, 150}};
+constexpr SpeedBand kBback3sSpeed[] = {{0, 140},   {500, 150}, {530, 250},  {560, 350}, {590, 450},
+                                       {620, 550}, {650, 650}, {1000, 300}, {1150, 150}};
 constexpr SpeedBand kBback6sSpeed[] = {{0, 140},   {600, 200}, {650, 250}, {700, 300}, {750, 370},
                                        {800, 430}, {850, 530}, {900, 320}, {1150, 140}};
-constexpr SpeedBand kScene4Speed[] = {{0, 150},   {500, 200}, {530, 300},  {560, 400},  {590, 300},
+constexpr SpeedBand kScene4Speed[] = {{0, 150},   {500, 200}, {530, 300},  {560, 400}, {590, 300},
                                       {620, 400}, {650, 250}, {1000, 200}, {1150, 150}};
-constexpr SpeedBand kScene7Speed[] = {{0, 140},   {400, 200}, {450, 250},  {500, 320},  {550, 390},
+constexpr SpeedBand kScene7Speed[] = {{0, 140},   {400, 200}, {450, 250},  {500, 320}, {550, 390},
                                       {600, 450}, {650, 400}, {1000, 360}, {1150, 140}};
-constexpr SpeedBand kWideASpeed[] = {{0, 150},    {500, 150}, {530, 250},  {560, 350},  {590, 450},
+constexpr SpeedBand kWideASpeed[] = {{0, 150},    {500, 150}, {530, 250},  {560, 350}, {590, 450},
                                      {620, 2550}, {650, 400}, {1000, 300}, {1150, 250}};
-constexpr SpeedBand kWideBSpeed[] = {{0, 150},    {500, 200},  {530, 300},  {560, 400},  {590, 2550}, {620, 600},
-                                     {650, 640},  {700, 0},    {750, 360},  {800, 200},  {830, 300},  {960, 400},
+constexpr SpeedBand kWideBSpeed[] = {{0, 150},    {500, 200},  {530, 300},  {560, 400}, {590, 2550}, {620, 600},
+                                     {650, 640},  {700, 0},    {750, 360},  {800, 200}, {830, 300},  {960, 400},
                                      {990, 2550}, {1020, 600}, {1050, 400}, {1100, 260}};
 
 // clang-format off

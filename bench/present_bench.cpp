@@ -27,6 +27,10 @@ void BM_PresentIntoWindow(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * v.width * v.height);
 }
-BENCHMARK(BM_PresentIntoWindow)->Args({800, 600})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PresentIntoWindow)
+    ->Args({800, 600})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

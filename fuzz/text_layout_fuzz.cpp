@@ -5,9 +5,9 @@
 // keep them would grow at every input), the text is cut to a length that a box can show, and the smooth box,
 // which clears a whole screen-sized layer for every line it lays out, gets the first kSmoothText bytes in a box
 // at least kSmoothWidth wide (a narrower one puts every character on a line of its own).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 #include <cstring>
 #include <string>
 

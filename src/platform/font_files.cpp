@@ -117,8 +117,9 @@ void AddFamilyFiles(std::vector<FaceFile>& list, const char* family) {
     others.push_back(face);
   }
   FcFontSetDestroy(set);
-  std::sort(others.begin(), others.end(),
-            [](const FaceFile& a, const FaceFile& b) { return a.path != b.path ? a.path < b.path : a.index < b.index; });
+  std::sort(others.begin(), others.end(), [](const FaceFile& a, const FaceFile& b) {
+    return a.path != b.path ? a.path < b.path : a.index < b.index;
+  });
   for (const FaceFile& face : others) AddOnce(list, face);
 }
 

@@ -48,8 +48,8 @@ namespace {
 std::vector<int> NearestLines(int count, int frameLines) {
   std::vector<int> lines(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) {
-    lines[static_cast<size_t>(i)] =
-        static_cast<int>((static_cast<int64_t>(2 * i + 1) * frameLines) / (2 * static_cast<int64_t>(count)));
+    lines[static_cast<size_t>(i)] = static_cast<int>((static_cast<int64_t>(2 * i + 1) * frameLines) /
+                                                     (2 * static_cast<int64_t>(count)));
   }
   return lines;
 }
@@ -83,8 +83,8 @@ bool FrameScaler::Setup(int width, int height, int bytesPerPixel, PackColour pac
   for (uint32_t p = 0; p < 65536; ++p) {
     // Five and six bits widened to eight by repeating their top bits, so white stays white.
     const uint32_t r5 = p >> 11, g6 = (p >> 5) & 63, b5 = p & 31;
-    colours_[p] = pack(context, static_cast<uint8_t>((r5 << 3) | (r5 >> 2)), static_cast<uint8_t>((g6 << 2) | (g6 >> 4)),
-                       static_cast<uint8_t>((b5 << 3) | (b5 >> 2)));
+    colours_[p] = pack(context, static_cast<uint8_t>((r5 << 3) | (r5 >> 2)),
+                       static_cast<uint8_t>((g6 << 2) | (g6 >> 4)), static_cast<uint8_t>((b5 << 3) | (b5 >> 2)));
   }
   columns_ = NearestLines(width, kFrameWidth);
   rows_ = NearestLines(height, kFrameHeight);

@@ -133,10 +133,11 @@ void Report() {
     high = *std::max_element(gPerSecond.begin(), gPerSecond.end());
   }
   std::printf("%s\n", plat::DescribePresent().c_str());
-  std::printf("%s: %.2f fps over %.1f s (each second %ld-%ld), processor %.1f%% of a core, first frame %.0f ms "
-              "after launch, resident %.1f MB at %.1f s\n",
-              gOptions.goal == Goal::Title ? "title" : "stage", static_cast<double>(gFrames) / wall, wall, low, high,
-              100.0 * cpu / wall, gFirstFrame * 1000.0, ResidentMegabytes(), Seconds(CLOCK_REALTIME) - gLaunch);
+  std::printf(
+      "%s: %.2f fps over %.1f s (each second %ld-%ld), processor %.1f%% of a core, first frame %.0f ms "
+      "after launch, resident %.1f MB at %.1f s\n",
+      gOptions.goal == Goal::Title ? "title" : "stage", static_cast<double>(gFrames) / wall, wall, low, high,
+      100.0 * cpu / wall, gFirstFrame * 1000.0, ResidentMegabytes(), Seconds(CLOCK_REALTIME) - gLaunch);
   std::fflush(stdout);
 }
 

@@ -115,8 +115,8 @@ void DrawBoxPicture(const PixelView& view, plat::BoxKind kind, const std::string
   const std::string fileSjis = plat::Utf8ToCp932(file);
   const int innerMax = kMaxWidth - 2 * kPad;
   const std::vector<std::string> lines = WrapLines(font, plat::Utf8ToCp932(text), innerMax);
-  const std::vector<std::string> fileLines =
-      file.empty() ? std::vector<std::string>{} : WrapLines(fileFont, fileSjis, innerMax);
+  const std::vector<std::string> fileLines = file.empty() ? std::vector<std::string>{}
+                                                          : WrapLines(fileFont, fileSjis, innerMax);
 
   const bool question = kind == plat::BoxKind::Question;
   const int buttonsWidth = question ? 2 * kButtonWidth + kButtonGap : kButtonWidth;
@@ -126,9 +126,9 @@ void DrawBoxPicture(const PixelView& view, plat::BoxKind kind, const std::string
   inner = width - 2 * kPad;
   const int textHeight = static_cast<int>(lines.size()) * (kTextHeight + kLineGap);
   const int fileHeight = static_cast<int>(fileLines.size()) * (kFileHeight + kLineGap);
-  const int height =
-      std::min(view.height, kTitleBar + kPad + textHeight + (fileLines.empty() ? 0 : kLineGap + fileHeight) + kPad +
-                                kButtonHeight + kPad);
+  const int height = std::min(
+      view.height,
+      kTitleBar + kPad + textHeight + (fileLines.empty() ? 0 : kLineGap + fileHeight) + kPad + kButtonHeight + kPad);
   const int left = (view.width - width) / 2;
   const int top = (view.height - height) / 2;
   const int right = left + width, bottom = top + height;

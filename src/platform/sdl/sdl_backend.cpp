@@ -199,8 +199,7 @@ int AnswerBoxInWindow(BoxKind kind, const std::vector<BoxButton>& buttons) {
           return answer;
         }
         break;
-      case SDL_MOUSEBUTTONDOWN:
-        break;
+      case SDL_MOUSEBUTTONDOWN: break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT) {
           int x = 0, y = 0;
@@ -212,9 +211,7 @@ int AnswerBoxInWindow(BoxKind kind, const std::vector<BoxButton>& buttons) {
         // Closing the window answers No; the game then hears of the close as ever.
         Translate(e);
         return 0;
-      default:
-        Translate(e);
-        break;
+      default: Translate(e); break;
     }
   }
 }

@@ -34,8 +34,10 @@ bool WindowManagerPresent(SDL_Window* window) {
     unsigned long type = 0, items = 0, after = 0;
     int format = 0;
     unsigned char* data = nullptr;
-    present = check != 0 && getProperty(display, defaultRoot(display), check, 0, 1, 0, kAnyType, &type, &format,
-                                        &items, &after, &data) == 0 && items > 0;
+    present = check != 0 &&
+              getProperty(display, defaultRoot(display), check, 0, 1, 0, kAnyType, &type, &format, &items, &after,
+                          &data) == 0 &&
+              items > 0;
     if (data) release(data);
   }
   dlclose(x11);

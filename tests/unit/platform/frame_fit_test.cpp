@@ -15,14 +15,14 @@ TEST(FrameFit, LargestCentredFourByThreeRectangle) {
     plat::Viewport expected;
   };
   const Case cases[] = {
-      {800, 600, {0, 0, 800, 600}},          // the frame's own size
-      {1920, 1080, {240, 0, 1440, 1080}},    // wide desktop: bars left and right
+      {800, 600, {0, 0, 800, 600}},        // the frame's own size
+      {1920, 1080, {240, 0, 1440, 1080}},  // wide desktop: bars left and right
       {3840, 2160, {480, 0, 2880, 2160}},
-      {1280, 1024, {0, 32, 1280, 960}},      // tall desktop: bars above and below
-      {1366, 768, {171, 0, 1024, 768}},      // an odd margin leaves the extra column on the right
-      {640, 400, {53, 0, 533, 400}},         // a window smaller than the frame scales down
+      {1280, 1024, {0, 32, 1280, 960}},  // tall desktop: bars above and below
+      {1366, 768, {171, 0, 1024, 768}},  // an odd margin leaves the extra column on the right
+      {640, 400, {53, 0, 533, 400}},     // a window smaller than the frame scales down
       {1, 1, {0, 0, 1, 1}},
-      {0, -5, {0, 0, 1, 1}},                 // no size at all still gives a pixel to draw in
+      {0, -5, {0, 0, 1, 1}},  // no size at all still gives a pixel to draw in
   };
   for (const Case& c : cases) {
     EXPECT_EQ(plat::FitFrame(c.width, c.height), c.expected) << c.width << "x" << c.height;
@@ -35,7 +35,7 @@ TEST(FrameFit, WindowPointsMapToFramePixelsAndBack) {
     int wx, wy, fx, fy;
   };
   const Case cases[] = {
-      {240, 0, 0, 0},         // the frame's first pixel
+      {240, 0, 0, 0},          // the frame's first pixel
       {1679, 1079, 799, 599},  // its last
       {0, 500, 0, 278},        // the left bar clamps to the frame's edge
       {1919, 0, 799, 0},       // and the right one
@@ -93,7 +93,8 @@ TEST(FrameScaler, EveryWindowPixelTakesTheFramePixelNearestItsCentre) {
         plat::WindowToFrame(whole, x, y, fx, fy);
         const uint16_t p = frame[static_cast<size_t>(fy) * plat::kFrameWidth + fx];
         const uint32_t r5 = p >> 11, g6 = (p >> 5) & 63, b5 = p & 31;
-        const uint32_t expected = (((r5 << 3) | (r5 >> 2)) << 16) | (((g6 << 2) | (g6 >> 4)) << 8) | ((b5 << 3) | (b5 >> 2));
+        const uint32_t expected = (((r5 << 3) | (r5 >> 2)) << 16) | (((g6 << 2) | (g6 >> 4)) << 8) |
+                                  ((b5 << 3) | (b5 >> 2));
         ASSERT_EQ(row[x], expected) << c.width << "x" << c.height << " at " << x << "," << y;
       }
       // Nothing is written past the picture's width.

@@ -26,14 +26,11 @@ TEST(VideoDriver, InvisibleDriversAreRefusedUnlessNamedAlone) {
     bool refused;
   };
   const Case cases[] = {
-      {"x11", nullptr, false},
-      {"wayland", "wayland", false},
-      {"offscreen", nullptr, true},          // the fallback SDL takes with no display
-      {"offscreen", "", true},
-      {"offscreen", "x11,offscreen", true},  // a list to try wishes for a display
-      {"offscreen", "offscreen", false},     // asked for: runs unseen on purpose
-      {"dummy", "DUMMY", false},
-      {"dummy", "offscreen", true},
+      {"x11", nullptr, false},           {"wayland", "wayland", false},
+      {"offscreen", nullptr, true},  // the fallback SDL takes with no display
+      {"offscreen", "", true},           {"offscreen", "x11,offscreen", true},  // a list to try wishes for a display
+      {"offscreen", "offscreen", false},                                        // asked for: runs unseen on purpose
+      {"dummy", "DUMMY", false},         {"dummy", "offscreen", true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(plat::detail::RefuseVideoDriver(c.driver, c.asked), c.refused)
@@ -44,12 +41,14 @@ TEST(VideoDriver, InvisibleDriversAreRefusedUnlessNamedAlone) {
 // The game started where there is no display: it says why on stderr and ends at once, with an error status,
 // before it takes the one-copy lock (so a later start on the real desktop is not turned away).
 TEST(VideoDriver, TheGameRefusesToRunUnseen) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("zantorex-nodisplay-" + std::to_string(getpid()));
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("zantorex-nodisplay-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   const std::string err = (dir / "stderr.txt").string();
-  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11,offscreen SDL_AUDIODRIVER=none "
-                              "XDG_RUNTIME_DIR=" + dir.string() + " timeout 20 " ZANTOREX_BIN_DIR "/zantorex 2>" + err;
+  const std::string command =
+      "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11,offscreen SDL_AUDIODRIVER=none "
+      "XDG_RUNTIME_DIR=" +
+      dir.string() + " timeout 20 " ZANTOREX_BIN_DIR "/zantorex 2>" + err;
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 1);
@@ -100,8 +99,8 @@ TEST_F(DummyDisplay, TheFrameFollowsTheWindowItReallyHas) {
   plat::PresentFrame(frame.data(), plat::kFrameWidth);
   EXPECT_NE(plat::DescribePresent().find("window 640x400, frame 533x400 at 53,0"), std::string::npos)
       << plat::DescribePresent();
-  EXPECT_EQ(WindowPixel(52, 200), 0x000000u);   // the left bar
-  EXPECT_EQ(WindowPixel(53, 0), 0xFF0000u);     // the frame's first pixel
+  EXPECT_EQ(WindowPixel(52, 200), 0x000000u);  // the left bar
+  EXPECT_EQ(WindowPixel(53, 0), 0xFF0000u);    // the frame's first pixel
   EXPECT_EQ(WindowPixel(300, 200), 0xFFFFFFu);
   EXPECT_EQ(WindowPixel(585, 399), 0xFFFFFFu);  // the frame's last column
   EXPECT_EQ(WindowPixel(586, 200), 0x000000u);  // the right bar

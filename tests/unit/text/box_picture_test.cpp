@@ -86,10 +86,10 @@ TEST_F(BoxInWindow, QuestionsHaveTwoButtonsAndAnswerByKeyOrClick) {
     int answer;
   };
   const Case cases[] = {
-      {plat::BoxKind::Question, vk::kEnter, 1},        {plat::BoxKind::Question, vk::kEscape, 0},
-      {plat::BoxKind::Question, vk::Letter('Y'), 1},   {plat::BoxKind::Question, vk::Letter('N'), 0},
-      {plat::BoxKind::Error, vk::kEnter, 0},           {plat::BoxKind::Error, vk::kSpace, 0},
-      {plat::BoxKind::Error, vk::Letter('Y'), -1},     {plat::BoxKind::Message, vk::Letter('C'), -1},
+      {plat::BoxKind::Question, vk::kEnter, 1},      {plat::BoxKind::Question, vk::kEscape, 0},
+      {plat::BoxKind::Question, vk::Letter('Y'), 1}, {plat::BoxKind::Question, vk::Letter('N'), 0},
+      {plat::BoxKind::Error, vk::kEnter, 0},         {plat::BoxKind::Error, vk::kSpace, 0},
+      {plat::BoxKind::Error, vk::Letter('Y'), -1},   {plat::BoxKind::Message, vk::Letter('C'), -1},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(plat::detail::BoxAnswerForKey(c.kind, c.key), c.answer) << c.key;

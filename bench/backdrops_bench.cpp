@@ -10,7 +10,7 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "shell/app.h"
-#include "shell/backdrops.h"
+#include "stages/backdrops.h"
 
 namespace {
 

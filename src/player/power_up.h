@@ -13,11 +13,3 @@ void MovePowerUp();
 void DrawPowerUp();
 // The ship has touched the capsule.
 void TakePowerUp();
-
-// The stage clock's capsule windows (bounds included); the last one ends earlier in the first stage.
-struct ClockWindow {
-  float from, to;
-  bool Holds(float clock) const { return clock >= from && clock <= to; }
-};
-constexpr ClockWindow kPowerUpWindows[] = {{100, 150}, {300, 350}, {500, 550}, {800, 850}, {1000, 1050}};
-constexpr ClockWindow kFirstStageLastPowerUpWindow = {950, 1000};

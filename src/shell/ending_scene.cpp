@@ -5,17 +5,17 @@
 #include "engine/text/text.h"
 #include "game/object_reset.h"
 #include "game/picture_catalogue.h"
+#include "game/score_panel.h"
 #include "platform/keys.h"
 #include "player/ship.h"
 #include "player/shot_collision.h"
 #include "player/shots.h"
 #include "shell/app.h"
-#include "shell/backdrops.h"
 #include "shell/ending.h"
 #include "shell/front_scenes.h"
 #include "shell/new_game.h"
 #include "shell/scenes.h"
-#include "shell/score_panel.h"
+#include "stages/backdrops.h"
 
 float gOverLabelHeight = 0.0f;
 

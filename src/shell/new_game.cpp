@@ -6,7 +6,7 @@
 #include "player/power_up.h"
 #include "player/ship.h"
 #include "player/shots.h"
-#include "shell/backdrops.h"
+#include "stages/backdrops.h"
 
 void ResetNewGame() {
   LayStripLists();

@@ -1,5 +1,6 @@
 // The twelve scene functions. Each clears, draws and presents its own frame and changes the scene itself.
 #pragma once
+#include "stages/stage_frame.h"
 
 // The scene numbers that the scenes before and after play change to.
 constexpr int kSceneTitle = 1;
@@ -11,14 +12,6 @@ constexpr int kSceneSpeedSelect = 12;
 constexpr int kLineShiftWipe = 3;
 
 void SceneTitle();
-void SceneStage2();
-void SceneStage3();
-void SceneStage4();
-void SceneStage5();
-void SceneStage6();
-void SceneStage7();
-void SceneStage8();
-void SceneStage9();
 void SceneEnding();
 void SceneMenu();
 void SceneSpeedSelect();

@@ -6,9 +6,8 @@
 #include "engine/random.h"
 #include "engine/sound/sound.h"
 #include "engine/system.h"
-#include "game/object_reset.h"
 #include "game/picture_catalogue.h"
-#include "game/scene.h"
+#include "game/stage_end.h"
 
 namespace {
 
@@ -21,7 +20,6 @@ constexpr int kSmallBlasts = static_cast<int>(std::size(gBoss2SmallBlasts));
 // The death timer runs at 10 a second: the music stops between 5 and 6 seconds, the scene ends after 7.
 constexpr float kDeathTimerRate = 10.0f;
 constexpr float kMusicStopFrom = 50.0f, kMusicStopTo = 60.0f, kDefeatEnd = 70.0f;
-constexpr int kBreakUpTransition = 3;
 
 // Each blast is drawn where the previous step put it, then animates and jumps to a new random spot.
 template <typename Blast>
@@ -64,13 +62,9 @@ void DefeatBoss(const BossDefeat& d) {
   zoSound::Play(gSndBom, -1);
   *boss.deathTimer += kDeathTimerRate * gFrameSeconds;
   if (*boss.deathTimer > kMusicStopFrom && *boss.deathTimer < kMusicStopTo) zoSound::StopMidi();
-  if (*boss.deathTimer > kDefeatEnd) {
-    // In the middle of the frame: the rest of it runs on with every pool parked, and its present already
-    // lays the transition's first step over it.
-    ResetObjectsA();
-    ResetObjectsB();
-    ChangeScene(d.nextScene, kBreakUpTransition, d.wipeSteps);
-  }
+  // In the middle of the frame: the rest of it runs on with every pool parked, and its present already lays
+  // the transition's first step over it.
+  if (*boss.deathTimer > kDefeatEnd) EndStage(d.nextScene, d.wipeSteps);
 }
 
 void DefeatBoss2() { DefeatBoss(kBossDefeats[static_cast<int>(Boss::Boss2)]); }

@@ -7,7 +7,7 @@
 #include "engine/draw/surface.h"
 #include "game/picture_catalogue.h"
 #include "game/score.h"
-#include "shell/score_panel.h"
+#include "game/score_panel.h"
 #include "support/shell_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/score_panel.h"
+#include "game/score_panel.h"
 
 #include <cstdio>
 

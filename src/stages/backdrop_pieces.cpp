@@ -5,9 +5,9 @@
 
 #include "engine/draw/blit.h"
 #include "engine/system.h"
+#include "game/parking.h"
 #include "game/picture_catalogue.h"
-#include "game/pool_reset.h"
-#include "shell/backdrops.h"
+#include "stages/backdrops.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "engine/draw/surface.h"
 #include "engine/system.h"
 #include "game/picture_catalogue.h"
-#include "shell/app.h"
-#include "shell/backdrops.h"
+#include "game/scene.h"
+#include "stages/backdrops.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "engine/random.h"
 #include "engine/system.h"
 #include "game/picture_catalogue.h"
-#include "shell/backdrops.h"
+#include "stages/backdrops.h"
 
 namespace {
 

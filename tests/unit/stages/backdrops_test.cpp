@@ -9,7 +9,7 @@
 #include "engine/random.h"
 #include "game/picture_catalogue.h"
 #include "game/pool_reset.h"
-#include "shell/backdrops.h"
+#include "stages/backdrops.h"
 #include "support/shell_fixture.h"
 
 namespace {

@@ -6,7 +6,8 @@
 #include "engine/draw/surface.h"
 #include "platform/keys.h"
 #include "player/shots.h"
-#include "shell/stage_frame.h"
+#include "stages/boss_defeat.h"
+#include "stages/stage_frame.h"
 #include "support/player_fixture.h"
 
 namespace {
@@ -28,7 +29,7 @@ class StageFrameTest : public PlayerTest {
 
   static void Run(int scene, int frames = 1) {
     gScene = scene;
-    for (int i = 0; i < frames; ++i) RunStageFrame(StageSceneOf(scene));
+    for (int i = 0; i < frames; ++i) RunStageFrame(StageProgramOf(scene));
   }
   // One frame of a fresh stage whose clock stands at `clock`.
   void RunFrozenAt(int scene, float clock) {
@@ -38,7 +39,7 @@ class StageFrameTest : public PlayerTest {
     gStageClock = clock;
     Run(scene);
   }
-  static const BossView& BossOf(int scene) { return kBossDefeats[static_cast<int>(StageSceneOf(scene).boss)].boss; }
+  static const BossView& BossOf(int scene) { return kBossDefeats[static_cast<int>(StageProgramOf(scene).boss.boss)].boss; }
 };
 
 TEST_F(StageFrameTest, AStageWithTheEnergyGoneShowsThePromptOnceAndThenOnlyWaitsForY) {
@@ -90,6 +91,10 @@ TEST_F(StageFrameTest, TheLastCapsuleWindowEndsEarlierInTheFirstStage) {
   }
 }
 
+TEST_F(StageFrameTest, EachSceneRunsItsOwnProgram) {
+  for (int scene = 2; scene <= 9; ++scene) EXPECT_EQ(StageProgramOf(scene).scene, scene);
+}
+
 TEST_F(StageFrameTest, TheStageFrameCountsInThePlayedStagesOnlyAndWraps) {
   for (const int scene : {2, 3, 4, 5, 6, 7, 8, 9}) {
     gStageFrame = kStageFrameWrap - 1;
@@ -134,11 +139,11 @@ TEST_F(StageFrameTest, EveryStageEndsByItsTimeOutInTheNextSceneWithItsTransition
                        Case{7, 8, 30}, Case{8, 10, 30}, Case{9, 10, 60}}) {
     TearDown();
     SetUp();
-    gStageClock = StageSceneOf(c.scene).timeOut;
+    gStageClock = StageProgramOf(c.scene).boss.timeOut;
     int frames = 0;
     gScene = c.scene;
     while (gScene == c.scene && frames < 1000) {
-      RunStageFrame(StageSceneOf(c.scene));
+      RunStageFrame(StageProgramOf(c.scene));
       ++frames;
     }
     EXPECT_EQ(gScene, c.next) << c.scene;
@@ -158,7 +163,7 @@ TEST_F(StageFrameTest, ShotsBringTheBossDownAndItsDefeatLeadsOnAfterSevenSeconds
   int frames = 0;
   gScene = 2;
   while (gBoss2.hp > 0.0f && frames < 300) {
-    RunStageFrame(StageSceneOf(2));
+    RunStageFrame(StageProgramOf(2));
     ++frames;
   }
   EXPECT_LE(gBoss2.hp, 0.0f);
@@ -166,7 +171,7 @@ TEST_F(StageFrameTest, ShotsBringTheBossDownAndItsDefeatLeadsOnAfterSevenSeconds
   gLButton = 0;
   frames = 0;
   while (gScene == 2 && frames < 1000) {
-    RunStageFrame(StageSceneOf(2));
+    RunStageFrame(StageProgramOf(2));
     ++frames;
   }
   EXPECT_EQ(gScene, 3);

@@ -5,10 +5,9 @@
 #include "player/homing_beams.h"
 #include "player/homing_missiles.h"
 #include "stages/backdrops.h"
-#include "stages/boss_defeat.h"
+#include "stages/boss.h"
 #include "stages/stage_frame.h"
 #include "stages/stage_programs.h"
-#include "stages/stand_in_boss.h"
 
 namespace {
 
@@ -39,8 +38,8 @@ const StageProgram kSceneStage4Program = {
                    },
                    120, 120},
     .boss = {.boss = Boss::Boss4,
-             .move = MoveStandIn<Boss::Boss4>,
-             .draw = DrawStandIn<Boss::Boss4>,
+             .move = MoveBoss4,
+             .draw = DrawBoss4,
              .defeat = DefeatBoss4,
              .window = {1050, kBossWindowEnd},
              .timeOut = kStageTimeOut,

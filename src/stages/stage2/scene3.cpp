@@ -4,10 +4,9 @@
 #include "player/homing_beams.h"
 #include "player/homing_missiles.h"
 #include "stages/backdrops.h"
-#include "stages/boss_defeat.h"
+#include "stages/boss.h"
 #include "stages/stage_frame.h"
 #include "stages/stage_programs.h"
-#include "stages/stand_in_boss.h"
 
 namespace {
 
@@ -40,8 +39,8 @@ const StageProgram kSceneStage3Program = {
                    },
                    150, 150},
     .boss = {.boss = Boss::Boss3,
-             .move = MoveStandIn<Boss::Boss3>,
-             .draw = DrawStandIn<Boss::Boss3>,
+             .move = MoveBoss3,
+             .draw = DrawBoss3,
              .defeat = DefeatBoss3,
              .window = {1060, kBossWindowEnd},
              .timeOut = kStageTimeOut,

@@ -5,10 +5,9 @@
 #include "player/homing_beams.h"
 #include "player/homing_missiles.h"
 #include "stages/backdrops.h"
-#include "stages/boss_defeat.h"
+#include "stages/boss.h"
 #include "stages/stage_frame.h"
 #include "stages/stage_programs.h"
-#include "stages/stand_in_boss.h"
 
 namespace {
 
@@ -34,8 +33,8 @@ const StageProgram kSceneStage9Program = {
     .continueBombs = kContinueBombs,
     .backdrop = {DrawBackdropScene4, 300, 300},
     .boss = {.boss = Boss::Boss9,
-             .move = MoveStandIn<Boss::Boss9>,
-             .draw = DrawStandIn<Boss::Boss9>,
+             .move = MoveBoss9,
+             .draw = DrawBoss9,
              .defeat = DefeatBoss9,
              .window = {1800, kBossWindowEnd},
              .timeOut = kStageTimeOut,

@@ -4,10 +4,9 @@
 #include "player/homing_beams.h"
 #include "player/homing_missiles.h"
 #include "stages/backdrops.h"
-#include "stages/boss_defeat.h"
+#include "stages/boss.h"
 #include "stages/stage_frame.h"
 #include "stages/stage_programs.h"
-#include "stages/stand_in_boss.h"
 
 namespace {
 
@@ -39,8 +38,8 @@ const StageProgram kSceneStage5Program = {
                    },
                    200, 150},
     .boss = {.boss = Boss::Boss5,
-             .move = MoveStandIn<Boss::Boss5>,
-             .draw = DrawStandIn<Boss::Boss5>,
+             .move = MoveBoss5,
+             .draw = DrawBoss5,
              .defeat = DefeatBoss5,
              .window = {1470, kBossWindowEnd},
              .timeOut = kStageTimeOut,

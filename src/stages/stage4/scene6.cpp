@@ -4,10 +4,9 @@
 #include "player/homing_beams.h"
 #include "player/homing_missiles.h"
 #include "stages/backdrops.h"
-#include "stages/boss_defeat.h"
+#include "stages/boss.h"
 #include "stages/stage_frame.h"
 #include "stages/stage_programs.h"
-#include "stages/stand_in_boss.h"
 
 namespace {
 
@@ -39,8 +38,8 @@ const StageProgram kSceneStage6Program = {
                    },
                    220, 200},
     .boss = {.boss = Boss::Boss6,
-             .move = MoveStandIn<Boss::Boss6>,
-             .draw = DrawStandIn<Boss::Boss6>,
+             .move = MoveBoss6,
+             .draw = DrawBoss6,
              .defeat = DefeatBoss6,
              .window = {1300, kBossWindowEnd},
              .timeOut = kStageTimeOut,

@@ -4,10 +4,9 @@
 #include "player/homing_beams.h"
 #include "player/homing_missiles.h"
 #include "stages/backdrops.h"
-#include "stages/boss_defeat.h"
+#include "stages/boss.h"
 #include "stages/stage_frame.h"
 #include "stages/stage_programs.h"
-#include "stages/stand_in_boss.h"
 
 namespace {
 
@@ -35,8 +34,8 @@ const StageProgram kSceneStage7Program = {
     .continueBombs = kContinueBombs,
     .backdrop = {DrawBackdropScene7, 180, 180},
     .boss = {.boss = Boss::Boss7,
-             .move = MoveStandIn<Boss::Boss7>,
-             .draw = DrawStandIn<Boss::Boss7>,
+             .move = MoveBoss7,
+             .draw = DrawBoss7,
              .defeat = DefeatBoss7,
              .window = {1250, kBossWindowEnd},
              .timeOut = kStageTimeOut,

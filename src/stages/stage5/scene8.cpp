@@ -4,10 +4,9 @@
 #include "player/homing_beams.h"
 #include "player/homing_missiles.h"
 #include "stages/backdrops.h"
-#include "stages/boss_defeat.h"
+#include "stages/boss.h"
 #include "stages/stage_frame.h"
 #include "stages/stage_programs.h"
-#include "stages/stand_in_boss.h"
 
 namespace {
 
@@ -34,8 +33,8 @@ const StageProgram kSceneStage8Program = {
     .continueBombs = kLastStageContinueBombs,
     .backdrop = {DrawBback3s, 200, 200},
     .boss = {.boss = Boss::Boss8,
-             .move = MoveStandIn<Boss::Boss8>,
-             .draw = DrawStandIn<Boss::Boss8>,
+             .move = MoveBoss8,
+             .draw = DrawBoss8,
              .defeat = DefeatBoss8,
              .window = {1260, kBossWindowEnd},
              .timeOut = kStageTimeOut,

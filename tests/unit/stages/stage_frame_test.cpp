@@ -6,7 +6,7 @@
 #include "engine/draw/surface.h"
 #include "platform/keys.h"
 #include "player/shots.h"
-#include "stages/boss_defeat.h"
+#include "stages/boss.h"
 #include "stages/stage_frame.h"
 #include "support/player_fixture.h"
 
@@ -39,7 +39,7 @@ class StageFrameTest : public PlayerTest {
     gStageClock = clock;
     Run(scene);
   }
-  static const BossView& BossOf(int scene) { return kBossDefeats[static_cast<int>(StageProgramOf(scene).boss.boss)].boss; }
+  static const BossView& BossOf(int scene) { return BossDescriptionOf(StageProgramOf(scene).boss.boss).view; }
 };
 
 TEST_F(StageFrameTest, AStageWithTheEnergyGoneShowsThePromptOnceAndThenOnlyWaitsForY) {
@@ -104,9 +104,10 @@ TEST_F(StageFrameTest, TheStageFrameCountsInThePlayedStagesOnlyAndWraps) {
   }
 }
 
-TEST_F(StageFrameTest, TheBossStandsOnlyInsideItsWindow) {
+// The first stage's boss comes in by its own script (scene2_test.cpp); the others stand in.
+TEST_F(StageFrameTest, TheStandInBossStandsOnlyInsideItsWindow) {
   using Case = WindowCase;
-  for (const Case c : {Case{2, 1100, false}, Case{2, 1100.5f, true}, Case{2, 10099, true}, Case{2, 10100, false},
+  for (const Case c : {Case{4, 1050, false}, Case{4, 1050.5f, true}, Case{3, 11099, true}, Case{3, 11100, false},
                        Case{5, 1470, false}, Case{5, 1471, true}, Case{9, 11100, false}}) {
     RunFrozenAt(c.scene, c.clock);
     EXPECT_EQ(*BossOf(c.scene).x, c.in ? 180.0f : -500.0f) << c.scene << " at " << c.clock;
@@ -158,6 +159,7 @@ TEST_F(StageFrameTest, EveryStageEndsByItsTimeOutInTheNextSceneWithItsTransition
 TEST_F(StageFrameTest, ShotsBringTheBossDownAndItsDefeatLeadsOnAfterSevenSeconds) {
   gStageClock = 1200.0f;
   gBoss2.hp = 3.0f;
+  gBoss2.scriptTimer = 140.0f;  // settled at the top of the field, where the shots reach it
   gPlayerX = 330.0f;
   gLButton = 1;
   int frames = 0;

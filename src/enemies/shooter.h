@@ -3,6 +3,7 @@
 // type; the owner's flags are never read, only its position.
 #pragma once
 #include <cstddef>
+#include <span>
 
 struct ShooterPoint {
   float x, y;
@@ -34,4 +35,25 @@ constexpr Shooter SlotsOf() {
 template <auto& Record>
 constexpr Shooter RecordOf() {
   return {shooter_detail::RecordPoint<Record>, 1};
+}
+
+// Where a group's bullets leave from: an offset from the shooter's top-left corner.
+struct Muzzle {
+  float x, y;
+};
+
+// The muzzle of the shooter's slot `slot`, where it lies now.
+inline ShooterPoint MuzzlePoint(const Shooter& shooter, int slot, const Muzzle& muzzle) {
+  const ShooterPoint at = shooter.at(slot);
+  return {at.x + muzzle.x, at.y + muzzle.y};
+}
+
+// Every record of a group's array, row after row where it has two dimensions.
+template <typename Record, std::size_t N>
+constexpr std::span<Record> AllRecords(Record (&records)[N]) {
+  return {records, N};
+}
+template <typename Record, std::size_t Rows, std::size_t Columns>
+constexpr std::span<Record> AllRecords(Record (&records)[Rows][Columns]) {
+  return {&records[0][0], Rows * Columns};
 }

@@ -106,10 +106,4 @@ size_t VoicePosition(int id);
 void SetVoiceFrequency(int id, int frequency);  // clamped to kMinVoiceRate..kMaxVoiceRate
 void SetVoiceLevels(int id, int volume, int pan);
 
-// ---- Test controls ----
-
-// Headless backend: makes the next OpenAudio fail as on a machine without a sound card (and closes the
-// device, releasing every voice), or lets it succeed again.
-void SetAudioDeviceMissing(bool missing);
-
 }  // namespace plat

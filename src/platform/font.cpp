@@ -15,6 +15,7 @@
 #include <unordered_map>
 
 #include "platform/font_files.h"
+#include "platform/headless.h"
 
 namespace plat {
 namespace {

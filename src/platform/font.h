@@ -60,10 +60,6 @@ const Glyph& GetGlyph(FontHandle font, char32_t code);
 // The file an open font was read from (empty for -1).
 std::string FontFile(FontHandle font);
 
-// Makes every later OpenFont of kind (and of names that fall back on it) read this file. Returns false, and
-// changes nothing, when the file cannot be opened as a font. For tests that compare pixels.
-bool PinFontFile(FaceKind kind, const std::string& path);
-
 struct FaceInfo {
   std::string family;  // UTF-8
   bool japanese = false;

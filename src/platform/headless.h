@@ -1,12 +1,16 @@
-// Controls of the headless backend, for tests and the headless runner.
+// Controls of the headless backend, and the hooks by which tests reach under the platform's services: for
+// tests and the headless runner only, never for the game.
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/dialog.h"
+#include "platform/font.h"
 #include "platform/joystick.h"
+#include "platform/music.h"
 #include "platform/window.h"
 
 namespace plat::headless {
@@ -64,3 +68,23 @@ namespace plat {
 // Hash of an RGB565 frame as the headless backend computes it.
 uint64_t HashFrame(const uint16_t* pixels, int width, int height, int pitch);
 }  // namespace plat
+
+namespace plat {
+// Makes the next OpenAudio fail as on a machine without a sound card (and closes the device, releasing every
+// voice), or lets it succeed again.
+void SetAudioDeviceMissing(bool missing);
+
+// Makes every later OpenFont of kind (and of names that fall back on it) read this file. Returns false, and
+// changes nothing, when the file cannot be opened as a font. For tests that compare pixels.
+bool PinFontFile(FaceKind kind, const std::string& path);
+}  // namespace plat
+
+namespace plat::music {
+// Replaces the synthesiser (null: back to the soundfont's). The service owns it from here on.
+void UseSynth(std::unique_ptr<Synth> synth);
+
+// While on, every command the service receives is noted as a word ("open", "seek", "play", "stop",
+// "close"); TakeTrace returns them space-separated and starts a new trace.
+void TraceCommands(bool on);
+std::string TakeTrace();
+}  // namespace plat::music

@@ -10,6 +10,7 @@
 
 #include "platform/audio.h"
 #include "platform/audio_internal.h"
+#include "platform/headless.h"
 #include "platform/midi_file.h"
 
 namespace plat::music {

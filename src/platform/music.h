@@ -34,7 +34,7 @@ std::string Mode();
 // How late a restart may come for the loop to keep the beat: 100 ms of frames at the mix rate.
 constexpr int64_t kLoopCatchUpFrames = 4410;
 
-// ---- The synthesiser, and controls for tests ----
+// ---- The synthesiser ----
 
 // What the service asks of a synthesiser. Messages reach it at the exact frame of the mix they belong to:
 // the service renders up to each event, then sends it.
@@ -52,14 +52,6 @@ class Synth {
   // Writes frames of interleaved stereo in the range -1 to 1.
   virtual void Render(float* stereo, int frames) = 0;
 };
-
-// Replaces the synthesiser (null: back to the soundfont's). The service owns it from here on.
-void UseSynth(std::unique_ptr<Synth> synth);
-
-// While on, every command the service receives is noted as a word ("open", "seek", "play", "stop",
-// "close"); TakeTrace returns them space-separated and starts a new trace.
-void TraceCommands(bool on);
-std::string TakeTrace();
 
 // The soundfont's synthesiser (fluid_synth.cpp); null when the soundfont cannot be loaded.
 std::unique_ptr<Synth> MakeSoundfontSynth(int rate);

@@ -4,6 +4,7 @@
 
 #include <span>
 
+#include "enemies/visitors.h"
 #include "engine/draw/present.h"
 #include "engine/draw/surface.h"
 #include "engine/sound/sound.h"
@@ -110,7 +111,10 @@ void RunStep(FrameStep step, const StageProgram& s) {
     case FrameStep::BombShards: DrawBombShards(); break;
     case FrameStep::Boss: RunBossBlock(s.boss); break;
     case FrameStep::PlayerShots: DrawPlayerShots(); break;
-    case FrameStep::Enemies: RunEnemies(s.enemies); break;
+    case FrameStep::Enemies:
+      RunEnemies(s.enemies);
+      RunVisitors();  // kinds a test tool put into play, after the stage's own
+      break;
     case FrameStep::Capsule:
       DrawPowerUp();
       MovePowerUp();

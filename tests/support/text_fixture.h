@@ -8,6 +8,7 @@
 #include "engine/draw/surface.h"
 #include "engine/text/text.h"
 #include "platform/font.h"
+#include "platform/headless.h"
 #include "support/headless_fixture.h"
 
 // VL Gothic (fonts-vlgothic): at a 12-pixel cell every half-width character is 6 pixels wide, every

@@ -12,6 +12,8 @@
 //   at F clock X | boss-energy N         the stage clock, or the energy of the stage's boss (test tools, to reach
 //                                        a window fast)
 //   at F print                           a state line after frame F as well
+//   at F spawn KIND [SLOT]               puts an enemy kind (Szak10...) into play in whatever stage runs, every
+//                                        free slot or only SLOT; from then on the stage flies it and its bullets
 // KEY is a number (virtual-key code) or a name: Enter Esc Space Left Right Up Down Shift Ctrl Alt F1..F12 A..Z 0..9.
 // With ZANTOREX_UPDATE_EXPECTED=1 in the environment, --expect writes the file instead of comparing.
 #include <cctype>
@@ -25,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "enemies/visitors.h"
 #include "engine/system.h"
 #include "game/bosses.h"
 #include "game/scene.h"
@@ -47,6 +50,8 @@ struct Action {
   bool setClock = false;       // 'clock X'
   bool setBossEnergy = false;  // 'boss-energy N'
   float value = 0.0f;
+  int spawnKind = -1;  // 'spawn KIND [SLOT]'
+  int spawnSlot = -1;
 };
 
 struct Options {
@@ -165,6 +170,15 @@ void ParseScript(const std::string& path, Options& fromScript) {
       if (!(words >> action.value)) Fail(where + "expected '" + what + " VALUE'");
       (what == "clock" ? action.setClock : action.setBossEnergy) = true;
       gActions.emplace(frame, action);
+    } else if (what == "spawn") {
+      Action action;
+      if (!(words >> arg)) Fail(where + "expected 'spawn KIND [SLOT]'");
+      for (int k = 0; k < kKindCount; ++k) {
+        if (arg == kKindNames[k]) action.spawnKind = k;
+      }
+      if (action.spawnKind < 0) Fail(where + "unknown kind '" + arg + "'");
+      if (!(words >> action.spawnSlot)) action.spawnSlot = -1;
+      gActions.emplace(frame, action);
     } else if (what == "scene") {
       Action action;
       if (!(words >> action.forceScene)) Fail(where + "expected 'scene N'");
@@ -196,6 +210,10 @@ void QueueThrough(long frame) {
       gStageClock = action.value;
     } else if (action.setBossEnergy) {
       if (const BossView* boss = ActiveBoss()) *boss->hp = action.value;
+    } else if (action.spawnKind >= 0) {
+      if (!AddVisitor(static_cast<Kind>(action.spawnKind), action.spawnSlot)) {
+        Fail(std::string("kind ") + kKindNames[action.spawnKind] + " cannot be spawned yet");
+      }
     } else {
       plat::headless::Push(action.event);
     }

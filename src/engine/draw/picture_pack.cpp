@@ -2,15 +2,13 @@
 // BMP files.
 #include "engine/draw/picture_pack.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 
 #include "engine/draw/bmp.h"
 #include "engine/draw/surface.h"
 #include "engine/system.h"
+#include "platform/files.h"
 
 std::string gPackPath;
 
@@ -34,12 +32,7 @@ std::string WithoutFolder(const std::string& path) {
 
 struct PackFile {
   std::FILE* file = nullptr;
-  explicit PackFile(const std::string& path) {
-    if (path.empty()) return;
-    file = std::fopen(path.c_str(), "rb");
-    struct stat info {};
-    if (file && (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode))) Close();
-  }
+  explicit PackFile(const std::string& path) : file(plat::OpenRegularFile(path)) {}
   ~PackFile() { Close(); }
   PackFile(const PackFile&) = delete;
   PackFile& operator=(const PackFile&) = delete;
@@ -120,15 +113,9 @@ int Convert(const std::string& packName, const std::string& folder, int restart)
   if (zoSystem::GetColorDepth() <= 16) return zoSystem::ShowError("zoDraw::Convert", "画面をフルカラーにして下さい");
   const std::string root = zoSystem::GetAppPath(0);
   if (restart) std::remove((root + packName).c_str());
-  std::vector<std::string> names;
-  std::error_code error;
-  for (std::filesystem::directory_iterator it(root + folder, error), end; !error && it != end; it.increment(error)) {
-    const std::string found = it->path().filename().string();
-    std::error_code typeError;
-    if (it->is_regular_file(typeError) && EndsWithBmp(found)) names.push_back(found);
+  for (const std::string& found : plat::RegularFilesIn(root + folder)) {
+    if (EndsWithBmp(found)) AppendToPack(packName, folder.empty() ? found : folder + "/" + found);
   }
-  std::sort(names.begin(), names.end());
-  for (const std::string& found : names) AppendToPack(packName, folder.empty() ? found : folder + "/" + found);
   return 1;
 }
 

@@ -2,7 +2,7 @@
 // against the file before it is used.
 #include <sys/types.h>
 
-#include "engine/binary_file.h"
+#include "platform/files.h"
 #include "engine/draw/bmp.h"
 #include "engine/draw/picture_pack.h"
 #include "engine/draw/pixel_format.h"
@@ -57,7 +57,7 @@ uint16_t UnpackPixel(uint16_t stored) {
 
 bool FindPictureEntry(std::FILE* file, const std::string& name, PicturePackEntry& entry) {
   uint64_t size = 0;
-  if (!FileSize(file, size) || !SeekTo(file, 0)) return false;
+  if (!plat::FileSize(file, size) || !plat::SeekTo(file, 0)) return false;
   std::string found;
   for (;;) {
     uint16_t width = 0, height = 0;
@@ -71,7 +71,7 @@ bool FindPictureEntry(std::FILE* file, const std::string& name, PicturePackEntry
       entry = {width, height, pixelsOffset};
       return true;
     }
-    if (!SeekTo(file, end)) return false;
+    if (!plat::SeekTo(file, end)) return false;
   }
 }
 
@@ -83,7 +83,7 @@ bool ReadPictureEntry(std::FILE* file, const PicturePackEntry& entry, std::vecto
   }
   const size_t count = static_cast<size_t>(entry.width) * static_cast<size_t>(entry.height);
   std::vector<uint8_t> bytes(count * sizeof(uint16_t));
-  if (!SeekTo(file, entry.pixelsOffset) || std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
+  if (!plat::SeekTo(file, entry.pixelsOffset) || std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
     return false;
   }
   stored.resize(count);

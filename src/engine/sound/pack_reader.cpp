@@ -2,7 +2,7 @@
 
 #include <sys/types.h>
 
-#include "engine/binary_file.h"
+#include "platform/files.h"
 #include "engine/sound/wave_format.h"
 
 namespace zoSound {
@@ -42,7 +42,7 @@ bool ReadName(std::FILE* file, std::string& name, bool& overlong) {
 
 bool FindPackRecord(std::FILE* file, const std::string& name, PackRecord& record) {
   uint64_t size = 0;
-  if (!FileSize(file, size) || !SeekTo(file, 0)) return false;
+  if (!plat::FileSize(file, size) || !plat::SeekTo(file, 0)) return false;
   const bool wantable = name.size() <= kPackNameLimit;
   std::string found;
   for (;;) {
@@ -59,7 +59,7 @@ bool FindPackRecord(std::FILE* file, const std::string& name, PackRecord& record
       record = {dataSize, formatSize, formatOffset};
       return true;
     }
-    if (recordEnd > size || !SeekTo(file, recordEnd)) return false;
+    if (recordEnd > size || !plat::SeekTo(file, recordEnd)) return false;
   }
 }
 
@@ -67,7 +67,7 @@ bool ReadPackFormat(std::FILE* file, const PackRecord& record, std::vector<uint8
   format.clear();
   uint64_t size = 0;
   if (record.formatSize < kFormatRecordBytes || record.formatSize > kMaxPackFormatBytes) return false;
-  if (!FileSize(file, size) || record.DataOffset() + record.dataSize > size) return false;
+  if (!plat::FileSize(file, size) || record.DataOffset() + record.dataSize > size) return false;
   format.resize(record.formatSize);
   if (!ReadPackBytes(file, record.formatOffset, format.data(), format.size())) {
     format.clear();
@@ -77,7 +77,7 @@ bool ReadPackFormat(std::FILE* file, const PackRecord& record, std::vector<uint8
 }
 
 bool ReadPackBytes(std::FILE* file, uint64_t offset, uint8_t* out, size_t count) {
-  if (!SeekTo(file, offset)) return false;
+  if (!plat::SeekTo(file, offset)) return false;
   return std::fread(out, 1, count, file) == count;
 }
 

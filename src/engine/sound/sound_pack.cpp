@@ -1,13 +1,13 @@
 // Sound packs: building them from a folder of WAV files and loading a sound of the current pack.
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <vector>
 
 #include "engine/sound/pack_reader.h"
 #include "engine/sound/sound.h"
 #include "engine/sound/sound_object.h"
 #include "engine/system.h"
+#include "platform/files.h"
 
 std::string gSoundPackPath;
 
@@ -46,15 +46,9 @@ void SetPackFile(const std::string& name) { gSoundPackPath = zoSystem::GetAppPat
 int BuildPack(const std::string& pack, const std::string& folder, int fresh) {
   const std::string app = zoSystem::GetAppPath(0);
   if (fresh) std::remove((app + pack).c_str());
-  std::vector<std::string> found;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(app + folder, error)) {
-    const std::string name = entry.path().filename().string();
-    if (entry.is_regular_file(error) && IsWaveName(name)) found.push_back(name);
-  }
-  // A fixed order, so that the same folder always makes the same pack.
-  std::sort(found.begin(), found.end());
-  for (const std::string& name : found) {
+  // In a fixed order, so that the same folder always makes the same pack.
+  for (const std::string& name : plat::RegularFilesIn(app + folder)) {
+    if (!IsWaveName(name)) continue;
     const std::string relative = folder.empty() ? name : folder + "/" + name;
     // Files are read by their real name; the record gets the name in capitals, as packs keep their names.
     Append(pack, app + relative, Capitals(name));

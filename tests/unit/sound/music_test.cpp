@@ -5,6 +5,7 @@
 
 #include "engine/sound/sound.h"
 #include "platform/audio.h"
+#include "platform/headless.h"
 #include "platform/music.h"
 #include "platform/window.h"
 #include "shell/input.h"

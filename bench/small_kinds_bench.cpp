@@ -1,0 +1,82 @@
+// A busy frame of the small kinds: every slot of the nine kinds in the field, a third of them exploding, and
+// every bullet group firing, moving and drawing (whips, columns, aimed bullets, spreads). Far inside a frame.
+#include <benchmark/benchmark.h>
+
+#include "enemies/small_kinds.h"
+#include "enemies/visitors.h"
+#include "engine/draw/draw.h"
+#include "engine/system.h"
+#include "game/object_reset.h"
+#include "game/options.h"
+#include "game/picture_catalogue.h"
+#include "game/ship_state.h"
+#include "platform/platform.h"
+
+namespace {
+
+int Picture(int w, int h) {
+  const int handle = zoDraw::CreateObject(w, h, 1);
+  const zoDraw::PixelView view = zoDraw::ObjectView(handle);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) view.Row(y)[x] = ((x + y) & 3) ? static_cast<uint16_t>(0x2104 + x) : 0;
+  }
+  return handle;
+}
+
+template <typename Slot, std::size_t N>
+void Scatter(Slot (&pool)[N], int& n) {
+  for (Slot& s : pool) {
+    s.x = static_cast<float>(200 + (n * 61) % 360);
+    s.y = static_cast<float>(40 + (n * 43) % 400);
+    s.alive = 1;
+    s.hit = n % 3 == 0 ? 1 : 0;
+    ++n;
+  }
+}
+
+void BM_SmallKindsBusyFrame(benchmark::State& state) {
+  if (zoDraw::DisplayBitsPerPixel() == 0) {
+    plat::Init(plat::Backend::Headless);
+    zoDraw::Screen(800, 600, 2);
+    zoDraw::SetClip(180, 0, 620, 600);
+  }
+  gImgSzak10 = Picture(70, 80);
+  gImgSzak3 = Picture(80, 100);
+  gImgSzak4 = Picture(100, 120);
+  gImgSzak1 = Picture(60, 60);
+  gImgSzak6 = Picture(79, 79);
+  gImgSzak9 = Picture(80, 80);
+  gImgZfire1 = Picture(400, 70);
+  gImgZbak2b = Picture(640, 80);
+  gImgZbak3b = Picture(800, 80);
+  gImgZbak6b = Picture(320, 40);
+  gImgVall3015 = gImgVall3016 = gImgVall302 = Picture(30, 30);
+  gImgVal15l = Picture(15, 30);
+  gImgVal13 = Picture(16, 16);
+  gImgRock1 = Picture(60, 60);
+  ResetObjectsA();
+  ResetObjectsB();
+  gFrameSeconds = 1.0f / 60.0f;
+  gBlendEffects = 1;
+  gPlayerX = 370.0f;
+  gPlayerY = 520.0f;
+  for (int k = 0; k <= static_cast<int>(Kind::Szak9); ++k) AddVisitor(static_cast<Kind>(k), -1);
+  for (auto _ : state) {
+    int n = 0;
+    Scatter(gSzak10, n);
+    Scatter(gSzak3, n);
+    Scatter(gSzak4, n);
+    Scatter(gSzak1A, n);
+    Scatter(gSzak1B, n);
+    Scatter(gSzak6A, n);
+    Scatter(gSzak6B, n);
+    Scatter(gSzak6C, n);
+    Scatter(gSzak9, n);
+    RunVisitors();
+    benchmark::ClobberMemory();
+  }
+  ClearVisitors();
+}
+BENCHMARK(BM_SmallKindsBusyFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

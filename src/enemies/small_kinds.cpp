@@ -1,0 +1,271 @@
+// The small kinds as rows of the kind template, and their bullet groups as rows of their families.
+#include "enemies/small_kinds.h"
+
+#include <array>
+
+#include "enemies/families/aimed_shot.h"
+#include "enemies/families/column_shot.h"
+#include "enemies/families/spread_shot.h"
+#include "enemies/families/whip_shot.h"
+#include "enemies/kind_template.h"
+#include "engine/draw/blit.h"
+#include "game/picture_catalogue.h"
+
+namespace {
+
+using enum Blit;
+using enum Wreck;
+
+// ---- The jet flame of Szak10: 20 cells of 20 by 70 above the ship's nose, one per drawn frame, running on
+// while the slot lies parked. The spawn starts it again from cell 0.
+constexpr int32_t kFlameCells = 20, kFlameWidth = 20, kFlameHeight = 70;
+constexpr int32_t kFlameX = 25, kFlameY = -55;
+
+void StartFlame(int slot) { gSzak10[slot].flameFrame = 0; }
+
+void DrawFlame(int slot, int32_t x, int32_t y) {
+  int32_t& f = gSzak10[slot].flameFrame;
+  zoDraw::BltKeyed(x + kFlameX, y + kFlameY, gImgZfire1, kFlameWidth * f, 0, kFlameWidth * f + kFlameWidth,
+                   kFlameHeight);
+  f = f + 1;
+  if (f > kFlameCells - 1) f = 0;
+}
+
+// ---- Explosions. Szak10 bursts into five 80-pixel pieces of ZBAK3B; the others show the 80-pixel core of
+// ZBAK2B with 40-pixel debris of ZBAK6B flying out from 20 pixels inside the corner.
+constexpr int32_t kBig = 80, kSmall = 40, kInset = 20;
+
+// clang-format off
+constexpr ExplosionPiece kSzak10Pieces[] = {
+    // picture     cell  origin          step    blended      plain
+    {&gImgZbak3b, kBig, 0,      0,      0,  0,  Additive,    Keyed},
+    {&gImgZbak3b, kBig, kInset, kInset, -6, -6, Translucent, Keyed},
+    {&gImgZbak3b, kBig, kInset, kInset, 6,  2,  Additive,    Keyed},
+    {&gImgZbak3b, kBig, kInset, kInset, -6, 6,  Additive,    Keyed},
+    {&gImgZbak3b, kBig, kInset, kInset, 1,  -6, Additive,    Keyed},
+};
+constexpr ExplosionPiece kCore = {&gImgZbak2b, kBig, 0, 0, 0, 0, Additive, Keyed};
+constexpr ExplosionPiece kCorePieces[] = {kCore};
+constexpr ExplosionPiece kListA[] = {
+    kCore,
+    {&gImgZbak6b, kSmall, kInset, kInset, -5, -5, Additive, Keyed},
+    {&gImgZbak6b, kSmall, kInset, kInset, 6,  6,  Additive, Keyed},
+    {&gImgZbak6b, kSmall, kInset, kInset, -6, 4,  Additive, Keyed},
+};
+constexpr ExplosionPiece kListB[] = {
+    kCore,
+    {&gImgZbak6b, kSmall, kInset, kInset, -4, -6, Additive, Keyed},
+    {&gImgZbak6b, kSmall, kInset, kInset, 6,  5,  Additive, Keyed},
+    {&gImgZbak6b, kSmall, kInset, kInset, -6, 3,  Additive, Keyed},
+    {&gImgZbak6b, kSmall, kInset, kInset, 6,  -6, Additive, Keyed},
+    {&gImgZbak6b, kSmall, kInset, kInset, 5,  -5, Additive, Keyed},
+};
+// Blended, a half-bright core under six pieces; plain, the core alone.
+constexpr ExplosionPiece kListC[] = {
+    {&gImgZbak2b, kBig,   0,      0,      0,  0,  Translucent, Keyed},
+    {&gImgZbak6b, kSmall, kInset, kInset, -4, -6, Additive,    None},
+    {&gImgZbak6b, kSmall, kInset, kInset, 1,  7,  Additive,    None},
+    {&gImgZbak6b, kSmall, kInset, kInset, 7,  -1, Additive,    None},
+    {&gImgZbak6b, kSmall, kInset, kInset, -6, 3,  Additive,    None},
+    {&gImgZbak6b, kSmall, kInset, kInset, -7, -6, Additive,    None},
+    {&gImgZbak6b, kSmall, kInset, kInset, 5,  -8, Additive,    None},
+};
+// clang-format on
+
+// ---- Movement. Every kind leaves at the bottom; the risers also at the sides and the top, and are parked in
+// the middle of the field's width, below it.
+constexpr float kBottom = 600.0f;
+constexpr KindMove kFalls = {Drift::None, 0.0f, kBelowField, kParkX, kParkY};
+constexpr KindMove kFallsRight = {Drift::Plus, 0.0f, kBelowField, kParkX, kParkY};
+constexpr KindMove kFallsLeft = {Drift::Minus, 0.0f, kBelowField, kParkX, kParkY};
+constexpr KindMove kSzak3Move = {Drift::Minus, 0.0f, {100.0f, 620.0f, -100.0f, kBottom}, 360.0f, kParkY};
+constexpr KindMove kSzak4Move = {Drift::Minus, 0.0f, {80.0f, 620.0f, -120.0f, kBottom}, 350.0f, kParkY};
+constexpr KindMove SteersToShip(float speed) { return {Drift::Plus, speed, kBelowField, kParkX, kParkY}; }
+
+// ---- The risers' lock-on markers: they follow the locked slot, rest at x 290 after a spawn or an explosion
+// and at x 370 after the slot left the field with its marker outside the marker box.
+constexpr StrictBox<int32_t> kMarkerBox = {150, 620, -70, 600};
+constexpr Cell kSight = {0, 0, 60, 60};
+constexpr KindLock kSzak3Markers = {gSzak3Lock, 10, 20, 290, 500, 370, 500, kMarkerBox, &gImgRock1, kSight};
+constexpr KindLock kSzak4Markers = {gSzak4Lock, 20, 30, 290, 0, 370, 0, kMarkerBox, &gImgRock1, kSight};
+constexpr KindLock kNoMarkers = {};
+
+constexpr KindSpawn Enters(SpawnValue x, int32_t y, SpawnValue vx, SpawnValue vy) { return {x, Fixed(y), vx, vy}; }
+constexpr SpawnValue kSideways = Random(0, 10);
+
+constexpr KindExplosion Burst(std::span<const ExplosionPiece> pieces, int32_t cells = 8, Wreck wreck = Stops) {
+  return {pieces, cells, wreck};
+}
+constexpr KindSprite KeyedSprite(const int32_t* picture, int32_t w, int32_t h) {
+  return {picture, {0, 0, w, h}, SpriteForm::Keyed, 0};
+}
+constexpr KindSprite kSpinner = {&gImgSzak6, {0, 0, 79, 79}, SpriteForm::Spinning, 7};
+
+// clang-format off
+constexpr EnemyKindRow kSmallKinds[] = {
+    // kind, pool, spawn, move, sprite, sprite needs alive, explosion, explosion needs alive, markers, hooks
+    {Kind::Szak10, std::span(gSzak10), Enters(Random(210, 310), -80, kNotWritten, Random(70, 60)), kFalls,
+     KeyedSprite(&gImgSzak10, 70, 80), false, Burst(kSzak10Pieces, 10), false, kNoMarkers, {StartFlame, DrawFlame}},
+    {Kind::Szak3, std::span(gSzak3), Enters(Random(180, 360), 480, Fixed(0), RandomUp(120, 100)), kSzak3Move,
+     KeyedSprite(&gImgSzak3, 80, 100), true, Burst(kCorePieces, 8, KeepsMoving), true, kSzak3Markers, {}},
+    {Kind::Szak4, std::span(gSzak4), Enters(Random(180, 340), 480, Fixed(0), RandomUp(120, 80)), kSzak4Move,
+     KeyedSprite(&gImgSzak4, 100, 120), true, Burst(kCorePieces, 8, KeepsMoving), true, kSzak4Markers, {}},
+    {Kind::Szak1A, std::span(gSzak1A), Enters(Fixed(220), -60, kSideways, Random(60, 180)), kFallsRight,
+     KeyedSprite(&gImgSzak1, 60, 60), false, Burst(kCorePieces), false, kNoMarkers, {}},
+    {Kind::Szak1B, std::span(gSzak1B), Enters(Fixed(520), -60, kSideways, Random(60, 180)), kFallsLeft,
+     KeyedSprite(&gImgSzak1, 60, 60), false, Burst(kCorePieces), false, kNoMarkers, {}},
+    {Kind::Szak6A, std::span(gSzak6A), Enters(Random(180, 360), -80, kSideways, Random(120, 80)), SteersToShip(50),
+     kSpinner, false, Burst(kListA), false, kNoMarkers, {}},
+    {Kind::Szak6B, std::span(gSzak6B), Enters(Random(180, 360), -80, kSideways, Random(140, 80)), SteersToShip(55),
+     kSpinner, false, Burst(kListB), false, kNoMarkers, {}},
+    {Kind::Szak6C, std::span(gSzak6C), Enters(Random(180, 360), -80, kSideways, Random(40, 80)), kFalls,
+     kSpinner, false, Burst(kListC), false, kNoMarkers, {}},
+    {Kind::Szak9, std::span(gSzak9), Enters(Random(180, 360), -80, kSideways, Random(50, 60)), kFalls,
+     KeyedSprite(&gImgSzak9, 80, 80), false, Burst(kListC), false, kNoMarkers, {}},
+};
+// clang-format on
+
+consteval bool RowsFollowTheKindOrder() {
+  for (std::size_t i = 0; i < std::size(kSmallKinds); ++i) {
+    if (static_cast<std::size_t>(kSmallKinds[i].kind) != i) return false;
+  }
+  return true;
+}
+static_assert(RowsFollowTheKindOrder());
+
+
+// ---- Bullet groups.
+constexpr ShipBox kLinkBox = {0.0f, 30.0f, 10.0f, 30.0f};
+constexpr std::array<float, kWhipLinks> kDescenderLinkSpeeds = {223, 231, 238, 244, 248, 251, 253};
+constexpr float kWhipStart = 2.0f * kPi / 10.0f;
+
+// The descender's chains: one per slot from (20, 20), curling for 17 timer units by 2 pi / 320 a frame.
+constexpr WhipShotRow DescenderWhip(std::span<BulletSlot64> links, WhipSense sense, float start,
+                                    const int32_t* picture) {
+  return {links, SlotsOf<gSzak10>(), {20, 20}, sense, start, kDescenderLinkSpeeds, 17, 320, true, kLinkBox,
+          picture, picture};
+}
+constexpr WhipShotRow kWhips[] = {
+    DescenderWhip(AllRecords(gSzak10ShotA), WhipSense::Minus, -kWhipStart, &gImgVall3015),
+    DescenderWhip(AllRecords(gSzak10ShotB), WhipSense::Plus, kWhipStart, &gImgVall3016),
+};
+enum WhipGroup { kSzak10ShotA, kSzak10ShotB };
+
+constexpr ShipBox kColumnBox = {14.0f, 30.0f, 10.0f, 30.0f};
+constexpr Cell kColumnCell = {0, 0, 15, 30};
+constexpr ColumnShotRow Straight(std::span<BulletSlot32> bullets, Shooter shooter, Muzzle muzzle) {
+  return {bullets, shooter, muzzle, ColumnSideways::None, 0.0f, 16.0f, kColumnBox, true, &gImgVal15l,
+          kColumnCell, Additive};
+}
+constexpr ColumnShotRow kColumns[] = {
+    Straight(AllRecords(gSzak10ShotC), SlotsOf<gSzak10>(), {27, 66}),
+    Straight(AllRecords(gSzak9ShotA), SlotsOf<gSzak9>(), {32, 54}),
+};
+enum ColumnGroup { kSzak10ShotC, kSzak9ShotA };
+
+// The small kinds' form: aimed 15 pixels into the ship, gone 30 pixels past the left or top edge or beyond
+// x 800 or y 600.
+constexpr AimedShotRow SmallKindAimed(AimedBullets bullets, Shooter shooter, Muzzle muzzle, RandomSpeed speed) {
+  return {bullets, shooter, muzzle, 15.0f, speed, {30.0f, 800.0f}, kLinkBox, true, &gImgVall302,
+          AimedDraw::Rotated, 0};
+}
+constexpr AimedShotRow kAimed[] = {
+    SmallKindAimed(AllRecords(gSzak1AShotA), SlotsOf<gSzak1A>(), {15, 50}, {100, 100}),
+    SmallKindAimed(AllRecords(gSzak1BShotA), SlotsOf<gSzak1B>(), {15, 50}, {100, 100}),
+    SmallKindAimed(AllRecords(gSzak6AShotA), SlotsOf<gSzak6A>(), {25, 50}, {130, 50}),
+    SmallKindAimed(AllRecords(gSzak6BShotA), SlotsOf<gSzak6B>(), {25, 50}, {140, 50}),
+    SmallKindAimed(AllRecords(gSzak6CShotA), SlotsOf<gSzak6C>(), {25, 50}, {150, 50}),
+};
+enum AimedGroup { kSzak1AShotA, kSzak1BShotA, kSzak6AShotA, kSzak6BShotA, kSzak6CShotA };
+
+constexpr SpreadShotRow Szak9Spread(std::span<BulletSlot32> bullets, SpreadHeading heading, float side,
+                                    RandomSpeed fall) {
+  return {bullets, SlotsOf<gSzak9>(), {22, 50}, heading, side, fall, true, 24.0f, &gImgVal13, 0};
+}
+constexpr SpreadShotRow kSpreads[] = {
+    Szak9Spread(AllRecords(gSzak9ShotB), SpreadHeading::Straight, 0.0f, {140, 70}),
+    Szak9Spread(AllRecords(gSzak9ShotC), SpreadHeading::Left, 20.0f, {150, 0}),
+    Szak9Spread(AllRecords(gSzak9ShotD), SpreadHeading::Right, 20.0f, {150, 0}),
+};
+enum SpreadGroup { kSzak9ShotB, kSzak9ShotC, kSzak9ShotD };
+
+// Every group holds one bullet (one chain, one row) per slot of its shooter.
+consteval bool GroupsMatchTheirShooters() {
+  for (const WhipShotRow& r : kWhips) {
+    if (r.links.size() != static_cast<std::size_t>(r.shooter.count * kWhipLinks)) return false;
+  }
+  for (const ColumnShotRow& r : kColumns) {
+    if (r.bullets.size() != static_cast<std::size_t>(r.shooter.count * kColumnBullets)) return false;
+  }
+  for (const AimedShotRow& r : kAimed) {
+    const std::size_t n = std::visit([](auto b) { return b.size(); }, r.bullets);
+    if (n != static_cast<std::size_t>(r.shooter.count)) return false;
+  }
+  for (const SpreadShotRow& r : kSpreads) {
+    if (r.bullets.size() != static_cast<std::size_t>(r.shooter.count)) return false;
+  }
+  return true;
+}
+static_assert(GroupsMatchTheirShooters());
+
+}  // namespace
+
+const EnemyKindRow* SmallKindRow(Kind kind) {
+  const auto i = static_cast<std::size_t>(kind);
+  return i < std::size(kSmallKinds) ? &kSmallKinds[i] : nullptr;
+}
+
+namespace {
+const EnemyKindRow& RowOf(Kind kind) { return kSmallKinds[static_cast<int>(kind)]; }
+}  // namespace
+
+#define ZANTOREX_SMALL_KIND(name)                              \
+  void Spawn##name(int) { SpawnKind(RowOf(Kind::name)); }     \
+  void Move##name(int) { MoveKind(RowOf(Kind::name)); }       \
+  void Draw##name(int) { DrawKind(RowOf(Kind::name)); }
+ZANTOREX_SMALL_KIND(Szak10)
+ZANTOREX_SMALL_KIND(Szak3)
+ZANTOREX_SMALL_KIND(Szak4)
+ZANTOREX_SMALL_KIND(Szak1A)
+ZANTOREX_SMALL_KIND(Szak1B)
+ZANTOREX_SMALL_KIND(Szak6A)
+ZANTOREX_SMALL_KIND(Szak6B)
+ZANTOREX_SMALL_KIND(Szak6C)
+ZANTOREX_SMALL_KIND(Szak9)
+#undef ZANTOREX_SMALL_KIND
+
+// Where a row's records begin, to check each row against its array by name: a row out of place does not
+// compile.
+constexpr const void* FirstRecord(const WhipShotRow& row) { return row.links.data(); }
+constexpr const void* FirstRecord(const SpreadShotRow& row) { return row.bullets.data(); }
+constexpr const void* FirstRecord(const ColumnShotRow& row) { return row.bullets.data(); }
+constexpr const void* FirstRecord(const AimedShotRow& row) {
+  return std::visit([](auto bullets) -> const void* { return bullets.data(); }, row.bullets);
+}
+
+#define ZANTOREX_GROUP(family, table, name)                                          \
+  static_assert(FirstRecord(table[k##name]) == AllRecords(g##name).data());        \
+  void Fire##name(int) { Fire##family(table[k##name]); }                           \
+  void Move##name(int) { Move##family(table[k##name]); }                           \
+  void Draw##name(int) { Draw##family(table[k##name]); }
+ZANTOREX_GROUP(WhipShot, kWhips, Szak10ShotA)
+ZANTOREX_GROUP(WhipShot, kWhips, Szak10ShotB)
+ZANTOREX_GROUP(AimedShot, kAimed, Szak1AShotA)
+ZANTOREX_GROUP(AimedShot, kAimed, Szak1BShotA)
+ZANTOREX_GROUP(AimedShot, kAimed, Szak6AShotA)
+ZANTOREX_GROUP(AimedShot, kAimed, Szak6BShotA)
+ZANTOREX_GROUP(AimedShot, kAimed, Szak6CShotA)
+ZANTOREX_GROUP(SpreadShot, kSpreads, Szak9ShotB)
+ZANTOREX_GROUP(SpreadShot, kSpreads, Szak9ShotC)
+ZANTOREX_GROUP(SpreadShot, kSpreads, Szak9ShotD)
+#undef ZANTOREX_GROUP
+
+// The columns' operations take two arguments, neither read.
+#define ZANTOREX_COLUMN_GROUP(name)                                                \
+  static_assert(FirstRecord(kColumns[k##name]) == AllRecords(g##name).data());  \
+  void Fire##name(int, int) { FireColumnShot(kColumns[k##name]); }               \
+  void Move##name(int, int) { MoveColumnShot(kColumns[k##name]); }               \
+  void Draw##name(int, int) { DrawColumnShot(kColumns[k##name]); }
+ZANTOREX_COLUMN_GROUP(Szak10ShotC)
+ZANTOREX_COLUMN_GROUP(Szak9ShotA)
+#undef ZANTOREX_COLUMN_GROUP

@@ -2,6 +2,7 @@
 // until the weapons are disarmed. Its boss is Boss2 (stage1/boss2.cpp), which attacks through one cycle of 4300
 // frames of attack windows while its energy lies between 0 and 1010.
 #include "game/bosses.h"
+#include "enemies/small_kinds.h"
 #include "game/guards.h"
 #include "player/continue_prompt.h"
 #include "player/homing_beams.h"
@@ -29,6 +30,48 @@ constexpr auto& kHoming =
           HomeBeamOnSzak13B, HomeMissileOnSzak21A, HomeMissileOnSzak22A, HomeMissileOnSzak40A,
           HomeMissileOnSzak41A, HomeMissileOnSzak40B, HomeMissileOnSzak41B, HomeMissileOnBoss2A,
           HomeMissileOnBoss2B>;
+
+// The enemy kinds, each moved and then drawn every frame, in this order; Szak10 moves twice, at twice its
+// speed. The kinds of this stage that are not written yet take their places in the list when they come:
+// Szak21B and Szak22B after Szak10, then Szak40A and Szak41A; Szak30B to Szak33B after Szak1B; Szak53A,
+// Szak53B, Szak21C and Szak22C after Szak6C. Szak3, Szak4, Szak1A and Szak1B are run but never spawned here.
+constexpr CallBlock kRoster[] = {
+    {kAlways, Calls<MoveSzak3, DrawSzak3, MoveSzak4, DrawSzak4, Repeat<MoveSzak10, 2>, DrawSzak10, MoveSzak1A,
+                    DrawSzak1A, MoveSzak1B, DrawSzak1B, MoveSzak6A, DrawSzak6A, MoveSzak6B, DrawSzak6B, MoveSzak6C,
+                    DrawSzak6C>},
+};
+
+// The waves, open on the stage clock, tested in this order every frame; they all end by 1200, when the boss has
+// come in. Szak6C's two extra moves come on top of its every-frame move: it flies at three times its speed in
+// those windows. The rows of the kinds not written yet go in at their places in this table: 160..200 Szak30B
+// and 200..250 Szak31B after the first Szak10 wave; 400..450 Szak32B, 500..550 Szak33B, 550..600 Szak21B,
+// 550..600 Szak22B, 600..650 Szak40A and 600..650 Szak41A after the second; 900..960 Szak30B, 900..960 Szak31B,
+// 950..1000 Szak32B, 950..1000 Szak33B, 950..1050 Szak21B, 950..1050 Szak22B, 1050..1150 Szak21C, 1050..1150
+// Szak22C, 1150..1200 Szak32B and 1150..1200 Szak33B after 800..900.
+constexpr auto& kSzak10Wave = Calls<SpawnSzak10, FireSzak10ShotC, FireSzak10ShotA, FireSzak10ShotB>;
+constexpr auto& kSzak6CWave = Calls<Repeat<MoveSzak6C, 2>, SpawnSzak6C, FireSzak6CShotA>;
+constexpr Wave kWaves[] = {
+    {{120, 170}, kAlways, kSzak10Wave},
+    {{250, 400}, kAlways, kSzak10Wave},
+    {{650, 750}, kAlways, Calls<SpawnSzak6A, FireSzak6AShotA>},
+    {{750, 850}, kAlways, Calls<SpawnSzak6B, FireSzak6BShotA>},
+    {{800, 900}, kAlways, kSzak6CWave},
+    {{1150, 1180}, kAlways, kSzak6CWave},
+};
+constexpr KindRow kEnemies[] = {{kRoster, kWaves}};
+
+// The enemy bullet groups, each moved and then drawn every frame, in this order, then the extra moves under
+// their mode flags. The groups of the kinds not written yet take their places when they come: those of Szak30B
+// to Szak33B, Szak40A, Szak41A, Szak21C, Szak22C, Szak52C, Szak53A and Szak53B after Szak6C's, those of Szak21B
+// and Szak22B at the end; Szak51's group F and second moves of Szak53A's C and Szak53B's A while the sub-mode is
+// 1.
+constexpr CallBlock kBulletGroups[] = {
+    {kAlways, Calls<MoveSzak1AShotA, DrawSzak1AShotA, MoveSzak1BShotA, DrawSzak1BShotA, MoveSzak6AShotA,
+                    DrawSzak6AShotA, MoveSzak6BShotA, DrawSzak6BShotA, MoveSzak6CShotA, DrawSzak6CShotA,
+                    MoveSzak10ShotC, DrawSzak10ShotC, MoveSzak10ShotA, DrawSzak10ShotA, MoveSzak10ShotB,
+                    DrawSzak10ShotB>},
+    {{{}, ModeTest::GameModeNot1}, Calls<MoveSzak1AShotA, MoveSzak1BShotA, MoveSzak6AShotA>},
+};
 
 // Boss2's attack windows, inclusive on its attack counter, tested in this order on every frame of attack. The
 // counter is raised before the test and set back to 0 after it once it has reached 4300, so 0 is never tested
@@ -109,10 +152,10 @@ const StageProgram kSceneStage2Program = {
              .counterWrap = {4300, 4300, 4300},
              .attacks = kAttacks},
     .steps = kSteps,
-    .enemies = {},
+    .enemies = kEnemies,
     .capsuleWindows = kFirstStageCapsuleWindows,
     .bossShots = kBossShots,
-    .bulletGroups = {},
+    .bulletGroups = kBulletGroups,
     .homing = kHoming,
 };
 

@@ -1,6 +1,6 @@
-// The first stage's frame around its boss: the boss window and the time-out, the attack gate and the counter's
-// wrap, which attack windows act on a counter, the pause and the continue, the music, and both ends of the
-// stage: the defeat by energy and the double defeat at the time-out, each with its length in frames, what the
+// The first stage's frame: the boss window and the time-out, the attack gate and the counter's wrap, which
+// attack windows act on a counter, the waves' and the capsules' windows, the kinds moved more than once, the
+// pause and the continue, the music, and both ends of the stage: the defeat by energy and the double defeat at the time-out, each with its length in frames, what the
 // defeat's snapshot holds and the frame that runs on after the reset. Frame numbers are those of the float
 // clocks at 1/60 s.
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include "game/guards.h"
 #include "game/parking.h"
 #include "game/picture_catalogue.h"
+#include "game/pools/small_kinds.h"
 #include "platform/keys.h"
 #include "platform/music.h"
 #include "player/power_up.h"
@@ -145,6 +146,58 @@ TEST_F(Scene2Test, EveryAttackWindowThatHoldsTheCounterActsInTableOrder) {
     gDifficulty = c.difficulty;
     gGameSubMode = c.subMode;
     EXPECT_EQ(FiredOn(c.counter), c.fired) << c.counter << " on difficulty " << c.difficulty;
+  }
+}
+
+template <typename Slot, std::size_t N>
+bool AnyAlive(const Slot (&slots)[N]) {
+  for (const Slot& slot : slots) {
+    if (slot.alive) return true;
+  }
+  return false;
+}
+
+TEST_F(Scene2Test, TheWavesAreOpenOnTheClock) {
+  struct Case {
+    float clock;
+    bool szak10, szak6A, szak6C;
+  };
+  for (const Case c : {Case{120, false, false, false}, Case{120.01f, true, false, false},
+                       Case{169.99f, true, false, false}, Case{170, false, false, false},
+                       Case{250.01f, true, false, false}, Case{650, false, false, false},
+                       Case{650.01f, false, true, false}, Case{1150, false, false, false},
+                       Case{1150.01f, false, false, true}, Case{1180, false, false, false}}) {
+    FrozenFrameAt(c.clock);
+    EXPECT_EQ(AnyAlive(gSzak10), c.szak10) << c.clock;
+    EXPECT_EQ(AnyAlive(gSzak6A), c.szak6A) << c.clock;
+    EXPECT_EQ(AnyAlive(gSzak6C), c.szak6C) << c.clock;
+  }
+}
+
+// Szak10 is moved twice every frame; Szak6C once, and twice more while its waves are open.
+TEST_F(Scene2Test, TheRosterMovesSzak10TwiceAndSzak6CThreeTimesInItsWaves) {
+  struct Case {
+    float clock;
+    float szak10Drop, szak6CDrop;  // in one frame, at 60 pixels a second
+  };
+  for (const Case c : {Case{700, 2, 1}, Case{850, 2, 3}, Case{1160, 2, 3}}) {
+    TearDown();
+    SetUp();
+    gStageClock = c.clock;
+    const auto fill = [](auto& slots) {
+      for (auto& slot : slots) {
+        slot.alive = 1;  // no free slot for the spawns
+        slot.x = 300.0f;
+        slot.y = 100.0f;
+        slot.vx = 0.0f;
+        slot.vy = 60.0f;
+      }
+    };
+    fill(gSzak10);
+    fill(gSzak6C);
+    Frame();
+    EXPECT_FLOAT_EQ(gSzak10[0].y - 100.0f, c.szak10Drop) << c.clock;
+    EXPECT_FLOAT_EQ(gSzak6C[0].y - 100.0f, c.szak6CDrop) << c.clock;
   }
 }
 

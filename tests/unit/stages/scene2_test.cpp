@@ -22,22 +22,17 @@
 #include "stages/stage1/boss2_shots.h"
 #include "stages/stage_frame.h"
 #include "stages/stage_programs.h"
-#include "support/player_fixture.h"
+#include "support/stage_fixture.h"
 #include "unit/draw/draw_fixture.h"
 
 namespace {
 
 constexpr uint16_t kBodyColour = 0x0011, kShipColour = 0x07E0, kBlastColour = 0xF800;
 
-class Scene2Test : public PlayerTest {
+class Scene2Test : public StageTest {
  protected:
   void SetUp() override {
-    PlayerTest::SetUp();
-    zoDraw::Screen(800, 600, 2);
-    zoDraw::SetClip(180, 0, 620, 600);
-    gSceneChanged = 0;
-    gPaused = gContinuePrompt = 0;
-    gStageClock = 0.0f;
+    StageTest::SetUp();
     gStageFrame = 0;
     gScene = 2;
     plat::music::TraceCommands(true);
@@ -45,11 +40,10 @@ class Scene2Test : public PlayerTest {
   void TearDown() override {
     plat::music::TraceCommands(false);
     zoSound::StopMidi();
-    zoDraw::Release();
-    PlayerTest::TearDown();
+    StageTest::TearDown();
   }
 
-  static void Frame() { RunStageFrame(StageProgramOf(2)); }
+  static void Frame() { Run(2); }
   // Frames until the scene changes (at most limit); returns how many ran.
   static int FramesToTheNextScene(int limit = 1000) {
     int frames = 0;
@@ -59,14 +53,7 @@ class Scene2Test : public PlayerTest {
     }
     return frames;
   }
-  // A frozen frame (no time passes) of a fresh stage whose clock stands at `clock`.
-  void FrozenFrameAt(float clock) {
-    TearDown();
-    SetUp();
-    gFrameSeconds = 0.0f;
-    gStageClock = clock;
-    Frame();
-  }
+  void FrozenFrameAt(float clock) { RunFrozenAt(2, clock); }
   // Boss2 settled at the top of the field, its script in the hold before the sway.
   static void Settle(float hp) {
     gBoss2.scriptTimer = 140.0f;

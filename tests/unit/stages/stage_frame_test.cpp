@@ -8,37 +8,12 @@
 #include "player/shots.h"
 #include "stages/boss.h"
 #include "stages/stage_frame.h"
-#include "support/player_fixture.h"
+#include "support/stage_fixture.h"
 
 namespace {
 
-class StageFrameTest : public PlayerTest {
+class StageFrameTest : public StageTest {
  protected:
-  void SetUp() override {
-    PlayerTest::SetUp();
-    zoDraw::Screen(800, 600, 2);
-    zoDraw::SetClip(180, 0, 620, 600);
-    gSceneChanged = 0;
-    gPaused = gContinuePrompt = 0;
-    gStageClock = 0.0f;
-  }
-  void TearDown() override {
-    zoDraw::Release();
-    PlayerTest::TearDown();
-  }
-
-  static void Run(int scene, int frames = 1) {
-    gScene = scene;
-    for (int i = 0; i < frames; ++i) RunStageFrame(StageProgramOf(scene));
-  }
-  // One frame of a fresh stage whose clock stands at `clock`.
-  void RunFrozenAt(int scene, float clock) {
-    TearDown();
-    SetUp();
-    gFrameSeconds = 0.0f;
-    gStageClock = clock;
-    Run(scene);
-  }
   static const BossView& BossOf(int scene) { return BossDescriptionOf(StageProgramOf(scene).boss.boss).view; }
 };
 

@@ -1,6 +1,6 @@
 // Boss2 on the boss machinery: its script's windows and bounds, the frames of its entry at 60 frames a second,
 // and what its draw shows: the body, the damage flames by energy and slide, the flame frame, the hit mark and
-// the lock-on sights.
+// the lock-on sights; and every boss's description in its place.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,6 +52,22 @@ class Boss2Test : public DrawTest {
  private:
   std::array<int32_t, 4> saved_{};
 };
+
+// Each description sits at its boss's place and views that boss's own record.
+TEST_F(Boss2Test, EveryBossDescriptionViewsItsOwnRecord) {
+  struct Case {
+    Boss boss;
+    float startEnergy;
+  };
+  for (const Case c : {Case{Boss::Boss2, kBoss2StartEnergy}, Case{Boss::Boss4, kBoss4StartEnergy},
+                       Case{Boss::Boss8, kBoss8StartEnergy}, Case{Boss::Boss5, kBoss5StartEnergy},
+                       Case{Boss::Boss6, kBoss6StartEnergy}, Case{Boss::Boss7, kBoss7StartEnergy},
+                       Case{Boss::Boss3, kBoss3StartEnergy}, Case{Boss::Boss9, kBoss9StartEnergy}}) {
+    const BossDescription& d = BossDescriptionOf(c.boss);
+    EXPECT_EQ(d.boss, c.boss);
+    EXPECT_EQ(*d.view.hp, c.startEnergy) << static_cast<int>(c.boss);
+  }
+}
 
 // A frame time of 1/64 s steps the timer by 0.15625 and moves 80 pixels a second by 1.25, 100 by 1.5625 and 50
 // by 0.78125, all exact, so each case lands on the bound it names.

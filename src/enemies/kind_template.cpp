@@ -28,15 +28,11 @@ void SetMarker(LockMarker& marker, int32_t x, int32_t y) {
 
 // The spin angle, where a kind's slot keeps one.
 template <typename Slot>
-  requires requires(Slot& s) { s.angle; }
-int32_t& SpinAngle(Slot& s) {
-  return s.angle;
-}
+requires requires(Slot& s) { s.angle; }
+int32_t& SpinAngle(Slot& s) { return s.angle; }
 template <typename Slot>
-  requires requires(Slot& s) { s.spinAngle; }
-int32_t& SpinAngle(Slot& s) {
-  return s.spinAngle;
-}
+requires requires(Slot& s) { s.spinAngle; }
+int32_t& SpinAngle(Slot& s) { return s.spinAngle; }
 
 // Puts a free slot into play; a live one (flying or exploding) is left alone.
 template <typename Slot>
@@ -105,8 +101,8 @@ void DrawSprite(Slot& s, int slot, int32_t x, int32_t y, const EnemyKindRow& row
 
 void DrawPieces(const KindExplosion& explosion, bool blended, int32_t f, int32_t x, int32_t y) {
   for (const ExplosionPiece& p : explosion.pieces) {
-    BlitCell(blended ? p.blended : p.plain, x + p.originX + p.stepX * f, y + p.originY + p.stepY * f,
-             *p.picture, StripCell(f, p.cell, p.cell));
+    BlitCell(blended ? p.blended : p.plain, x + p.originX + p.stepX * f, y + p.originY + p.stepY * f, *p.picture,
+             StripCell(f, p.cell, p.cell));
   }
 }
 

@@ -9,16 +9,16 @@
 #include <span>
 #include <variant>
 
+#include "enemies/sprite_blit.h"
 #include "game/enemy_slot.h"
 #include "game/kind.h"
-#include "enemies/sprite_blit.h"
 #include "game/lock_marker.h"
 
-using KindSlots = std::variant<std::span<EnemySlot<DescenderWords>>, std::span<EnemySlot<LoopExplosionSpare>>,
-                               std::span<EnemySlot<LoopSpareExplosion>>, std::span<EnemySlot<SpinnerWords>>,
-                               std::span<EnemySlot<GunshipDWords>>, std::span<Szak6ESlot>,
-                               std::span<EnemySlot<WaveWords>>, std::span<EnemySlot<FormationWords>>,
-                               std::span<HeavySlot52>, std::span<EnemySlot<Szak60Words>>>;
+using KindSlots =
+    std::variant<std::span<EnemySlot<DescenderWords>>, std::span<EnemySlot<LoopExplosionSpare>>,
+                 std::span<EnemySlot<LoopSpareExplosion>>, std::span<EnemySlot<SpinnerWords>>,
+                 std::span<EnemySlot<GunshipDWords>>, std::span<Szak6ESlot>, std::span<EnemySlot<WaveWords>>,
+                 std::span<EnemySlot<FormationWords>>, std::span<HeavySlot52>, std::span<EnemySlot<Szak60Words>>>;
 
 // One value the spawn writes: sign x (base + Rand() % range), or sign x base when range is 0 (no number drawn).
 struct SpawnValue {
@@ -99,14 +99,14 @@ struct KindLock {
   int32_t followX, followY;       // a locked marker sits here from the slot's truncated corner
   int32_t restX, restY;           // unlocked here by the spawn and by the end of the explosion
   int32_t awayX, awayY;           // unlocked here when the move frees the slot with its marker outside...
-  StrictBox<int32_t> markerBox;      // ...this box
+  StrictBox<int32_t> markerBox;   // ...this box
   const int32_t* sight;           // drawn keyed at a locked marker
   Cell sightCell;
 };
 
 // What a table cannot say, beside the kind's row.
 struct KindHooks {
-  void (*spawned)(int slot) = nullptr;                  // after the template's spawn of the slot
+  void (*spawned)(int slot) = nullptr;                      // after the template's spawn of the slot
   void (*drawn)(int slot, int32_t x, int32_t y) = nullptr;  // after the sprite, at its truncated corner
 };
 
@@ -116,7 +116,7 @@ struct EnemyKindRow {
   KindSpawn spawn;
   KindMove move;
   KindSprite sprite;
-  bool spriteNeedsAlive;     // the sprite (and sight) only while alive; else free slots are drawn parked
+  bool spriteNeedsAlive;  // the sprite (and sight) only while alive; else free slots are drawn parked
   KindExplosion explosion;
   bool explosionNeedsAlive;  // a hit slot that is no longer alive shows and does nothing
   KindLock lock;

@@ -3,7 +3,6 @@
 // type; the owner's flags are never read, only its position.
 #pragma once
 #include <cstddef>
-#include <span>
 
 struct ShooterPoint {
   float x, y;
@@ -23,6 +22,10 @@ template <auto& Record>
 ShooterPoint RecordPoint(int) {
   return {Record.x, Record.y};
 }
+template <auto& Pool, int Slot>
+ShooterPoint OneSlotPoint(int) {
+  return {Pool[Slot].x, Pool[Slot].y};
+}
 }  // namespace shooter_detail
 
 // The slots of a kind's pool, e.g. SlotsOf<gSzak10>().
@@ -37,23 +40,15 @@ constexpr Shooter RecordOf() {
   return {shooter_detail::RecordPoint<Record>, 1};
 }
 
-// Where a group's bullets leave from: an offset from the shooter's top-left corner.
-struct Muzzle {
-  float x, y;
-};
+// One slot of a kind's pool, e.g. SlotOf<gSzak30A, 0>() for a group that only ship 0 of a formation fires.
+template <auto& Pool, int Slot>
+constexpr Shooter SlotOf() {
+  static_assert(Slot >= 0 && Slot < static_cast<int>(std::size(Pool)));
+  return {shooter_detail::OneSlotPoint<Pool, Slot>, 1};
+}
 
-// The muzzle of the shooter's slot `slot`, where it lies now.
-inline ShooterPoint MuzzlePoint(const Shooter& shooter, int slot, const Muzzle& muzzle) {
+// Where shooter slot `slot` fires from now: its top-left corner plus the group's muzzle offset.
+inline ShooterPoint MuzzlePoint(const Shooter& shooter, int slot, const ShooterPoint& muzzle) {
   const ShooterPoint at = shooter.at(slot);
   return {at.x + muzzle.x, at.y + muzzle.y};
-}
-
-// Every record of a group's array, row after row where it has two dimensions.
-template <typename Record, std::size_t N>
-constexpr std::span<Record> AllRecords(Record (&records)[N]) {
-  return {records, N};
-}
-template <typename Record, std::size_t Rows, std::size_t Columns>
-constexpr std::span<Record> AllRecords(Record (&records)[Rows][Columns]) {
-  return {&records[0][0], Rows * Columns};
 }

@@ -10,6 +10,7 @@
 #include "enemies/kind_template.h"
 #include "engine/draw/blit.h"
 #include "game/picture_catalogue.h"
+#include "game/table_order.h"
 
 namespace {
 
@@ -125,88 +126,84 @@ constexpr EnemyKindRow kSmallKinds[] = {
 };
 // clang-format on
 
-consteval bool RowsFollowTheKindOrder() {
-  for (std::size_t i = 0; i < std::size(kSmallKinds); ++i) {
-    if (static_cast<std::size_t>(kSmallKinds[i].kind) != i) return false;
-  }
-  return true;
-}
-static_assert(RowsFollowTheKindOrder());
+static_assert(RowsInKeyOrder<&EnemyKindRow::kind>(kSmallKinds));
 
-
-// ---- Bullet groups.
+// ---- Bullet groups. Every group's pool is checked against its shooter, and each row against its array by name
+// (below), so a row out of place does not compile.
 constexpr ShipBox kLinkBox = {0.0f, 30.0f, 10.0f, 30.0f};
+constexpr BulletArea kScreenArea = {30.0f, 800.0f};  // gone 30 past the left or top edge, or beyond x 800, y 600
+constexpr Cell kCell30 = {0, 0, 30, 30};
+
+// The descender's chains: one per slot from (20, 20), curling for 17 timer units by 2 pi / 320 a frame, link 6
+// drawn like the others.
 constexpr std::array<float, kWhipLinks> kDescenderLinkSpeeds = {223, 231, 238, 244, 248, 251, 253};
 constexpr float kWhipStart = 2.0f * kPi / 10.0f;
-
-// The descender's chains: one per slot from (20, 20), curling for 17 timer units by 2 pi / 320 a frame.
-constexpr WhipShotRow DescenderWhip(std::span<BulletSlot64> links, WhipSense sense, float start,
+constexpr WhipShotRow DescenderWhip(GroupPool<BulletSlot64> links, WhipSense sense, float start,
                                     const int32_t* picture) {
-  return {links, SlotsOf<gSzak10>(), {20, 20}, sense, start, kDescenderLinkSpeeds, 17, 320, true, kLinkBox,
-          picture, picture};
+  // clang-format off
+  const BulletGroup<BulletSlot64> group = {
+      links, SlotsOf<gSzak10>(), {20, 20}, {picture, kCell30}, kLinkBox, kScreenArea, false};
+  // clang-format on
+  return {group, sense, start, kDescenderLinkSpeeds, 17, 320, true, picture};
 }
 constexpr WhipShotRow kWhips[] = {
-    DescenderWhip(AllRecords(gSzak10ShotA), WhipSense::Minus, -kWhipStart, &gImgVall3015),
-    DescenderWhip(AllRecords(gSzak10ShotB), WhipSense::Plus, kWhipStart, &gImgVall3016),
+    DescenderWhip(PoolOf(gSzak10ShotA), WhipSense::Minus, -kWhipStart, &gImgVall3015),
+    DescenderWhip(PoolOf(gSzak10ShotB), WhipSense::Plus, kWhipStart, &gImgVall3016),
 };
 enum WhipGroup { kSzak10ShotA, kSzak10ShotB };
+static_assert(EveryWhipHoldsChainsOfSeven(kWhips));
 
-constexpr ShipBox kColumnBox = {14.0f, 30.0f, 10.0f, 30.0f};
-constexpr Cell kColumnCell = {0, 0, 15, 30};
-constexpr ColumnShotRow Straight(std::span<BulletSlot32> bullets, Shooter shooter, Muzzle muzzle) {
-  return {bullets, shooter, muzzle, ColumnSideways::None, 0.0f, 16.0f, kColumnBox, true, &gImgVal15l,
-          kColumnCell, Additive};
+// Straight columns: gone 16 above the top; the ship box starts 14 right of its corner.
+constexpr ColumnShotRow Straight(GroupPool<BulletSlot32> bullets, Shooter shooter, ShooterPoint muzzle) {
+  // clang-format off
+  const BulletGroup<BulletSlot32> group = {
+      bullets, shooter, muzzle, {&gImgVal15l, {0, 0, 15, 30}}, {14, 30, 10, 30}, {16, 800}, true};
+  // clang-format on
+  return {group, ColumnSideways::None, 0.0f, Additive};
 }
 constexpr ColumnShotRow kColumns[] = {
-    Straight(AllRecords(gSzak10ShotC), SlotsOf<gSzak10>(), {27, 66}),
-    Straight(AllRecords(gSzak9ShotA), SlotsOf<gSzak9>(), {32, 54}),
+    Straight(PoolOf(gSzak10ShotC), SlotsOf<gSzak10>(), {27, 66}),
+    Straight(PoolOf(gSzak9ShotA), SlotsOf<gSzak9>(), {32, 54}),
 };
 enum ColumnGroup { kSzak10ShotC, kSzak9ShotA };
+static_assert(EveryColumnHoldsRowsOfFive(kColumns));
 
-// The small kinds' form: aimed 15 pixels into the ship, gone 30 pixels past the left or top edge or beyond
-// x 800 or y 600.
-constexpr AimedShotRow SmallKindAimed(AimedBullets bullets, Shooter shooter, Muzzle muzzle, RandomSpeed speed) {
-  return {bullets, shooter, muzzle, 15.0f, speed, {30.0f, 800.0f}, kLinkBox, true, &gImgVall302,
-          AimedDraw::Rotated, 0};
+// The small kinds' aimed form: aimed 15 pixels into the ship, the bullet turned with its heading.
+template <typename Record>
+constexpr AimedShotRow<Record> SmallKindAimed(GroupPool<Record> bullets, Shooter shooter, ShooterPoint muzzle,
+                                              RandomSpeed speed) {
+  const BulletGroup<Record> group = {bullets, shooter, muzzle, {&gImgVall302, kCell30}, kLinkBox, kScreenArea, true};
+  return {group, 15.0f, speed, AimedDraw::Rotated, 0};
 }
-constexpr AimedShotRow kAimed[] = {
-    SmallKindAimed(AllRecords(gSzak1AShotA), SlotsOf<gSzak1A>(), {15, 50}, {100, 100}),
-    SmallKindAimed(AllRecords(gSzak1BShotA), SlotsOf<gSzak1B>(), {15, 50}, {100, 100}),
-    SmallKindAimed(AllRecords(gSzak6AShotA), SlotsOf<gSzak6A>(), {25, 50}, {130, 50}),
-    SmallKindAimed(AllRecords(gSzak6BShotA), SlotsOf<gSzak6B>(), {25, 50}, {140, 50}),
-    SmallKindAimed(AllRecords(gSzak6CShotA), SlotsOf<gSzak6C>(), {25, 50}, {150, 50}),
+constexpr AimedShotRow<BulletSlot60> kAimed60[] = {
+    SmallKindAimed(PoolOf(gSzak1AShotA), SlotsOf<gSzak1A>(), {15, 50}, {100, 100}),
 };
-enum AimedGroup { kSzak1AShotA, kSzak1BShotA, kSzak6AShotA, kSzak6BShotA, kSzak6CShotA };
+constexpr AimedShotRow<BulletSlot56> kAimed56[] = {
+    SmallKindAimed(PoolOf(gSzak1BShotA), SlotsOf<gSzak1B>(), {15, 50}, {100, 100}),
+    SmallKindAimed(PoolOf(gSzak6AShotA), SlotsOf<gSzak6A>(), {25, 50}, {130, 50}),
+    SmallKindAimed(PoolOf(gSzak6BShotA), SlotsOf<gSzak6B>(), {25, 50}, {140, 50}),
+    SmallKindAimed(PoolOf(gSzak6CShotA), SlotsOf<gSzak6C>(), {25, 50}, {150, 50}),
+};
+// Indices into kAimed60 and kAimed56.
+enum AimedGroup { kSzak1AShotA = 0, kSzak1BShotA = 0, kSzak6AShotA, kSzak6BShotA, kSzak6CShotA };
+static_assert(EveryGroupFitsItsShooter(kAimed60) && EveryGroupFitsItsShooter(kAimed56));
 
-constexpr SpreadShotRow Szak9Spread(std::span<BulletSlot32> bullets, SpreadHeading heading, float side,
+// The 3-way spread of Szak9, with the bomb clear; the ship box 14 to 30 across and 24 to 30 down.
+constexpr SpreadShotRow Szak9Spread(GroupPool<BulletSlot32> bullets, SpreadHeading heading, float side,
                                     RandomSpeed fall) {
-  return {bullets, SlotsOf<gSzak9>(), {22, 50}, heading, side, fall, true, 24.0f, &gImgVal13, 0};
+  // clang-format off
+  const BulletGroup<BulletSlot32> group = {
+      bullets, SlotsOf<gSzak9>(), {22, 50}, {&gImgVal13, {0, 0, 16, 16}}, {14, 30, 24, 30}, {16, 800}, true};
+  // clang-format on
+  return {group, heading, side, fall, 0};
 }
 constexpr SpreadShotRow kSpreads[] = {
-    Szak9Spread(AllRecords(gSzak9ShotB), SpreadHeading::Straight, 0.0f, {140, 70}),
-    Szak9Spread(AllRecords(gSzak9ShotC), SpreadHeading::Left, 20.0f, {150, 0}),
-    Szak9Spread(AllRecords(gSzak9ShotD), SpreadHeading::Right, 20.0f, {150, 0}),
+    Szak9Spread(PoolOf(gSzak9ShotB), SpreadHeading::Straight, 0.0f, {140, 70}),
+    Szak9Spread(PoolOf(gSzak9ShotC), SpreadHeading::Left, 20.0f, {150, 0}),
+    Szak9Spread(PoolOf(gSzak9ShotD), SpreadHeading::Right, 20.0f, {150, 0}),
 };
 enum SpreadGroup { kSzak9ShotB, kSzak9ShotC, kSzak9ShotD };
-
-// Every group holds one bullet (one chain, one row) per slot of its shooter.
-consteval bool GroupsMatchTheirShooters() {
-  for (const WhipShotRow& r : kWhips) {
-    if (r.links.size() != static_cast<std::size_t>(r.shooter.count * kWhipLinks)) return false;
-  }
-  for (const ColumnShotRow& r : kColumns) {
-    if (r.bullets.size() != static_cast<std::size_t>(r.shooter.count * kColumnBullets)) return false;
-  }
-  for (const AimedShotRow& r : kAimed) {
-    const std::size_t n = std::visit([](auto b) { return b.size(); }, r.bullets);
-    if (n != static_cast<std::size_t>(r.shooter.count)) return false;
-  }
-  for (const SpreadShotRow& r : kSpreads) {
-    if (r.bullets.size() != static_cast<std::size_t>(r.shooter.count)) return false;
-  }
-  return true;
-}
-static_assert(GroupsMatchTheirShooters());
+static_assert(EveryGroupFitsItsShooter(kSpreads));
 
 }  // namespace
 
@@ -219,9 +216,9 @@ namespace {
 const EnemyKindRow& RowOf(Kind kind) { return kSmallKinds[static_cast<int>(kind)]; }
 }  // namespace
 
-#define ZANTOREX_SMALL_KIND(name)                              \
-  void Spawn##name(int) { SpawnKind(RowOf(Kind::name)); }     \
-  void Move##name(int) { MoveKind(RowOf(Kind::name)); }       \
+#define ZANTOREX_SMALL_KIND(name) \
+  void Spawn##name(int) { SpawnKind(RowOf(Kind::name)); } \
+  void Move##name(int) { MoveKind(RowOf(Kind::name)); } \
   void Draw##name(int) { DrawKind(RowOf(Kind::name)); }
 ZANTOREX_SMALL_KIND(Szak10)
 ZANTOREX_SMALL_KIND(Szak3)
@@ -234,37 +231,34 @@ ZANTOREX_SMALL_KIND(Szak6C)
 ZANTOREX_SMALL_KIND(Szak9)
 #undef ZANTOREX_SMALL_KIND
 
-// Where a row's records begin, to check each row against its array by name: a row out of place does not
-// compile.
-constexpr const void* FirstRecord(const WhipShotRow& row) { return row.links.data(); }
-constexpr const void* FirstRecord(const SpreadShotRow& row) { return row.bullets.data(); }
-constexpr const void* FirstRecord(const ColumnShotRow& row) { return row.bullets.data(); }
-constexpr const void* FirstRecord(const AimedShotRow& row) {
-  return std::visit([](auto bullets) -> const void* { return bullets.data(); }, row.bullets);
+// Each row against its array by name.
+template <typename Row, typename Pool>
+constexpr bool RowHolds(const Row& row, Pool& pool) {
+  return row.group.pool.records.data() == PoolOf(pool).records.data();
 }
 
-#define ZANTOREX_GROUP(family, table, name)                                          \
-  static_assert(FirstRecord(table[k##name]) == AllRecords(g##name).data());        \
-  void Fire##name(int) { Fire##family(table[k##name]); }                           \
-  void Move##name(int) { Move##family(table[k##name]); }                           \
+#define ZANTOREX_GROUP(family, table, name) \
+  static_assert(RowHolds(table[k##name], g##name)); \
+  void Fire##name(int) { Fire##family(table[k##name]); } \
+  void Move##name(int) { Move##family(table[k##name]); } \
   void Draw##name(int) { Draw##family(table[k##name]); }
 ZANTOREX_GROUP(WhipShot, kWhips, Szak10ShotA)
 ZANTOREX_GROUP(WhipShot, kWhips, Szak10ShotB)
-ZANTOREX_GROUP(AimedShot, kAimed, Szak1AShotA)
-ZANTOREX_GROUP(AimedShot, kAimed, Szak1BShotA)
-ZANTOREX_GROUP(AimedShot, kAimed, Szak6AShotA)
-ZANTOREX_GROUP(AimedShot, kAimed, Szak6BShotA)
-ZANTOREX_GROUP(AimedShot, kAimed, Szak6CShotA)
+ZANTOREX_GROUP(AimedShot, kAimed60, Szak1AShotA)
+ZANTOREX_GROUP(AimedShot, kAimed56, Szak1BShotA)
+ZANTOREX_GROUP(AimedShot, kAimed56, Szak6AShotA)
+ZANTOREX_GROUP(AimedShot, kAimed56, Szak6BShotA)
+ZANTOREX_GROUP(AimedShot, kAimed56, Szak6CShotA)
 ZANTOREX_GROUP(SpreadShot, kSpreads, Szak9ShotB)
 ZANTOREX_GROUP(SpreadShot, kSpreads, Szak9ShotC)
 ZANTOREX_GROUP(SpreadShot, kSpreads, Szak9ShotD)
 #undef ZANTOREX_GROUP
 
 // The columns' operations take two arguments, neither read.
-#define ZANTOREX_COLUMN_GROUP(name)                                                \
-  static_assert(FirstRecord(kColumns[k##name]) == AllRecords(g##name).data());  \
-  void Fire##name(int, int) { FireColumnShot(kColumns[k##name]); }               \
-  void Move##name(int, int) { MoveColumnShot(kColumns[k##name]); }               \
+#define ZANTOREX_COLUMN_GROUP(name) \
+  static_assert(RowHolds(kColumns[k##name], g##name)); \
+  void Fire##name(int, int) { FireColumnShot(kColumns[k##name]); } \
+  void Move##name(int, int) { MoveColumnShot(kColumns[k##name]); } \
   void Draw##name(int, int) { DrawColumnShot(kColumns[k##name]); }
 ZANTOREX_COLUMN_GROUP(Szak10ShotC)
 ZANTOREX_COLUMN_GROUP(Szak9ShotA)

@@ -10,7 +10,8 @@ enum class Blit : uint8_t {
   Translucent,  // zoDraw::BltTranslucent: half and half with what lies below
 };
 
-// A source rectangle: left, top, right, bottom, the right and bottom edges excluded.
+// A source rectangle of a picture, as the blits take it: left, top, right, bottom, the right and bottom edges
+// excluded.
 struct Cell {
   int32_t left, top, right, bottom;
   constexpr int32_t Width() const { return right - left; }
@@ -18,17 +19,12 @@ struct Cell {
 };
 
 // Cell n of a strip of width-by-height cells laid left to right.
-constexpr Cell StripCell(int32_t n, int32_t width, int32_t height) {
-  return {width * n, 0, width * n + width, height};
-}
+constexpr Cell StripCell(int32_t n, int32_t width, int32_t height) { return {width * n, 0, width * n + width, height}; }
 
-// An animation counter as a cell of a strip of `cells` cells. The counters start from the object reset's
-// random frame, which can lie past the end of a short strip: such a counter wraps instead of reading beyond
-// the picture.
-constexpr int32_t WrapCell(int32_t frame, int32_t cells) {
-  if (cells <= 0) return 0;
-  const int32_t n = frame % cells;
-  return n < 0 ? n + cells : n;
+// Cell n of a strip whose cell 0 is `first`.
+constexpr Cell StripCell(int32_t n, const Cell& first) {
+  const int32_t shift = first.Width() * n;
+  return {first.left + shift, first.top, first.right + shift, first.bottom};
 }
 
 // Draws the cell of the picture with its top-left corner at (x, y), clipped to the play field.

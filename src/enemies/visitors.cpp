@@ -5,6 +5,7 @@
 
 #include "enemies/kind_template.h"
 #include "enemies/small_kinds.h"
+#include "game/table_order.h"
 
 namespace {
 
@@ -21,10 +22,10 @@ struct VisitorRow {
   std::span<const GroupCalls> groups;
 };
 
+// clang-format off
 // The columns take two arguments.
 #define ZANTOREX_GROUP(name) {Fire##name, Move##name, Draw##name}
-#define ZANTOREX_COLUMNS(name)                                                                \
-  {[](int) { Fire##name(0, 0); }, [](int) { Move##name(0, 0); }, [](int) { Draw##name(0, 0); }}
+#define ZANTOREX_COLUMNS(name) {[](int) { Fire##name(0, 0); }, [](int) { Move##name(0, 0); }, [](int) { Draw##name(0, 0); }}
 constexpr GroupCalls kSzak10Groups[] = {ZANTOREX_GROUP(Szak10ShotA), ZANTOREX_GROUP(Szak10ShotB),
                                         ZANTOREX_COLUMNS(Szak10ShotC)};
 constexpr GroupCalls kSzak1AGroups[] = {ZANTOREX_GROUP(Szak1AShotA)};
@@ -36,22 +37,22 @@ constexpr GroupCalls kSzak9Groups[] = {ZANTOREX_COLUMNS(Szak9ShotA), ZANTOREX_GR
                                        ZANTOREX_GROUP(Szak9ShotC), ZANTOREX_GROUP(Szak9ShotD)};
 #undef ZANTOREX_GROUP
 #undef ZANTOREX_COLUMNS
+// clang-format on
 
 constexpr VisitorRow kVisitorRows[] = {
-    {Kind::Szak10, MoveSzak10, DrawSzak10, kSzak10Groups}, {Kind::Szak3, MoveSzak3, DrawSzak3, {}},
-    {Kind::Szak4, MoveSzak4, DrawSzak4, {}},               {Kind::Szak1A, MoveSzak1A, DrawSzak1A, kSzak1AGroups},
-    {Kind::Szak1B, MoveSzak1B, DrawSzak1B, kSzak1BGroups}, {Kind::Szak6A, MoveSzak6A, DrawSzak6A, kSzak6AGroups},
-    {Kind::Szak6B, MoveSzak6B, DrawSzak6B, kSzak6BGroups}, {Kind::Szak6C, MoveSzak6C, DrawSzak6C, kSzak6CGroups},
+    {Kind::Szak10, MoveSzak10, DrawSzak10, kSzak10Groups},
+    {Kind::Szak3, MoveSzak3, DrawSzak3, {}},
+    {Kind::Szak4, MoveSzak4, DrawSzak4, {}},
+    {Kind::Szak1A, MoveSzak1A, DrawSzak1A, kSzak1AGroups},
+    {Kind::Szak1B, MoveSzak1B, DrawSzak1B, kSzak1BGroups},
+    {Kind::Szak6A, MoveSzak6A, DrawSzak6A, kSzak6AGroups},
+    {Kind::Szak6B, MoveSzak6B, DrawSzak6B, kSzak6BGroups},
+    {Kind::Szak6C, MoveSzak6C, DrawSzak6C, kSzak6CGroups},
     {Kind::Szak9, MoveSzak9, DrawSzak9, kSzak9Groups},
 };
 
-consteval bool RowsFollowTheKindOrder() {
-  for (std::size_t i = 0; i < std::size(kVisitorRows); ++i) {
-    if (static_cast<std::size_t>(kVisitorRows[i].kind) != i) return false;
-  }
-  return true;
-}
-static_assert(RowsFollowTheKindOrder());
+// The kinds from Szak10 on, in their order.
+static_assert(RowsInKeyOrder<&VisitorRow::kind>(kVisitorRows));
 
 std::array<bool, kKindCount> gVisiting{};
 

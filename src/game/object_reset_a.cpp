@@ -51,6 +51,7 @@ constexpr ResetRule kSzak22C{.keepFront = FrontWord(offsetof(WaveWords, spawnTim
                                           FrontWord(offsetof(WaveWords, spare3))};
 constexpr ResetRule kFormation{.keepFront = FrontWord(offsetof(FormationWords, spinAngle)), .parkY = kParkAboveY};
 
+// clang-format off
 constexpr auto kRowsA = Concat(
     // Lock-on markers of the lockable kinds, then the bosses' sets.
     Rows({}, gSzak3Lock, gSzak4Lock, gSzak6DLock, gSzak6ELock, gSzak13ALock, gSzak13BLock, gSzak21ALock,
@@ -115,6 +116,7 @@ constexpr auto kRowsA = Concat(
     Rows({}, gSzak54A), Rows(kInFull, gSzak54AShotA),
     Rows({}, gSzak54B), Rows(kInFull, gSzak54BShotA),
     Rows({}, gSzak60), Rows(kInFull, gSzak60ShotA));
+// clang-format on
 
 // The ship and stage state. The ship keeps its position, the score, energy, bombs and side shots carry over.
 void ResetShipAndStage() {

@@ -24,6 +24,7 @@ T Spare(T word, const ResetRule& rule) {
   return rule.clearSpares ? T{} : word;
 }
 
+// clang-format off
 void ResetRecord(LockMarker& m, const ResetRule&) { m = {.x = kParkShotX, .y = kParkShotY}; }
 
 void ResetRecord(HomingSlot& h, const ResetRule& rule) {
@@ -130,6 +131,7 @@ void ResetRecord(WeaveSlot& w, const ResetRule&) {
 }
 
 void ResetRecord(BeamSlot& b, const ResetRule& rule) { b = {.frame = Frame(rule, 10), .x = kParkX, .y = kParkY}; }
+// clang-format on
 
 // The streaks are scattered afresh over x -400..839 and y 0..479, with speeds of 100..199 pixels per second.
 void ResetRecord(StreakParticle& s, const ResetRule&) {

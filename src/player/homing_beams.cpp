@@ -8,6 +8,7 @@
 #include "game/aim.h"
 #include "game/homing.h"
 #include "game/options.h"
+#include "game/table_order.h"
 #include "game/parking.h"
 #include "game/picture_catalogue.h"
 #include "game/pools/gunships.h"
@@ -22,7 +23,10 @@ namespace {
 
 constexpr int kBeamTargets = 3;
 
+enum Member { kSzak6D, kSzak6E, kSzak13A, kSzak13B, kMemberCount };
+
 struct BeamMember {
+  Member member;
   Kind kind;
   std::span<HomingSlot[kBeamStreamPlaces], kBeamTargets> beams;
   std::span<LockMarker, kBeamTargets> markers;
@@ -31,14 +35,14 @@ struct BeamMember {
   bool turnsOnSpawn;   // Szak6D's beams take the opposite heading on every new start
 };
 
-enum Member { kSzak6D, kSzak6E, kSzak13A, kSzak13B };
 constexpr float kLeft = 1.0f, kRight = -1.0f;
 constexpr BeamMember kBeamMembers[] = {
-    {Kind::Szak6D, gHomingBeamsSzak6D, gSzak6DLock, 0, kLeft, true},
-    {Kind::Szak6E, gHomingBeamsSzak6E, gSzak6ELock, 3, kRight, false},
-    {Kind::Szak13A, gHomingBeamsSzak13A, gSzak13ALock, 6, kLeft, false},
-    {Kind::Szak13B, gHomingBeamsSzak13B, gSzak13BLock, 9, kRight, false},
+    {kSzak6D, Kind::Szak6D, gHomingBeamsSzak6D, gSzak6DLock, 0, kLeft, true},
+    {kSzak6E, Kind::Szak6E, gHomingBeamsSzak6E, gSzak6ELock, 3, kRight, false},
+    {kSzak13A, Kind::Szak13A, gHomingBeamsSzak13A, gSzak13ALock, 6, kLeft, false},
+    {kSzak13B, Kind::Szak13B, gHomingBeamsSzak13B, gSzak13BLock, 9, kRight, false},
 };
+static_assert(RowsInKeyOrder<&BeamMember::member>(kBeamMembers, kMemberCount));
 
 // The bend: while the beam's timer lies in a window (both ends included) it steps this far each frame; between
 // windows it stands still for the frame.

@@ -13,6 +13,7 @@
 #include "game/options.h"
 #include "game/parking.h"
 #include "game/picture_catalogue.h"
+#include "game/table_order.h"
 #include "game/pools/formations.h"
 #include "game/pools/side_drifters.h"
 #include "game/pools/small_kinds.h"
@@ -36,7 +37,18 @@ enum class Shown : uint8_t { Never, InSpeedMode1, InSpeedMode2, Always };
 constexpr int kMostKicked = 3;
 constexpr int8_t kL = -1, kR = 1;  // kick directions
 
+// The sets, in the order of the table below.
+// clang-format off
+enum SetId {
+  kSzak3, kSzak4, kSzak21A, kSzak22A, kSzak40A, kSzak41A, kSzak40B, kSzak41B,
+  kBoss2A, kBoss2B, kBoss4A, kBoss4B, kBoss8A, kBoss8B, kBoss5A, kBoss5B,
+  kBoss6A, kBoss6B, kBoss7A, kBoss7B, kBoss3A, kBoss3B, kBoss9A, kBoss9B,
+  kSetCount
+};
+// clang-format on
+
 struct MissileSet {
+  SetId set;
   std::span<HomingSlot> missiles;
   std::span<LockMarker> markers;
   std::variant<Kind, Boss> target;
@@ -58,39 +70,33 @@ constexpr std::array<int8_t, 3> kKickLeft{kL, kL, kL}, kKickRight{kR, kR, kR}, k
 
 // clang-format off
 constexpr MissileSet kMissileSets[] = {
-    // missiles               markers       target         launch     dx   dy  right homing     kick         top energy sprite        lightning
-    {gHomingMissilesSzak3,   gSzak3Lock,   Kind::Szak3,   EnemyA,    0,   10, 540, EnemyKick, {kL, kL, kR}, 20, 0,    InSpeedMode1, InSpeedMode2},
-    {gHomingMissilesSzak4,   gSzak4Lock,   Kind::Szak4,   EnemyA,    0,   10, 540, EnemyKick, {kR, kR, kL}, 20, 0,    InSpeedMode1, InSpeedMode2},
-    {gHomingMissilesSzak21A, gSzak21ALock, Kind::Szak21A, EnemyA,    0,   10, 540, EnemyKick, kKickLeft,    20, 0,    InSpeedMode1, InSpeedMode2},
-    {gHomingMissilesSzak22A, gSzak22ALock, Kind::Szak22A, EnemyA,    0,   10, 540, EnemyKick, kKickRight,   20, 0,    InSpeedMode1, InSpeedMode2},
-    {gHomingMissilesSzak40A, gSzak40ALock, Kind::Szak40A, EnemyB,    0,   10, 540, Direct,    kNoKick,      20, 0,    InSpeedMode1, InSpeedMode2},
-    {gHomingMissilesSzak41A, gSzak41ALock, Kind::Szak41A, EnemyB,    0,   9,  541, Direct,    kNoKick,      21, 0,    InSpeedMode1, InSpeedMode2},
-    {gHomingMissilesSzak40B, gSzak40BLock, Kind::Szak40B, EnemyB,    0,   9,  542, Direct,    kNoKick,      22, 0,    InSpeedMode1, InSpeedMode2},
-    {gHomingMissilesSzak41B, gSzak41BLock, Kind::Szak41B, EnemyB,    0,   8,  543, Direct,    kNoKick,      23, 0,    InSpeedMode1, InSpeedMode2},
-    {gHomingMissilesBoss2A,  gBoss2LockA,  Boss::Boss2,   BossA,     -5,  10, 540, BossKick,  kKickLeft,    20, 100,  InSpeedMode1, InSpeedMode1},
-    {gHomingMissilesBoss2B,  gBoss2LockB,  Boss::Boss2,   BossB,     5,   10, 540, BossKick,  kKickRight,   20, 100,  InSpeedMode1, Never},
-    {gHomingMissilesBoss4A,  gBoss4LockA,  Boss::Boss4,   BossA,     -40, 10, 540, BossKick,  kKickLeft,    20, 150,  InSpeedMode1, InSpeedMode1},
-    {gHomingMissilesBoss4B,  gBoss4LockB,  Boss::Boss4,   BossB,     40,  10, 540, BossKick,  kKickRight,   20, 150,  InSpeedMode1, Never},
-    {gHomingMissilesBoss8A,  gBoss8LockA,  Boss::Boss8,   BossPlain, -40, 10, 540, Direct,    kNoKick,      20, 150,  InSpeedMode1, InSpeedMode2},
-    {gHomingMissilesBoss8B,  gBoss8LockB,  Boss::Boss8,   BossPlain, 40,  10, 540, Direct,    kNoKick,      20, 150,  InSpeedMode1, Never},
-    {gHomingMissilesBoss5A,  gBoss5LockA,  Boss::Boss5,   BossA,     -40, 10, 540, BossKick,  kKickLeft,    20, 150,  InSpeedMode2, InSpeedMode1},
-    {gHomingMissilesBoss5B,  gBoss5LockB,  Boss::Boss5,   BossB,     40,  10, 540, BossKick,  kKickRight,   20, 150,  InSpeedMode2, Never},
-    {gHomingMissilesBoss6A,  gBoss6LockA,  Boss::Boss6,   BossPlain, -40, 10, 540, Direct,    kNoKick,      20, 150,  InSpeedMode1, InSpeedMode2},
-    {gHomingMissilesBoss6B,  gBoss6LockB,  Boss::Boss6,   BossPlain, 40,  10, 540, Direct,    kNoKick,      20, 150,  InSpeedMode1, Never},
-    {gHomingMissilesBoss7A,  gBoss7LockA,  Boss::Boss7,   BossPlain, -40, 10, 540, Direct,    kNoKick,      20, 150,  InSpeedMode1, InSpeedMode2},
-    {gHomingMissilesBoss7B,  gBoss7LockB,  Boss::Boss7,   BossPlain, 40,  10, 540, Direct,    kNoKick,      20, 150,  InSpeedMode1, Never},
-    {gHomingMissilesBoss3A,  gBoss3LockA,  Boss::Boss3,   BossA,     -40, 10, 540, BossKick,  kKickLeft,    20, 150,  Never,        InSpeedMode1},
-    {gHomingMissilesBoss3B,  gBoss3LockB,  Boss::Boss3,   BossB,     40,  10, 540, BossKick,  kKickRight,   20, 150,  Never,        Never},
-    {gHomingMissilesBoss9A,  gBoss9LockA,  Boss::Boss9,   BossPlain, -40, 10, 540, Direct,    kNoKick,      20, 150,  Never,        Always},
-    {gHomingMissilesBoss9B,  gBoss9LockB,  Boss::Boss9,   BossPlain, 40,  10, 540, Direct,    kNoKick,      20, 150,  Never,        Never},
+    // set    missiles               markers       target         launch     dx   dy  right homing     kick         top energy sprite        lightning
+    {kSzak3,   gHomingMissilesSzak3,   gSzak3Lock,   Kind::Szak3,   EnemyA,    0,   10, 540, EnemyKick, {kL, kL, kR}, 20, 0,    InSpeedMode1, InSpeedMode2},
+    {kSzak4,   gHomingMissilesSzak4,   gSzak4Lock,   Kind::Szak4,   EnemyA,    0,   10, 540, EnemyKick, {kR, kR, kL}, 20, 0,    InSpeedMode1, InSpeedMode2},
+    {kSzak21A, gHomingMissilesSzak21A, gSzak21ALock, Kind::Szak21A, EnemyA,    0,   10, 540, EnemyKick, kKickLeft,    20, 0,    InSpeedMode1, InSpeedMode2},
+    {kSzak22A, gHomingMissilesSzak22A, gSzak22ALock, Kind::Szak22A, EnemyA,    0,   10, 540, EnemyKick, kKickRight,   20, 0,    InSpeedMode1, InSpeedMode2},
+    {kSzak40A, gHomingMissilesSzak40A, gSzak40ALock, Kind::Szak40A, EnemyB,    0,   10, 540, Direct,    kNoKick,      20, 0,    InSpeedMode1, InSpeedMode2},
+    {kSzak41A, gHomingMissilesSzak41A, gSzak41ALock, Kind::Szak41A, EnemyB,    0,   9,  541, Direct,    kNoKick,      21, 0,    InSpeedMode1, InSpeedMode2},
+    {kSzak40B, gHomingMissilesSzak40B, gSzak40BLock, Kind::Szak40B, EnemyB,    0,   9,  542, Direct,    kNoKick,      22, 0,    InSpeedMode1, InSpeedMode2},
+    {kSzak41B, gHomingMissilesSzak41B, gSzak41BLock, Kind::Szak41B, EnemyB,    0,   8,  543, Direct,    kNoKick,      23, 0,    InSpeedMode1, InSpeedMode2},
+    {kBoss2A,  gHomingMissilesBoss2A,  gBoss2LockA,  Boss::Boss2,   BossA,     -5,  10, 540, BossKick,  kKickLeft,    20, 100,  InSpeedMode1, InSpeedMode1},
+    {kBoss2B,  gHomingMissilesBoss2B,  gBoss2LockB,  Boss::Boss2,   BossB,     5,   10, 540, BossKick,  kKickRight,   20, 100,  InSpeedMode1, Never},
+    {kBoss4A,  gHomingMissilesBoss4A,  gBoss4LockA,  Boss::Boss4,   BossA,     -40, 10, 540, BossKick,  kKickLeft,    20, 150,  InSpeedMode1, InSpeedMode1},
+    {kBoss4B,  gHomingMissilesBoss4B,  gBoss4LockB,  Boss::Boss4,   BossB,     40,  10, 540, BossKick,  kKickRight,   20, 150,  InSpeedMode1, Never},
+    {kBoss8A,  gHomingMissilesBoss8A,  gBoss8LockA,  Boss::Boss8,   BossPlain, -40, 10, 540, Direct,    kNoKick,      20, 150,  InSpeedMode1, InSpeedMode2},
+    {kBoss8B,  gHomingMissilesBoss8B,  gBoss8LockB,  Boss::Boss8,   BossPlain, 40,  10, 540, Direct,    kNoKick,      20, 150,  InSpeedMode1, Never},
+    {kBoss5A,  gHomingMissilesBoss5A,  gBoss5LockA,  Boss::Boss5,   BossA,     -40, 10, 540, BossKick,  kKickLeft,    20, 150,  InSpeedMode2, InSpeedMode1},
+    {kBoss5B,  gHomingMissilesBoss5B,  gBoss5LockB,  Boss::Boss5,   BossB,     40,  10, 540, BossKick,  kKickRight,   20, 150,  InSpeedMode2, Never},
+    {kBoss6A,  gHomingMissilesBoss6A,  gBoss6LockA,  Boss::Boss6,   BossPlain, -40, 10, 540, Direct,    kNoKick,      20, 150,  InSpeedMode1, InSpeedMode2},
+    {kBoss6B,  gHomingMissilesBoss6B,  gBoss6LockB,  Boss::Boss6,   BossPlain, 40,  10, 540, Direct,    kNoKick,      20, 150,  InSpeedMode1, Never},
+    {kBoss7A,  gHomingMissilesBoss7A,  gBoss7LockA,  Boss::Boss7,   BossPlain, -40, 10, 540, Direct,    kNoKick,      20, 150,  InSpeedMode1, InSpeedMode2},
+    {kBoss7B,  gHomingMissilesBoss7B,  gBoss7LockB,  Boss::Boss7,   BossPlain, 40,  10, 540, Direct,    kNoKick,      20, 150,  InSpeedMode1, Never},
+    {kBoss3A,  gHomingMissilesBoss3A,  gBoss3LockA,  Boss::Boss3,   BossA,     -40, 10, 540, BossKick,  kKickLeft,    20, 150,  Never,        InSpeedMode1},
+    {kBoss3B,  gHomingMissilesBoss3B,  gBoss3LockB,  Boss::Boss3,   BossB,     40,  10, 540, BossKick,  kKickRight,   20, 150,  Never,        Never},
+    {kBoss9A,  gHomingMissilesBoss9A,  gBoss9LockA,  Boss::Boss9,   BossPlain, -40, 10, 540, Direct,    kNoKick,      20, 150,  Never,        Always},
+    {kBoss9B,  gHomingMissilesBoss9B,  gBoss9LockB,  Boss::Boss9,   BossPlain, 40,  10, 540, Direct,    kNoKick,      20, 150,  Never,        Never},
 };
 // clang-format on
-
-enum SetId {
-  kSzak3, kSzak4, kSzak21A, kSzak22A, kSzak40A, kSzak41A, kSzak40B, kSzak41B,
-  kBoss2A, kBoss2B, kBoss4A, kBoss4B, kBoss8A, kBoss8B, kBoss5A, kBoss5B,
-  kBoss6A, kBoss6B, kBoss7A, kBoss7B, kBoss3A, kBoss3B, kBoss9A, kBoss9B,
-};
 
 consteval bool EveryMissileHasItsMarker() {
   for (const MissileSet& set : kMissileSets) {
@@ -100,6 +106,7 @@ consteval bool EveryMissileHasItsMarker() {
   return true;
 }
 static_assert(EveryMissileHasItsMarker());
+static_assert(RowsInKeyOrder<&MissileSet::set>(kMissileSets, kSetCount));
 
 // Launch speeds, pixels per second.
 constexpr float kSpeedEnemyA = 600.0f, kSpeedEnemyAFast = 700.0f, kSpeedEnemyB = 750.0f, kSpeedBoss = 600.0f;

@@ -23,7 +23,6 @@
 #include "player/shots.h"
 #include "stages/backdrops.h"
 #include "stages/boss.h"
-#include "stages/stage_programs.h"
 
 namespace {
 
@@ -109,7 +108,7 @@ void RunStep(FrameStep step, const StageProgram& s) {
       }
       break;
     case FrameStep::BombShards: DrawBombShards(); break;
-    case FrameStep::Boss: RunBossBlock(s.boss); break;
+    case FrameStep::BossBlock: RunBossBlock(s.boss); break;
     case FrameStep::PlayerShots: DrawPlayerShots(); break;
     case FrameStep::Enemies:
       RunEnemies(s.enemies);
@@ -180,12 +179,4 @@ void RunStageFrame(const StageProgram& s) {
     return;
   }
   for (const FrameStep step : s.steps) RunStep(step, s);
-}
-
-const StageProgram& StageProgramOf(int scene) {
-  static constexpr const StageProgram* kPrograms[] = {
-      &kSceneStage2Program, &kSceneStage3Program, &kSceneStage4Program, &kSceneStage5Program,
-      &kSceneStage6Program, &kSceneStage7Program, &kSceneStage8Program, &kSceneStage9Program};
-  constexpr int kFirstStageScene = 2;
-  return *kPrograms[scene - kFirstStageScene];
 }

@@ -1,9 +1,15 @@
 // A stage's program: everything in which one stage's frame differs from another's, as ordered lists of calls
-// and windows that the one stage frame (stages/stage_frame.h) runs. Each stage is a table of these; adding a
-// wave, an attack window or a kind's every-frame calls is adding a row.
+// and windows that the one stage frame (stages/stage_frame.h) runs. Each stage is a row of the table of programs
+// (stages/stage_programs.cpp); adding a wave, an attack window or a kind's every-frame calls is adding a row to
+// one of its lists.
 #pragma once
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <span>
+#include <type_traits>
 
 #include "game/bosses.h"
 #include "game/guards.h"
@@ -25,9 +31,13 @@ struct StageCall {
 
   void operator()() const {
     for (int32_t i = 0; i < times; ++i) {
-      if (none) none();
-      else if (one) one(0);
-      else if (two) two(0, 0);
+      if (none) {
+        none();
+      } else if (one) {
+        one(0);
+      } else if (two) {
+        two(0, 0);
+      }
     }
   }
 };
@@ -54,6 +64,16 @@ inline constexpr stage_detail::Repeated<F, N> Repeat{};
 // A list of calls in the order given, e.g. Calls<SpawnSzak10, FireSzak10ShotC>.
 template <auto... C>
 inline constexpr StageCall Calls[] = {stage_detail::ToStageCall(C)...};
+
+// Lists one after the other, as one list: Joined<kBeamHomes, Calls<HomeMissileOnBoss5A>>.
+template <const auto&... Lists>
+inline constexpr auto Joined = [] {
+  using Item = std::remove_cvref_t<decltype(*std::begin((Lists, ...)))>;
+  std::array<Item, (std::size(Lists) + ...)> joined{};
+  std::size_t next = 0;
+  ((std::copy(std::begin(Lists), std::end(Lists), joined.begin() + next), next += std::size(Lists)), ...);
+  return joined;
+}();
 
 // Calls that run every frame while their guard holds.
 struct CallBlock {
@@ -93,7 +113,7 @@ struct StageBoss {
   float timeOut;
   float attackGate;
   int32_t counterWrap[3];  // on difficulty 1, 2 and 3 (any other difficulty uses the first)
-  std::span<const Attack> attacks;
+  std::span<const Attack> attacks = {};
 };
 
 // The backdrop: with the picture backdrop its calls in order, with the simple one only the star streaks.
@@ -116,7 +136,7 @@ enum class FrameStep : uint8_t {
   AdvanceClock,  // the stage clock by the rate
   Backdrop,
   BombShards,  // drawn
-  Boss,        // the boss block
+  BossBlock,   // the boss block
   PlayerShots,  // drawn
   Enemies,      // the kind rows
   Capsule,      // drawn, moved, then the capsule windows
@@ -140,27 +160,23 @@ enum class FrameStep : uint8_t {
   PlayTimer,
 };
 
+// A list of frame steps in the order given.
+template <FrameStep... S>
+inline constexpr FrameStep Steps[] = {S...};
+
 struct StageProgram {
   int32_t scene;
   float rate;  // stage clock units per second
-  const char* music;  // looped; nullptr: the stage is silent
-  MusicStart musicStart;
-  bool clearsPauseOnEntry;  // the first frame clears the pause, the prompt and the timer mode
+  const char* music = nullptr;  // looped; nullptr: the stage is silent
+  MusicStart musicStart = MusicStart::None;
+  bool clearsPauseOnEntry = false;  // the first frame clears the pause, the prompt and the timer mode
   int32_t continueBombs;
   StageBackdrop backdrop;
   StageBoss boss;
   std::span<const FrameStep> steps;
-  std::span<const KindRow> enemies;
   std::span<const ClosedClockWindow> capsuleWindows;
-  std::span<const CallBlock> bossShots;
-  std::span<const CallBlock> bulletGroups;
   std::span<const StageCall> homing;
+  std::span<const KindRow> enemies = {};
+  std::span<const CallBlock> bossShots = {};
+  std::span<const CallBlock> bulletGroups = {};
 };
-
-// The power-up capsule's windows in every stage but the first, whose last window ends earlier.
-inline constexpr ClosedClockWindow kCapsuleWindows[] = {
-    {100, 150}, {300, 350}, {500, 550}, {800, 850}, {1000, 1050}};
-
-// Every stage's time-out and the end of its boss window, but the first's.
-constexpr float kStageTimeOut = 11000.0f;
-constexpr float kBossWindowEnd = 11100.0f;

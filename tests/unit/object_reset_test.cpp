@@ -311,7 +311,7 @@ TEST_F(ObjectReset, EveryFieldFollowsItsRuleAndTheDrawCountIsPinned) {
   EXPECT_EQ(RandDrawCount(), kDrawsA + kDrawsB);
 }
 
-TEST_F(ObjectReset, TheTablesHoldEveryPoolOnceWithTheCountsOfTheDesign) {
+TEST_F(ObjectReset, TheTablesHoldEveryPoolOnceWithTheGamesCounts) {
   int enemyArrays = 0, enemySlots = 0, bulletArrays = 0;
   for (const PoolRow& row : ResetRowsA()) {
     std::visit(
@@ -407,7 +407,7 @@ TEST_F(ObjectReset, KindsLeaveTheFrontWordsTheirRulesName) {
   EXPECT_EQ(gSzak6A[0].y, 2550.0f);
 }
 
-TEST_F(ObjectReset, BulletGroupsDepartFromTheirTypesWhereTheDesignSays) {
+TEST_F(ObjectReset, BulletGroupsDepartFromTheirTypesWhereTheGameDoes) {
   ResetObjectsA();
   ResetObjectsB();
   // Frames 0 (no draw) in these groups.

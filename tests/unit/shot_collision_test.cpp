@@ -51,7 +51,7 @@ int SlotCount(const KindBox& box) {
   return std::visit([](auto slots) { return static_cast<int>(slots.size()); }, box.slots);
 }
 
-// The weapons' table of targets, transcribed as the game's design gives it: the x ranges of pools A, B and C,
+// The weapons' table of targets, written out once more by hand: the x ranges of pools A, B and C,
 // the y range and the points; lowest y for pools A and B, and for pool C. An empty range (1, 0) cannot hit.
 struct KindCase {
   const char* name;

@@ -7,7 +7,8 @@
 //   frames N | every N | seed N          the same as the options (options given on the command line win)
 //   at F down KEY | up KEY | tap KEY     key events before frame F (tap: down before F, up before F+1)
 //   at F mouse X Y | lbutton down|up | rbutton down|up | ldouble | rdouble
-//   at F activate | deactivate | close | song-ended | scene N
+//   at F activate | deactivate | close | scene N
+//   at F song-ended                      the song's end, as the sound device reports it (a looping song restarts)
 //   at F hit                             the ship is struck, as by an enemy bullet
 //   at F clock X | boss-energy N         the stage clock, or the energy of the stage's boss (test tools, to reach
 //                                        a window fast)

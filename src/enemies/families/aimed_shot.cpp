@@ -2,70 +2,60 @@
 
 #include <cmath>
 
+#include "enemies/families/bound_fire.h"
+#include "enemies/families/family_common.h"
+#include "enemies/sprite_blit.h"
 #include "engine/draw/rotate.h"
 #include "engine/system.h"
-#include "enemies/sprite_blit.h"
 
-namespace {
-
-template <typename Bullet>
-void Fire(std::span<Bullet> bullets, const AimedShotRow& row) {
-  for (size_t i = 0; i < bullets.size(); ++i) {
-    Bullet& b = bullets[i];
-    if (b.active != 0) continue;
-    b.active = 1;
-    const ShooterPoint at = MuzzlePoint(row.shooter, static_cast<int>(i), row.muzzle);
-    b.x = at.x;
-    b.y = at.y;
+template <typename Record>
+void FireAimedShot(const AimedShotRow<Record>& row) {
+  FireFreeRecords(row.group, [&](Record& b, int) {
     b.x0 = b.x;
     b.y0 = b.y;
     b.speed = PickSpeed(row.speed);
     b.dx = (gPlayerX + row.aim) - b.x;
     b.dy = (gPlayerY + row.aim) - b.y;
     b.angle = AimAngle(b.dx, b.dy);
-  }
+  });
 }
 
-template <typename Bullet>
-void Move(std::span<Bullet> bullets, const AimedShotRow& row) {
+template <typename Record>
+void MoveAimedShot(const AimedShotRow<Record>& row) {
+  const BulletGroup<Record>& group = row.group;
   const float dt = gFrameSeconds;
-  for (Bullet& b : bullets) {
+  for (Record& b : group.pool.records) {
     if (b.active != 0) {
       b.y = b.y + std::sin(b.angle) * b.speed * dt;
       b.x = b.x + std::cos(b.angle) * b.speed * dt;
     }
-    if (LeftArea(b.x, b.y, row.area) || BombClears(row.bombClear)) ParkBullet(b);
-    TestShip(b.x, b.y, row.box);
+    if (LeftArea(b.x, b.y, group.bounds) || BombClears(group.bombClear)) ParkBullet(b);
+    TestShip(b.x, b.y, group.shipBox);
   }
 }
 
-template <typename Bullet>
-void Draw(std::span<Bullet> bullets, const AimedShotRow& row) {
-  for (Bullet& b : bullets) {
+template <typename Record>
+void DrawAimedShot(const AimedShotRow<Record>& row) {
+  const BulletGroup<Record>& group = row.group;
+  const Cell& cell = group.picture.cell;
+  for (Record& b : group.pool.records) {
     if (b.active == 0) continue;
     const int32_t x = WholePixel(b.x), y = WholePixel(b.y);
     if (row.draw == AimedDraw::Rotated) {
-      zoDraw::BltRotated(x, y, x + kAimedCell, y + kAimedCell, AimedDrawDegrees(b.angle), *row.picture, 0, 0,
-                         kAimedCell, kAimedCell);
+      zoDraw::BltRotated(x, y, x + cell.Width(), y + cell.Height(), AimedDrawDegrees(b.angle), *group.picture.handle,
+                         cell.left, cell.top, cell.right, cell.bottom);
       continue;
     }
-    BlitCell(Blit::Additive, x, y, *row.picture,
-             StripCell(WrapCell(b.frame, row.cells), kAimedStripCell, kAimedStripCell));
+    BlitCell(Blit::Additive, x, y, *group.picture.handle, StripCell(CellOfFrame(b.frame, row.cells), cell));
     b.frame = b.frame + 1;
     if (b.frame >= row.cells) b.frame = 0;
   }
 }
 
-}  // namespace
-
-void FireAimedShot(const AimedShotRow& row) {
-  std::visit([&](auto bullets) { Fire(bullets, row); }, row.bullets);
-}
-
-void MoveAimedShot(const AimedShotRow& row) {
-  std::visit([&](auto bullets) { Move(bullets, row); }, row.bullets);
-}
-
-void DrawAimedShot(const AimedShotRow& row) {
-  std::visit([&](auto bullets) { Draw(bullets, row); }, row.bullets);
-}
+#define ZANTOREX_AIMED_SHOT(Record) \
+  template void FireAimedShot(const AimedShotRow<Record>&); \
+  template void MoveAimedShot(const AimedShotRow<Record>&); \
+  template void DrawAimedShot(const AimedShotRow<Record>&);
+ZANTOREX_AIMED_SHOT(BulletSlot60)
+ZANTOREX_AIMED_SHOT(BulletSlot56)
+#undef ZANTOREX_AIMED_SHOT

@@ -4,42 +4,40 @@
 // animated strip).
 #pragma once
 #include <cstdint>
-#include <span>
-#include <variant>
 
-#include "enemies/bullet_rules.h"
-#include "game/bullet_slots.h"
+#include "enemies/bullet_group.h"
 #include "enemies/random_speed.h"
-#include "enemies/shooter.h"
-
-// The two records of aimed bullets carry the same fields.
-using AimedBullets = std::variant<std::span<BulletSlot60>, std::span<BulletSlot56>>;
+#include "game/bullet_slots.h"
 
 enum class AimedDraw : uint8_t {
-  Rotated,   // the 30 by 30 picture turned to 270 minus the heading in whole degrees
-  Animated,  // additive, the cells of a strip of 16 by 16 cells one per draw
+  Rotated,   // the picture's cell turned to 270 minus the heading in whole degrees
+  Animated,  // additive, the cells of a strip laid right of the picture's cell, one per draw
 };
 
+// Record: BulletSlot60 or BulletSlot56, which carry the same fields.
+template <typename Record>
 struct AimedShotRow {
-  AimedBullets bullets;  // bullet i fired from the shooter's slot i
-  Shooter shooter;
-  Muzzle muzzle;
-  float aim;             // the aim point is the ship's corner plus this, across and down
-  RandomSpeed speed;     // pixels per second
-  BulletArea area;
-  ShipBox box;
-  bool bombClear;
-  const int32_t* picture;
+  BulletGroup<Record> group;  // one bullet per shooter slot
+  float aim;                  // the aim point is the ship's corner plus this, across and down
+  RandomSpeed speed;          // pixels per second
   AimedDraw draw;
-  int32_t cells;         // Animated: the strip's cells
+  int32_t cells;  // Animated: the strip's cells
 };
-
-constexpr int32_t kAimedCell = 30;
-constexpr int32_t kAimedStripCell = 16;
 
 // Fills every free bullet at its shooter's muzzle, aimed at the ship.
-void FireAimedShot(const AimedShotRow& row);
+template <typename Record>
+void FireAimedShot(const AimedShotRow<Record>& row);
 // Moves, removes and tests every bullet, bullet by bullet.
-void MoveAimedShot(const AimedShotRow& row);
+template <typename Record>
+void MoveAimedShot(const AimedShotRow<Record>& row);
 // Draws the bullets in flight.
-void DrawAimedShot(const AimedShotRow& row);
+template <typename Record>
+void DrawAimedShot(const AimedShotRow<Record>& row);
+
+#define ZANTOREX_AIMED_SHOT(Record) \
+  extern template void FireAimedShot(const AimedShotRow<Record>&); \
+  extern template void MoveAimedShot(const AimedShotRow<Record>&); \
+  extern template void DrawAimedShot(const AimedShotRow<Record>&);
+ZANTOREX_AIMED_SHOT(BulletSlot60)
+ZANTOREX_AIMED_SHOT(BulletSlot56)
+#undef ZANTOREX_AIMED_SHOT

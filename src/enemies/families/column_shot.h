@@ -4,12 +4,10 @@
 // which lays the five along a slant.
 #pragma once
 #include <cstdint>
-#include <span>
 
-#include "enemies/bullet_rules.h"
-#include "game/bullet_slots.h"
-#include "enemies/shooter.h"
+#include "enemies/bullet_group.h"
 #include "enemies/sprite_blit.h"
+#include "game/bullet_slots.h"
 
 constexpr int kColumnBullets = 5;
 
@@ -17,24 +15,28 @@ constexpr int kColumnBullets = 5;
 constexpr float ColumnFallSpeed(int j) { return static_cast<float>(140 + 20 * j); }
 
 enum class ColumnSideways : uint8_t {
-  None,           // x never changes
-  Constant,       // every bullet drifts at the row's sideways speed
-  Ladder,         // bullet j drifts at its falling speed, times the row's sign
+  None,      // x never changes
+  Constant,  // every bullet drifts at the row's sideways speed
+  Ladder,    // bullet j drifts at its falling speed, times the row's sign
 };
 
 struct ColumnShotRow {
-  std::span<BulletSlot32> bullets;  // rows of kColumnBullets, row i fired from the shooter's slot i
-  Shooter shooter;
-  Muzzle muzzle;
+  // A row of kColumnBullets per shooter slot ([slots][5]). Of the bounds only the margin counts: a bullet goes
+  // once y + margin < 0 or y > 600, whatever its x.
+  BulletGroup<BulletSlot32> group;
   ColumnSideways sideways;
-  float sideSpeed;    // Constant: the drift, pixels per second; Ladder: +1 or -1
-  float margin;       // removed once y + margin < 0 (or y > 600)
-  ShipBox box;
-  bool bombClear;
-  const int32_t* picture;
-  Cell cell;
+  float sideSpeed;  // Constant: the drift, pixels per second; Ladder: +1 or -1
   Blit blit;
 };
+
+// Whether every row's pool holds a row of five per shooter slot.
+template <std::size_t N>
+consteval bool EveryColumnHoldsRowsOfFive(const ColumnShotRow (&rows)[N]) {
+  for (const ColumnShotRow& row : rows) {
+    if (row.group.pool.run != kColumnBullets || !FitsShooter(row.group.pool, row.group.shooter)) return false;
+  }
+  return true;
+}
 
 // Fills every free bullet of every row at its shooter's muzzle.
 void FireColumnShot(const ColumnShotRow& row);

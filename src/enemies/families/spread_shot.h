@@ -3,31 +3,22 @@
 // line at constant speeds until it passes the bottom (or top) bound.
 #pragma once
 #include <cstdint>
-#include <span>
 
-#include "enemies/bullet_rules.h"
-#include "game/bullet_slots.h"
+#include "enemies/bullet_group.h"
 #include "enemies/random_speed.h"
-#include "enemies/shooter.h"
-#include "enemies/sprite_blit.h"
+#include "game/bullet_slots.h"
 
 enum class SpreadHeading : uint8_t { Straight, Left, Right };
 
 struct SpreadShotRow {
-  std::span<BulletSlot32> bullets;  // bullet i fired from the shooter's slot i
-  Shooter shooter;
-  Muzzle muzzle;
+  // One bullet per shooter slot. Of the bounds only the margin counts (16 in every group): a bullet goes once
+  // y + margin < 0 or y > 600, whatever its x. The picture's cell is cell 0 of an animated strip.
+  BulletGroup<BulletSlot32> group;
   SpreadHeading heading;
   float sideSpeed;   // pixels per second, subtracted from x (Left) or added (Right)
   RandomSpeed fall;  // pixels per second
-  bool bombClear;
-  float boxTop;      // the ship box is 14 <= x - gPlayerX <= 30 and boxTop <= y - gPlayerY <= 30
-  const int32_t* picture;
-  int32_t cells;     // 0: the fixed cell 0; else the bullet cycles through that many cells, one per draw
+  int32_t cells;     // 0: the one cell; else the bullet cycles through that many cells, one per draw
 };
-
-constexpr int32_t kSpreadCell = 16;
-constexpr float kSpreadMargin = 16.0f;
 
 // Fills every free bullet at its shooter's muzzle.
 void FireSpreadShot(const SpreadShotRow& row);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "enemies/families/bound_fire.h"
 #include "engine/draw/rotate.h"
 #include "engine/system.h"
 
@@ -43,34 +44,25 @@ void Fly(BulletSlot64& link, int j, const WhipShotRow& row) {
 }  // namespace
 
 void FireWhipShot(const WhipShotRow& row) {
-  const int chains = static_cast<int>(row.links.size()) / kWhipLinks;
-  for (int i = 0; i < chains; ++i) {
-    for (int j = 0; j < kWhipLinks; ++j) {
-      BulletSlot64& link = row.links[static_cast<size_t>(i * kWhipLinks + j)];
-      if (link.active != 0) continue;
-      link.active = 1;
-      link.turnTimer = 0.0f;
-      link.angle = row.startAngle;
-      link.driftX = 0.0f;
-      link.driftY = 0.0f;
-      const ShooterPoint at = MuzzlePoint(row.shooter, i, row.muzzle);
-      link.x = at.x;
-      link.y = at.y;
-      link.speed = row.speeds[static_cast<size_t>(j)];
-    }
-  }
+  FireFreeRecords(row.group, [&](BulletSlot64& link, int j) {
+    link.turnTimer = 0.0f;
+    link.angle = row.startAngle;
+    link.driftX = 0.0f;
+    link.driftY = 0.0f;
+    link.speed = row.speeds[static_cast<std::size_t>(j)];
+  });
 }
 
 void MoveWhipShot(const WhipShotRow& row) {
-  const int chains = static_cast<int>(row.links.size()) / kWhipLinks;
-  for (int i = 0; i < chains; ++i) {
-    BulletSlot64* chain = &row.links[static_cast<size_t>(i * kWhipLinks)];
+  const BulletGroup<BulletSlot64>& group = row.group;
+  for (int i = 0; i < group.shooter.count; ++i) {
+    const std::span<BulletSlot64> chain = group.OfShooter(i);
     for (int j = 0; j < kWhipLinks; ++j) {
-      BulletSlot64& link = chain[j];
+      BulletSlot64& link = chain[static_cast<std::size_t>(j)];
       if (link.active != 0) Fly(link, j, row);
       // Link 0 is tested first, so the whole chain goes in the pass in which it leaves.
-      if (LeftArea(chain[0].x, chain[0].y, kWhipArea)) Clear(link, row);
-      TestShip(link.x, link.y, row.box);
+      if (LeftArea(chain[0].x, chain[0].y, group.bounds)) Clear(link, row);
+      TestShip(link.x, link.y, group.shipBox);
     }
   }
 }
@@ -81,12 +73,14 @@ int32_t WhipDrawDegrees(WhipSense sense, float angle) {
 }
 
 void DrawWhipShot(const WhipShotRow& row) {
-  for (size_t k = 0; k < row.links.size(); ++k) {
-    const BulletSlot64& link = row.links[k];
+  const BulletGroup<BulletSlot64>& group = row.group;
+  const Cell& cell = group.picture.cell;
+  for (std::size_t k = 0; k < group.pool.records.size(); ++k) {
+    const BulletSlot64& link = group.pool.records[k];
     if (link.active == 0) continue;
     const bool head = k % kWhipLinks == kWhipLinks - 1;
     const int32_t x = WholePixel(link.x), y = WholePixel(link.y);
-    zoDraw::BltRotated(x, y, x + kWhipCell, y + kWhipCell, WhipDrawDegrees(row.sense, link.angle),
-                       head ? *row.headPicture : *row.picture, 0, 0, kWhipCell, kWhipCell);
+    zoDraw::BltRotated(x, y, x + cell.Width(), y + cell.Height(), WhipDrawDegrees(row.sense, link.angle),
+                       head ? *row.headPicture : *group.picture.handle, cell.left, cell.top, cell.right, cell.bottom);
   }
 }

@@ -1,15 +1,13 @@
 // WhipShot: curling chains of seven links. A chain leaves its muzzle as one, each link at its own speed, so it
 // stretches along one path while the heading curls for a fixed time and then runs straight; the links drift
-// apart sideways as they go. The chain ends when its slowest link, link 0, leaves the area around the screen:
-// then every link is cleared, ready to be fired again. Whips have no bomb clear.
+// apart sideways as they go. The chain ends when its slowest link, link 0, leaves the group's area: then every
+// link is cleared, ready to be fired again. Whips have no bomb clear.
 #pragma once
 #include <array>
 #include <cstdint>
-#include <span>
 
-#include "enemies/bullet_rules.h"
+#include "enemies/bullet_group.h"
 #include "game/bullet_slots.h"
-#include "enemies/shooter.h"
 
 constexpr int kWhipLinks = 7;
 
@@ -18,25 +16,31 @@ constexpr int kWhipLinks = 7;
 enum class WhipSense : uint8_t { Minus, Plus };
 
 struct WhipShotRow {
-  std::span<BulletSlot64> links;  // chains of kWhipLinks, chain i fired from the shooter's slot i
-  Shooter shooter;
-  Muzzle muzzle;
+  // A chain of kWhipLinks per shooter slot ([slots][7]), or one chain of a single shooter. The picture is that
+  // of links 0 to 5; the area is the one link 0 must stay in.
+  BulletGroup<BulletSlot64> group;
   WhipSense sense;
-  float startAngle;                       // radians
-  std::array<float, kWhipLinks> speeds;   // pixels per second, link 0 slowest
-  float turnEnd;                          // the heading turns while 0 <= turn timer <= turnEnd
-  float turnDivisor;                      // by 2 pi / turnDivisor per frame
-  bool parksOnClear;                      // a cleared link is parked, or left where it was
-  ShipBox box;
-  const int32_t* picture;                 // links 0 to 5
-  const int32_t* headPicture;             // link 6
+  float startAngle;                      // radians
+  std::array<float, kWhipLinks> speeds;  // pixels per second, link 0 slowest
+  float turnEnd;                         // the heading turns while 0 <= turn timer <= turnEnd
+  float turnDivisor;                     // by 2 pi / turnDivisor per frame
+  bool parksOnClear;                     // a cleared link is parked, or left where it was
+  const int32_t* headPicture;            // link 6
 };
 
-// The area link 0 must stay in: x + 30 >= 0, x <= 800, y + 30 >= 0, y <= 600.
-constexpr BulletArea kWhipArea{30.0f, 800.0f};
 // The turn timer runs at 20 a second.
 constexpr float kWhipTurnRate = 20.0f;
-constexpr int32_t kWhipCell = 30;
+
+// Whether every row's pool holds whole chains, one per shooter slot.
+template <std::size_t N>
+consteval bool EveryWhipHoldsChainsOfSeven(const WhipShotRow (&rows)[N]) {
+  for (const WhipShotRow& row : rows) {
+    const GroupPool<BulletSlot64>& pool = row.group.pool;
+    const bool chains = pool.run == kWhipLinks || (row.group.shooter.count == 1 && pool.records.size() == kWhipLinks);
+    if (!chains || !FitsShooter(pool, row.group.shooter)) return false;
+  }
+  return true;
+}
 
 // Fills every free link of every chain at its shooter's muzzle.
 void FireWhipShot(const WhipShotRow& row);

@@ -127,7 +127,7 @@ TEST_F(PixelEffects, EnlargementsThroughObjectZero) {
   EXPECT_EQ(Back(619, 599), was(100 + 519 / 4, 599 / 4));
 }
 
-// The mosaic as told: for each block of the box, every pixel of the block inside the circle takes the block's
+// The mosaic worked out pixel by pixel: for each block of the box, every pixel of the block inside the circle takes the block's
 // top-left pixel, trunc(sqrt(dx^2 + dy^2)) < radius.
 void ReferenceMosaic(std::vector<uint16_t>& s, int cx, int cy, int radius, int n) {
   const int left = cx - radius < 0 ? -cx : -radius, top = cy - radius < 0 ? -cy : -radius;

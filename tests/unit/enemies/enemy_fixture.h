@@ -5,10 +5,16 @@
 #include "engine/random.h"
 #include "engine/system.h"
 #include "game/bomb_shards.h"
-#include "game/ship_state.h"
 #include "game/object_reset.h"
 #include "game/options.h"
+#include "game/ship_state.h"
 #include "unit/draw/draw_fixture.h"
+
+// The shooter of the groups that a test builds: one record that stands wherever the test puts it.
+struct TestShooter {
+  float x, y;
+};
+inline TestShooter gTestShooter;
 
 class EnemyTest : public DrawTest {
  protected:

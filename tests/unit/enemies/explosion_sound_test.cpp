@@ -2,10 +2,10 @@
 // explosion, each play restarting the sound.
 #include "enemies/small_kinds.h"
 #include "engine/sound/sound.h"
-#include "platform/audio.h"
 #include "game/object_reset.h"
 #include "game/options.h"
 #include "game/picture_catalogue.h"
+#include "platform/audio.h"
 #include "unit/sound/sound_fixture.h"
 
 namespace {
@@ -13,7 +13,7 @@ namespace {
 class ExplosionSoundTest : public SoundTest {};
 
 TEST_F(ExplosionSoundTest, BlastSoundRestartsOnTheFirstCellOfEachLoop) {
-  soundtest::WaveSpec ramp;
+  soundtest::WaveRecipe ramp;
   ramp.rate = plat::kMixRate;
   ramp.data = soundtest::Ramp16(plat::kMixRate);
   gSndBom = zoSound::LoadObject(Wave("bom.wav", ramp), 1);

@@ -27,9 +27,9 @@ struct KindCase {
   void (*hit)(int);
   SlotRef (*slot)(int);
   int slots;
-  int cells;          // explosion cells per loop
-  bool keepsMoving;   // the wreck flies on
-  float parkX;        // where the move parks a slot that leaves
+  int cells;         // explosion cells per loop
+  bool keepsMoving;  // the wreck flies on
+  float parkX;       // where the move parks a slot that leaves
 };
 
 // clang-format off
@@ -143,10 +143,10 @@ TEST_F(SmallKindsTest, KillBoxIsStrictAndParksWhereTheKindSays) {
     float x, y;
     bool freed;
   } const cases[] = {
-      {&kKinds[0], 300, 600.0f, false},   {&kKinds[0], 300, 600.0001f, true}, {&kKinds[8], 300, 600.0001f, true},
-      {&kKinds[1], 100.0f, 300, false},   {&kKinds[1], 99.99f, 300, true},    {&kKinds[1], 620.01f, 300, true},
-      {&kKinds[1], 300, -100.0f, false},  {&kKinds[1], 300, -100.01f, true},  {&kKinds[2], 80.0f, 300, false},
-      {&kKinds[2], 79.99f, 300, true},    {&kKinds[2], 300, -120.01f, true},  {&kKinds[2], 300, 600.01f, true},
+      {&kKinds[0], 300, 600.0f, false},  {&kKinds[0], 300, 600.0001f, true}, {&kKinds[8], 300, 600.0001f, true},
+      {&kKinds[1], 100.0f, 300, false},  {&kKinds[1], 99.99f, 300, true},    {&kKinds[1], 620.01f, 300, true},
+      {&kKinds[1], 300, -100.0f, false}, {&kKinds[1], 300, -100.01f, true},  {&kKinds[2], 80.0f, 300, false},
+      {&kKinds[2], 79.99f, 300, true},   {&kKinds[2], 300, -120.01f, true},  {&kKinds[2], 300, 600.01f, true},
   };
   for (const Case& c : cases) {
     SlotRef s = PlaceSlot1(*c.kind);

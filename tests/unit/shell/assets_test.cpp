@@ -47,26 +47,36 @@ TEST_F(LoadAssetsTest, HandlesFollowTheCatalogueAndTheTitleComesFirst) {
   EXPECT_EQ(gHiScore, 500);
 }
 
-// Runs only as the child of the test below, from the folder that lacks the picture.
-TEST_F(LoadAssetsTest, ChildWithOnePictureMissing) {
-  const char* missing = std::getenv(kMissingVariable);
-  if (!missing) GTEST_SKIP() << "runs from the program folder that MissingPictureLeavesItsHandle0 makes";
-  LoadAssets();
-  for (int i = 0; i < kPictureTotal; ++i) {
-    const PictureEntry& entry = kPictureCatalogue[i];
-    EXPECT_EQ(*entry.handle, std::string(entry.file) == missing ? 0 : i + 4) << entry.file;
+// The child of the test below, run from the folder that lacks the picture. It is registered only in that child
+// (the variable names the missing picture), so no test run lists it on its own.
+class ChildWithOnePictureMissing : public HeadlessTest {
+ public:
+  void TestBody() override {
+    const std::string missing = std::getenv(kMissingVariable);
+    LoadAssets();
+    for (int i = 0; i < kPictureTotal; ++i) {
+      const PictureEntry& entry = kPictureCatalogue[i];
+      EXPECT_EQ(*entry.handle, entry.file == missing ? 0 : i + 4) << entry.file;
+    }
+    for (int i = 0; i < static_cast<int>(std::size(kPicturesAfterCatalogue)); ++i) {
+      const PictureEntry& entry = kPicturesAfterCatalogue[i];
+      EXPECT_EQ(*entry.handle, entry.file == missing ? 0 : 4 + kPictureTotal + i) << entry.file;
+    }
+    ASSERT_EQ(plat::headless::Boxes().size(), 1u);
+    EXPECT_EQ(plat::headless::Boxes()[0].text, "zoDraw::LoadObject : BMPファイルを読み込めません");
+    EXPECT_GE(gSndShot, 0);
+    EXPECT_GE(gSndBom, 0);
+    EXPECT_EQ(gScene, 1);
+    EXPECT_EQ(gHiScore, 500);
   }
-  for (int i = 0; i < static_cast<int>(std::size(kPicturesAfterCatalogue)); ++i) {
-    const PictureEntry& entry = kPicturesAfterCatalogue[i];
-    EXPECT_EQ(*entry.handle, std::string(entry.file) == missing ? 0 : 4 + kPictureTotal + i) << entry.file;
-  }
-  ASSERT_EQ(plat::headless::Boxes().size(), 1u);
-  EXPECT_EQ(plat::headless::Boxes()[0].text, "zoDraw::LoadObject : BMPファイルを読み込めません");
-  EXPECT_GE(gSndShot, 0);
-  EXPECT_GE(gSndBom, 0);
-  EXPECT_EQ(gScene, 1);
-  EXPECT_EQ(gHiScore, 500);
-}
+};
+constexpr const char* kChildSuite = "LoadAssetsChild";
+constexpr const char* kChildName = "OnePictureMissing";
+[[maybe_unused]] const bool kChildRegistered =
+    std::getenv(kMissingVariable) != nullptr &&
+    (::testing::RegisterTest(kChildSuite, kChildName, nullptr, nullptr, __FILE__, __LINE__,
+                             []() -> HeadlessTest* { return new ChildWithOnePictureMissing; }),
+     true);
 
 // Runs this test program again from a program folder that lacks `missing`, as the child test above.
 void RunWithPictureMissing(const std::string& missing) {
@@ -87,7 +97,7 @@ void RunWithPictureMissing(const std::string& missing) {
   if (linkError) fs::copy_file(self, copy);
 
   const std::string command = std::string(kMissingVariable) + "=" + missing + " " + copy.string() +
-                              " --gtest_filter=LoadAssetsTest.ChildWithOnePictureMissing 2>&1";
+                              " --gtest_filter=" + kChildSuite + "." + kChildName + " 2>&1";
   std::string output;
   FILE* child = popen(command.c_str(), "r");
   ASSERT_NE(child, nullptr);

@@ -54,6 +54,7 @@ TEST(Mixer, FormatsLevelsAndRates) {
     std::vector<float> expect;  // 4 frames, left and right
   };
   const float minus6dB = static_cast<float>(std::pow(10.0, -600 / 2000.0));
+  // clang-format off
   const std::vector<Case> cases = {
       {"8-bit is centred on 128", {128, 255, 0, 192}, {1, 8, plat::kMixRate}, 0, 0, plat::kMixRate, false,
        {0, 0, 32512, 32512, -32768, -32768, 16384, 16384}},
@@ -76,6 +77,7 @@ TEST(Mixer, FormatsLevelsAndRates) {
       {"a loop wraps to its start", Samples16({1, 2, 3}), {1, 16, plat::kMixRate}, 0, 0, plat::kMixRate, true,
        {1, 1, 2, 2, 3, 3, 1, 1}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     plat::Voice v = MakeVoice(c.data, c.format);
     v.step = plat::StepForFrequency(c.frequency);

@@ -30,11 +30,11 @@ void PutVlq(std::vector<uint8_t>& out, uint32_t v) {
   while (n-- > 0) out.push_back(static_cast<uint8_t>(groups[n] | (n ? 0x80 : 0)));
 }
 
-int BlockAlign(const WaveSpec& s) { return s.blockAlign >= 0 ? s.blockAlign : s.channels * (s.bits / 8); }
+int BlockAlign(const WaveRecipe& s) { return s.blockAlign >= 0 ? s.blockAlign : s.channels * (s.bits / 8); }
 
 }  // namespace
 
-std::vector<uint8_t> FormatRecord(const WaveSpec& s) {
+std::vector<uint8_t> FormatRecord(const WaveRecipe& s) {
   std::vector<uint8_t> f;
   Put16(f, s.tag);
   Put16(f, s.channels);
@@ -47,7 +47,7 @@ std::vector<uint8_t> FormatRecord(const WaveSpec& s) {
   return f;
 }
 
-std::vector<uint8_t> MakeWave(const WaveSpec& s) {
+std::vector<uint8_t> MakeWave(const WaveRecipe& s) {
   std::vector<uint8_t> fmt = FormatRecord(s);
   if (s.tag == 1 && s.extra.empty()) fmt.resize(16);  // PCM files carry the bare 16 bytes
   std::vector<uint8_t> body;

@@ -6,7 +6,7 @@
 
 namespace soundtest {
 
-struct WaveSpec {
+struct WaveRecipe {
   uint16_t tag = 1;
   uint16_t channels = 1;
   uint32_t rate = 22050;
@@ -18,9 +18,9 @@ struct WaveSpec {
   bool withData = true;
 };
 
-std::vector<uint8_t> MakeWave(const WaveSpec& spec);
-// The 18-byte format record of the spec, as packs hold it.
-std::vector<uint8_t> FormatRecord(const WaveSpec& spec);
+std::vector<uint8_t> MakeWave(const WaveRecipe& recipe);
+// The 18-byte format record of the wave the recipe makes, as packs hold it.
+std::vector<uint8_t> FormatRecord(const WaveRecipe& recipe);
 
 // 16-bit mono samples 1, 2, 3, ... (wrapping at 32767), little-endian.
 std::vector<uint8_t> Ramp16(size_t frames);

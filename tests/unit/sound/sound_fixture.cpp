@@ -38,8 +38,8 @@ void SoundTest::TearDown() {
 
 std::string SoundTest::Path(const std::string& file) const { return plat::ProgramDir() + folder_ + file; }
 
-std::string SoundTest::Wave(const std::string& file, const soundtest::WaveSpec& spec) {
-  soundtest::WriteFile(Path(file), soundtest::MakeWave(spec));
+std::string SoundTest::Wave(const std::string& file, const soundtest::WaveRecipe& recipe) {
+  soundtest::WriteFile(Path(file), soundtest::MakeWave(recipe));
   return Name(file);
 }
 

@@ -18,7 +18,7 @@ class SoundTest : public ::testing::Test {
   // The full path of such a name.
   std::string Path(const std::string& file) const;
   // Writes a WAV file and returns its loader name.
-  std::string Wave(const std::string& file, const soundtest::WaveSpec& spec);
+  std::string Wave(const std::string& file, const soundtest::WaveRecipe& recipe);
 
   // Texts of the error boxes shown since the last call.
   std::vector<std::string> TakeBoxes();

@@ -16,11 +16,11 @@
 namespace {
 
 // A second of 16-bit mono at the mix rate: samples 1, 2, 3, ...
-soundtest::WaveSpec Ramp() {
-  soundtest::WaveSpec spec;
-  spec.rate = plat::kMixRate;
-  spec.data = soundtest::Ramp16(plat::kMixRate);
-  return spec;
+soundtest::WaveRecipe Ramp() {
+  soundtest::WaveRecipe recipe;
+  recipe.rate = plat::kMixRate;
+  recipe.data = soundtest::Ramp16(plat::kMixRate);
+  return recipe;
 }
 
 constexpr const char* kBufferBox = "zoSound::LoadObject : サウンドバッファが生成できません";
@@ -79,19 +79,19 @@ TEST_F(SoundObjects, NamesOfThirtyCharactersAreKeptLongerOnesRefusedAfterTheLoad
 }
 
 TEST_F(SoundObjects, FilesTheMixerCannotPlayAreRefusedWithTheBufferBox) {
-  auto spec = [](auto change) {
-    soundtest::WaveSpec s = Ramp();
+  auto recipe = [](auto change) {
+    soundtest::WaveRecipe s = Ramp();
     change(s);
     return s;
   };
-  const std::vector<soundtest::WaveSpec> bad = {
-      spec([](auto& s) { s.tag = 3; }),
-      spec([](auto& s) { s.bits = 24; }),
-      spec([](auto& s) { s.channels = 3; }),
-      spec([](auto& s) { s.rate = 0; }),
-      spec([](auto& s) { s.rate = 5000000; }),
-      spec([](auto& s) { s.blockAlign = 4; }),
-      spec([](auto& s) { s.data.clear(); }),
+  const std::vector<soundtest::WaveRecipe> bad = {
+      recipe([](auto& s) { s.tag = 3; }),
+      recipe([](auto& s) { s.bits = 24; }),
+      recipe([](auto& s) { s.channels = 3; }),
+      recipe([](auto& s) { s.rate = 0; }),
+      recipe([](auto& s) { s.rate = 5000000; }),
+      recipe([](auto& s) { s.blockAlign = 4; }),
+      recipe([](auto& s) { s.data.clear(); }),
   };
   for (size_t i = 0; i < bad.size(); ++i) {
     EXPECT_EQ(zoSound::LoadObject(Wave("bad.wav", bad[i]), 1), -1) << i;
@@ -160,7 +160,7 @@ TEST_F(SoundObjects, HandlesAndDuplicatesThatNameNothingAreIgnored) {
 
 TEST_F(SoundObjects, FrequencyPanAndVolumeAreHeldInTheirRanges) {
   const int h = zoSound::LoadObject(Wave("a.wav", [] {
-    soundtest::WaveSpec s = Ramp();
+    soundtest::WaveRecipe s = Ramp();
     s.rate = 22050;
     return s;
   }()), 3);
@@ -193,7 +193,7 @@ TEST_F(SoundObjects, FrequencyPanAndVolumeAreHeldInTheirRanges) {
 
 TEST_F(SoundObjects, TheVolumeIsHeardInDecibels) {
   const int h = zoSound::LoadObject(Wave("a.wav", [] {
-    soundtest::WaveSpec s = Ramp();
+    soundtest::WaveRecipe s = Ramp();
     s.data = soundtest::Ramp16(0);
     for (int i = 0; i < 100; ++i) s.data.insert(s.data.end(), {0x10, 0x27});  // 10000
     return s;

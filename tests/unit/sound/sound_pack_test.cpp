@@ -10,17 +10,17 @@
 namespace {
 
 using soundtest::PackRecordBytes;
-using soundtest::WaveSpec;
+using soundtest::WaveRecipe;
 
-WaveSpec Mono(uint32_t rate, size_t frames) {
-  WaveSpec spec;
-  spec.rate = rate;
-  spec.data = soundtest::Ramp16(frames);
-  return spec;
+WaveRecipe Mono(uint32_t rate, size_t frames) {
+  WaveRecipe recipe;
+  recipe.rate = rate;
+  recipe.data = soundtest::Ramp16(frames);
+  return recipe;
 }
 
-std::vector<uint8_t> Record(const std::string& name, const WaveSpec& spec) {
-  return PackRecordBytes(static_cast<uint32_t>(spec.data.size()), name, soundtest::FormatRecord(spec), spec.data);
+std::vector<uint8_t> Record(const std::string& name, const WaveRecipe& recipe) {
+  return PackRecordBytes(static_cast<uint32_t>(recipe.data.size()), name, soundtest::FormatRecord(recipe), recipe.data);
 }
 
 std::vector<uint8_t> Join(std::initializer_list<std::vector<uint8_t>> parts) {
@@ -66,10 +66,10 @@ class SoundPacks : public SoundTest {
     }
     return left;
   }
-  static std::vector<int16_t> Samples(const WaveSpec& spec, size_t from = 0) {
+  static std::vector<int16_t> Samples(const WaveRecipe& recipe, size_t from = 0) {
     std::vector<int16_t> out;
-    for (size_t i = 2 * from; i + 1 < spec.data.size(); i += 2) {
-      out.push_back(static_cast<int16_t>(spec.data[i] | (spec.data[i + 1] << 8)));
+    for (size_t i = 2 * from; i + 1 < recipe.data.size(); i += 2) {
+      out.push_back(static_cast<int16_t>(recipe.data[i] | (recipe.data[i + 1] << 8)));
     }
     return out;
   }
@@ -93,7 +93,7 @@ TEST_F(SoundPacks, BuildPackWritesARecordPerWaveFileNamedInCapitalsAndAppendsWhe
 }
 
 TEST_F(SoundPacks, LoadPackFindsTheRecordByItsNameInCapitals) {
-  const WaveSpec bom = Mono(11025, 300);
+  const WaveRecipe bom = Mono(11025, 300);
   Pack(Join({Record("SHOT.WAV", Mono(22050, 100)), Record("BOM.WAV", bom)}));
   const int h = zoSound::LoadPack("bom.wav", 2);
   ASSERT_EQ(h, 0);
@@ -106,7 +106,7 @@ TEST_F(SoundPacks, LoadPackFindsTheRecordByItsNameInCapitals) {
 }
 
 TEST_F(SoundPacks, ARecordWithExtraFormatBytesDoesNotHideTheRecordsAfterIt) {
-  WaveSpec odd = Mono(22050, 10);
+  WaveRecipe odd = Mono(22050, 10);
   odd.tag = 2;
   odd.extra = {1, 2, 3, 4, 5, 6, 7};
   Pack(Join({Record("ODD.WAV", odd), Record("SHOT.WAV", Mono(22050, 100))}));
@@ -176,7 +176,7 @@ TEST_F(SoundPacks, AStreamHoldsFourSecondsAndRefillsTwo) {
 }
 
 TEST_F(SoundPacks, ALoopingStreamPlaysItsDataOverAndOverFromTheLoopPoint) {
-  const WaveSpec song = Mono(plat::kMixRate, 6 * plat::kMixRate + 1234);
+  const WaveRecipe song = Mono(plat::kMixRate, 6 * plat::kMixRate + 1234);
   Pack(Record("SONG.WAV", song));
   const std::vector<int16_t> data = Samples(song);
   for (uint32_t loopFrame : {0u, static_cast<uint32_t>(data.size() / 2)}) {
@@ -193,7 +193,7 @@ TEST_F(SoundPacks, ALoopingStreamPlaysItsDataOverAndOverFromTheLoopPoint) {
 }
 
 TEST_F(SoundPacks, AStreamPlayedOnceStopsAfterItsDataWithSilenceBehind) {
-  const WaveSpec once = Mono(plat::kMixRate, 5 * plat::kMixRate + 5000);
+  const WaveRecipe once = Mono(plat::kMixRate, 5 * plat::kMixRate + 5000);
   Pack(Record("ONCE.WAV", once));
   const int h = zoSound::LoadStream("once.wav", 0);
   zoSound::Play(h, -1);
@@ -206,7 +206,7 @@ TEST_F(SoundPacks, AStreamPlayedOnceStopsAfterItsDataWithSilenceBehind) {
 }
 
 TEST_F(SoundPacks, StreamFormatsAndLoopPointsTheArithmeticCannotUseAreRefused) {
-  WaveSpec noRate = Mono(22050, 6 * 22050);
+  WaveRecipe noRate = Mono(22050, 6 * 22050);
   noRate.avgBytesPerSec = 0;
   Pack(Join({Record("ZERO.WAV", noRate), Record("S.WAV", Mono(22050, 6 * 22050))}));
   EXPECT_EQ(zoSound::LoadStream("zero.wav", 0), -1);

@@ -5,46 +5,46 @@
 #include "sound_files.h"
 
 using soundtest::MakeWave;
-using soundtest::WaveSpec;
+using soundtest::WaveRecipe;
 
 TEST(WaveFile, APcmFileGivesAn18ByteFormatRecordAndItsData) {
-  WaveSpec spec;
-  spec.data = {1, 2, 3, 4, 5, 6};
+  WaveRecipe recipe;
+  recipe.data = {1, 2, 3, 4, 5, 6};
   std::vector<uint8_t> format, data;
-  ASSERT_EQ(zoSound::ParseWave(MakeWave(spec), format, data), 0);
-  EXPECT_EQ(format, soundtest::FormatRecord(spec));
-  EXPECT_EQ(data, spec.data);
+  ASSERT_EQ(zoSound::ParseWave(MakeWave(recipe), format, data), 0);
+  EXPECT_EQ(format, soundtest::FormatRecord(recipe));
+  EXPECT_EQ(data, recipe.data);
 }
 
 TEST(WaveFile, AFormatOtherThanPcmIsReadWithTheExtraBytesItsCountAnnounces) {
-  WaveSpec spec;
-  spec.tag = 2;
-  spec.extra = {0xAA, 0xBB, 0xCC};
-  spec.data = {9, 9};
+  WaveRecipe recipe;
+  recipe.tag = 2;
+  recipe.extra = {0xAA, 0xBB, 0xCC};
+  recipe.data = {9, 9};
   std::vector<uint8_t> format, data;
-  ASSERT_EQ(zoSound::ParseWave(MakeWave(spec), format, data), 0);
+  ASSERT_EQ(zoSound::ParseWave(MakeWave(recipe), format, data), 0);
   ASSERT_EQ(format.size(), 21u);
-  EXPECT_EQ(format, soundtest::FormatRecord(spec));
+  EXPECT_EQ(format, soundtest::FormatRecord(recipe));
   zoSound::WaveFormat decoded;
   ASSERT_TRUE(zoSound::DecodeWaveFormat(format, decoded));
   EXPECT_EQ(decoded.extraSize, 3);
 }
 
 TEST(WaveFile, ChunksBeforeTheFormatAndOddSizedChunksAreSkipped) {
-  WaveSpec spec;
-  spec.data = {7, 8};
-  std::vector<uint8_t> file = MakeWave(spec);
+  WaveRecipe recipe;
+  recipe.data = {7, 8};
+  std::vector<uint8_t> file = MakeWave(recipe);
   // A three-byte chunk (padded to four) in front of "fmt ".
   const std::vector<uint8_t> list = {'L', 'I', 'S', 'T', 3, 0, 0, 0, 'a', 'b', 'c', 0};
   file.insert(file.begin() + 12, list.begin(), list.end());
   file[4] = static_cast<uint8_t>(file[4] + list.size());
   std::vector<uint8_t> format, data;
   ASSERT_EQ(zoSound::ParseWave(file, format, data), 0);
-  EXPECT_EQ(data, spec.data);
+  EXPECT_EQ(data, recipe.data);
 }
 
 TEST(WaveFile, FilesThatDoNotReadFailWithEmptyOutputs) {
-  WaveSpec pcm;
+  WaveRecipe pcm;
   pcm.data = {1, 2, 3, 4};
   const std::vector<uint8_t> good = MakeWave(pcm);
   auto changed = [&](size_t at, uint8_t value) {
@@ -52,9 +52,9 @@ TEST(WaveFile, FilesThatDoNotReadFailWithEmptyOutputs) {
     f[at] = value;
     return f;
   };
-  WaveSpec noData = pcm;
+  WaveRecipe noData = pcm;
   noData.withData = false;
-  WaveSpec noCount;  // a non-PCM format chunk of only 16 bytes has no room for its extra count
+  WaveRecipe noCount;  // a non-PCM format chunk of only 16 bytes has no room for its extra count
   noCount.tag = 3;
   std::vector<uint8_t> noCountFile = MakeWave(noCount);
   noCountFile[16] = 16;  // the format chunk claims 16 bytes; the count and the data chunk follow as garbage

@@ -21,7 +21,6 @@
 #include "stages/boss.h"
 #include "stages/stage1/boss2_shots.h"
 #include "stages/stage_frame.h"
-#include "stages/stage_programs.h"
 #include "support/stage_fixture.h"
 #include "unit/draw/draw_fixture.h"
 

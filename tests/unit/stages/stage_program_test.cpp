@@ -100,15 +100,12 @@ constexpr Attack kAttacks[] = {
 };
 constexpr CallBlock kBossShots[] = {{kAlways, Calls<Mark<'s'>>}};
 constexpr CallBlock kBullets[] = {{kAlways, Calls<Mark<'g'>>}};
-constexpr FrameStep kSteps[] = {FrameStep::Boss, FrameStep::Enemies, FrameStep::BossShots,
+constexpr FrameStep kSteps[] = {FrameStep::BossBlock, FrameStep::Enemies, FrameStep::BossShots,
                                 FrameStep::BulletGroups, FrameStep::Homing};
 
 const StageProgram kProgram = {
     .scene = 3,
     .rate = 18,
-    .music = nullptr,
-    .musicStart = MusicStart::None,
-    .clearsPauseOnEntry = false,
     .continueBombs = 5,
     .backdrop = {nullptr, 0, 0},
     .boss = {.boss = Boss::Boss3,
@@ -121,11 +118,11 @@ const StageProgram kProgram = {
              .counterWrap = {5, 5, 7},
              .attacks = kAttacks},
     .steps = kSteps,
-    .enemies = kRows,
     .capsuleWindows = {},
+    .homing = Calls<Mark<'h'>>,
+    .enemies = kRows,
     .bossShots = kBossShots,
     .bulletGroups = kBullets,
-    .homing = Calls<Mark<'h'>>,
 };
 
 class StageProgramTest : public FreshPoolsTest {

@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "engine/draw/present.h"
@@ -59,7 +60,10 @@ TEST_F(TextLineTest, FrameRateMeterIsAPlainLineAtTheTopLeft) {
 
 TEST_F(TextLineTest, OpenTextUsesThePinnedFaceAndItsColours) {
   zoDraw::BeginText(1, 12, 0, 0, 0, 0);
-  EXPECT_EQ(plat::FontFile(gFont), kPinnedGothic);
+  // Fontconfig may name the face by another path to the same file (Debian's fonts-japanese-gothic.ttf link).
+  std::error_code error;
+  EXPECT_TRUE(std::filesystem::equivalent(plat::FontFile(gFont), kPinnedGothic, error))
+      << plat::FontFile(gFont) << " is not " << kPinnedGothic;
   EXPECT_EQ(gTextHeight, 12);
   EXPECT_STREQ(gLogFont.faceName, kGothicFaceName);
   EXPECT_EQ(gLogFont.charSet, kShiftJisCharSet);
@@ -159,7 +163,10 @@ TEST_F(TextLineTest, FaceNamesAndTheFontList) {
 
   zoDraw::BeginTextFace("VL Gothic", 12, 0, 0, 0, 0);
   EXPECT_EQ(gLogFont.charSet, 128);
-  EXPECT_EQ(plat::FontFile(gFont), kPinnedGothic);
+  // Fontconfig may name the face by another path to the same file (Debian's fonts-japanese-gothic.ttf link).
+  std::error_code error;
+  EXPECT_TRUE(std::filesystem::equivalent(plat::FontFile(gFont), kPinnedGothic, error))
+      << plat::FontFile(gFont) << " is not " << kPinnedGothic;
   zoDraw::EndText();
   // A name longer than the description holds is cut after whole characters: 20 full-width characters are 40
   // bytes; 15 of them (30 bytes) fit below the limit of 31.

@@ -1,4 +1,4 @@
-// The 24 homing-missile sets as the game's design gives them, for the tests to hold the code to.
+// The 24 homing-missile sets written out once more by hand, for the tests to hold the code to.
 #pragma once
 #include <span>
 #include <variant>

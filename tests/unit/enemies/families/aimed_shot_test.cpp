@@ -9,15 +9,16 @@
 
 namespace {
 
-struct Owner {
-  float x, y;
-};
-Owner gAimedOwner;
 BulletSlot60 gAimedBullet[1];
 int32_t gAimedStrip;
-constexpr AimedShotRow kFormationForm = {std::span(gAimedBullet), RecordOf<gAimedOwner>(), {42, 50}, 22.0f,
-                                         {210, 100}, {16.0f, 620.0f}, {14, 30, 24, 30}, true, &gAimedStrip,
-                                         AimedDraw::Animated, 24};
+// The formations' form: aimed 22 into the ship, gone 16 past the left or top edge or beyond x 620, drawn from an
+// animated strip of 24 cells.
+// clang-format off
+constexpr BulletGroup<BulletSlot60> kFormationGroup = {
+    PoolOf(gAimedBullet), RecordOf<gTestShooter>(), {42, 50}, {&gAimedStrip, {0, 0, 16, 16}}, {14, 30, 24, 30},
+    {16, 620}, true};
+// clang-format on
+constexpr AimedShotRow<BulletSlot60> kFormationForm = {kFormationGroup, 22.0f, {210, 100}, AimedDraw::Animated, 24};
 
 class AimedShotTest : public EnemyTest {
  protected:
@@ -33,13 +34,13 @@ TEST_F(AimedShotTest, FireAimsAtTheShipInEveryQuadrantAndFliesTowardIt) {
     float shipX, shipY;  // the aim point is 15 further right and down
     float angle;
   } const cases[] = {
-      {485, 385, kPi / 4.0f},          // down and right
-      {285, 385, 3.0f * kPi / 4.0f},   // down and left
-      {285, 185, 5.0f * kPi / 4.0f},   // up and left
-      {485, 185, -kPi / 4.0f},         // up and right
-      {385, 485, kPi / 2.0f},          // straight below
-      {385, 185, 3.0f * kPi / 2.0f},   // straight above
-      {385, 285, 3.0f * kPi / 2.0f},   // on the muzzle itself: up
+      {485, 385, kPi / 4.0f},         // down and right
+      {285, 385, 3.0f * kPi / 4.0f},  // down and left
+      {285, 185, 5.0f * kPi / 4.0f},  // up and left
+      {485, 185, -kPi / 4.0f},        // up and right
+      {385, 485, kPi / 2.0f},         // straight below
+      {385, 185, 3.0f * kPi / 2.0f},  // straight above
+      {385, 285, 3.0f * kPi / 2.0f},  // on the muzzle itself: up
   };
   for (const Case& c : cases) {
     gSzak1AShotA[2] = {};
@@ -73,7 +74,7 @@ TEST_F(AimedShotTest, SpeedIsDrawnPerBulletAndTheHeadingNeverChanges) {
   gPlayerX = 200.0f;
   for (int frame = 0; frame < 30; ++frame) MoveSzak1AShotA(0);
   EXPECT_EQ(gSzak1AShotA[2].angle, angle);
-  FireSzak1AShotA(0);  // in flight: not fired again
+  FireSzak1AShotA(0);                   // in flight: not fired again
   EXPECT_EQ(RandDrawCount(), 4u + 2u);  // only the two bullets fired from parked divers, removed at once, refire
 }
 
@@ -107,8 +108,8 @@ TEST_F(AimedShotTest, ShipBoxOfTheSmallKindsAndOfTheFormations) {
     float dx, dy;
     bool hits;
   } const cases[] = {
-      {false, 0, 10, true},  {false, 30, 30, true},  {false, -0.01f, 20, false}, {false, 10, 9.99f, false},
-      {true, 14, 24, true},  {true, 30, 30, true},   {true, 13.99f, 25, false},  {true, 20, 23.99f, false},
+      {false, 0, 10, true}, {false, 30, 30, true}, {false, -0.01f, 20, false}, {false, 10, 9.99f, false},
+      {true, 14, 24, true}, {true, 30, 30, true},  {true, 13.99f, 25, false},  {true, 20, 23.99f, false},
   };
   for (const Case& c : cases) {
     const bool struck = c.formation ? StrikesShip(gAimedBullet[0], c.dx, c.dy, [] { MoveAimedShot(kFormationForm); })
@@ -121,9 +122,8 @@ TEST_F(AimedShotTest, RotatedDrawTurnsWithTheHeadingAndTheStripCycles) {
   EXPECT_EQ(AimedDrawDegrees(kPi / 2.0f), 180);
   EXPECT_EQ(AimedDrawDegrees(3.0f * kPi / 2.0f), 0);
   // Blue with a red mark at the top.
-  gImgVall302 = MakePicture(30, 30, [](int x, int y) {
-    return y < 5 && x >= 10 && x < 20 ? uint16_t{0xF800} : uint16_t{0x001F};
-  });
+  gImgVall302 = MakePicture(
+      30, 30, [](int x, int y) { return y < 5 && x >= 10 && x < 20 ? uint16_t{0xF800} : uint16_t{0x001F}; });
   gSzak6AShotA[0] = {};
   gSzak6AShotA[0].x = 300.0f;
   gSzak6AShotA[0].y = 300.0f;

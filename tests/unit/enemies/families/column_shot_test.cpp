@@ -6,23 +6,25 @@
 
 namespace {
 
-struct Owner {
-  float x, y;
-};
-Owner gColumnOwner;
-BulletSlot32 gColumnRow[5];
+BulletSlot32 gColumnRows[1][5];
+BulletSlot32 (&gColumnRow)[5] = gColumnRows[0];
 int32_t gColumnPicture;
 
+// The slanting form's values: gone 30 above the top, the ship box from the ship's corner, the right-hand cell.
 ColumnShotRow TestRow(ColumnSideways sideways, float side) {
-  return {gColumnRow, RecordOf<gColumnOwner>(), {50, 50}, sideways, side, 30.0f, {0, 30, 10, 30}, true,
-          &gColumnPicture, {30, 0, 60, 30}, Blit::Additive};
+  // clang-format off
+  const BulletGroup<BulletSlot32> group = {
+      PoolOf(gColumnRows), RecordOf<gTestShooter>(), {50, 50}, {&gColumnPicture, {30, 0, 60, 30}}, {0, 30, 10, 30},
+      {30, 800}, true};
+  // clang-format on
+  return {group, sideways, side, Blit::Additive};
 }
 
 class ColumnShotTest : public EnemyTest {
  protected:
   void SetUp() override {
     EnemyTest::SetUp();
-    gColumnOwner = {300.0f, 100.0f};
+    gTestShooter = {300.0f, 100.0f};
     for (BulletSlot32& b : gColumnRow) b = {};
     gPlayerX = 200.0f;
   }
@@ -76,8 +78,8 @@ TEST_F(ColumnShotTest, RemovedStrictlyPastTheTopMarginOrTheBottomButNeverAtTheSi
     float x, y;
     bool removed;
   } const cases[] = {
-      {300, -30.0f, false}, {300, -30.01f, true}, {300, 600.0f, false}, {300, 600.01f, true},
-      {-2000, 300, false},  {5000, 300, false},
+      {300, -30.0f, false}, {300, -30.01f, true}, {300, 600.0f, false},
+      {300, 600.01f, true}, {-2000, 300, false},  {5000, 300, false},
   };
   const ColumnShotRow row = TestRow(ColumnSideways::None, 0.0f);
   for (const Case& c : cases) {
@@ -141,7 +143,7 @@ TEST_F(ColumnShotTest, DrawsItsCellAdditivelyOnlyInFlight) {
   gColumnRow[0].y = 300.0f;
   Back(405, 305) = 0x0800;
   DrawColumnShot(row);
-  EXPECT_EQ(Back(405, 305), 0x1000);  // the cell's red added onto red: the right-hand cell, additive
+  EXPECT_EQ(Back(405, 305), 0x1000);      // the cell's red added onto red: the right-hand cell, additive
   EXPECT_EQ(Back(350, 150), 0x0800 * 3);  // the three others in flight at the muzzle, added three times
 }
 

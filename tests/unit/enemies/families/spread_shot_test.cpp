@@ -7,16 +7,15 @@
 
 namespace {
 
-struct Owner {
-  float x, y;
-};
-Owner gSpreadOwner;
 BulletSlot32 gSpreadBullet[1];
 int32_t gSpreadStrip;
 // One bullet without the bomb clear, the fifth group's ship box and an animated strip of 16 cells.
-constexpr SpreadShotRow kAnimatedNoBomb = {std::span(gSpreadBullet), RecordOf<gSpreadOwner>(), {32, 70},
-                                           SpreadHeading::Right, 40.0f, {100, 50}, false, 20.0f, &gSpreadStrip,
-                                           16};
+// clang-format off
+constexpr BulletGroup<BulletSlot32> kSpreadGroup = {
+    PoolOf(gSpreadBullet), RecordOf<gTestShooter>(), {32, 70}, {&gSpreadStrip, {0, 0, 16, 16}}, {14, 30, 20, 30},
+    {16, 800}, false};
+// clang-format on
+constexpr SpreadShotRow kAnimatedNoBomb = {kSpreadGroup, SpreadHeading::Right, 40.0f, {100, 50}, 16};
 
 class SpreadShotTest : public EnemyTest {
  protected:
@@ -24,7 +23,7 @@ class SpreadShotTest : public EnemyTest {
     EnemyTest::SetUp();
     gSzak9[1].x = 300.0f;
     gSzak9[1].y = 100.0f;
-    gSpreadOwner = {300.0f, 100.0f};
+    gTestShooter = {300.0f, 100.0f};
     gSpreadBullet[0] = {};
     gPlayerX = 200.0f;
   }
@@ -83,7 +82,7 @@ TEST_F(SpreadShotTest, ShipBoxWithTheGroupsTopBound) {
     float dx, dy;
     bool hits;
   } const cases[] = {
-      {false, 14, 24, true}, {false, 30, 30, true},   {false, 14, 23.99f, false}, {false, 13.99f, 25, false},
+      {false, 14, 24, true}, {false, 30, 30, true},     {false, 14, 23.99f, false}, {false, 13.99f, 25, false},
       {true, 14, 20, true},  {true, 30.01f, 25, false}, {true, 20, 19.99f, false},
   };
   for (const Case& c : cases) {

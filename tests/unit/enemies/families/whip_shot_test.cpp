@@ -8,16 +8,16 @@
 
 namespace {
 
-// A single chain fired from a heavy-like record, in the form that leaves cleared links where they were.
-struct Owner {
-  float x, y;
-};
-Owner gWhipOwner;
 BulletSlot64 gWhipChain[kWhipLinks];
 int32_t gWhipPicture;
-constexpr WhipShotRow kKeptChain = {gWhipChain,  RecordOf<gWhipOwner>(), {85, 10}, WhipSense::Plus,
-                                    kPi / 5.0f,  {163, 171, 178, 184, 188, 191, 193}, 35, 280, false,
-                                    {0, 30, 10, 30}, &gWhipPicture, &gWhipPicture};
+// A single chain fired from a heavy-like record, in the form that leaves cleared links where they were.
+// clang-format off
+constexpr BulletGroup<BulletSlot64> kChainGroup = {
+    PoolOf(gWhipChain), RecordOf<gTestShooter>(), {85, 10}, {&gWhipPicture, {0, 0, 30, 30}}, {0, 30, 10, 30},
+    {30, 800}, false};
+constexpr WhipShotRow kKeptChain = {
+    kChainGroup, WhipSense::Plus, kPi / 5.0f, {163, 171, 178, 184, 188, 191, 193}, 35, 280, false, &gWhipPicture};
+// clang-format on
 
 BulletSlot64 LinkAt(float x, float y) {
   BulletSlot64 link{};
@@ -144,14 +144,13 @@ TEST_F(WhipShotTest, EveryLinkTestsTheShipInsideItsBoxBoundsIncluded) {
     float dx, dy;
     bool hits;
   } const cases[] = {
-      {0, 10, true},  {30, 30, true},   {15, 20, true},   {-0.01f, 20, false},
+      {0, 10, true},       {30, 30, true},     {15, 20, true},      {-0.01f, 20, false},
       {30.01f, 20, false}, {15, 9.99f, false}, {15, 30.01f, false},
   };
   for (const Case& c : cases) {
     for (BulletSlot64& link : gSzak10ShotA[2]) link = LinkAt(300.0f, 300.0f);  // a chain at rest
     // Link 4 has no speed and no drift yet: it stays put, and touching the ship does not remove it.
-    EXPECT_EQ(StrikesShip(gSzak10ShotA[2][4], c.dx, c.dy, [] { MoveSzak10ShotA(0); }), c.hits)
-        << c.dx << "," << c.dy;
+    EXPECT_EQ(StrikesShip(gSzak10ShotA[2][4], c.dx, c.dy, [] { MoveSzak10ShotA(0); }), c.hits) << c.dx << "," << c.dy;
   }
 }
 
@@ -164,7 +163,7 @@ TEST_F(WhipShotTest, TheBombDoesNotClearWhips) {
 }
 
 TEST_F(WhipShotTest, SingleChainHeadDrawsItsOwnPictureAndClearedLinksStayWhereTheyWere) {
-  gWhipOwner = {300.0f, 200.0f};
+  gTestShooter = {300.0f, 200.0f};
   FireWhipShot(kKeptChain);
   EXPECT_FLOAT_EQ(gWhipChain[0].x, 385.0f);
   EXPECT_FLOAT_EQ(gWhipChain[6].speed, 193.0f);

@@ -1,41 +1,18 @@
-// The first stage, scene 2: the only stage that clears a pause on its first frame, and whose bomb burst waits
-// until the weapons are disarmed. Its boss is Boss2 (stage1/boss2.cpp), which attacks through one cycle of 4300
-// frames of attack windows while its energy lies between 0 and 1010.
-#include "game/bosses.h"
+// The first stage's own lists, which its row of the stage table names: the enemy kinds moved and drawn every
+// frame and the waves that spawn them, their bullet groups, and its boss Boss2's attack windows and shot kinds.
+#pragma once
 #include "enemies/small_kinds.h"
 #include "game/guards.h"
-#include "player/continue_prompt.h"
-#include "player/homing_beams.h"
-#include "player/homing_missiles.h"
-#include "stages/backdrops.h"
-#include "stages/boss.h"
-#include "stages/stage_frame.h"
 #include "stages/stage1/boss2_shots.h"
-#include "stages/stage_programs.h"
+#include "stages/stage_program.h"
 
-namespace {
-
-using S = FrameStep;
-constexpr FrameStep kSteps[] = {
-    S::CountFrame, S::Clear, S::AdvanceClock, S::Backdrop, S::BombShards, S::Boss, S::PlayerShots, S::Enemies,
-    S::Capsule, S::Player, S::BossShots, S::BulletGroups, S::ScorePanel, S::GameOver, S::Present, S::MovePlayer,
-    S::BombBurstWhileDisarmed, S::MoveBombShards, S::BombVolley, S::UpdatePlayerShots, S::Homing, S::FireBlock};
-
-// The first stage's last capsule window ends earlier than the other stages'.
-constexpr ClosedClockWindow kFirstStageCapsuleWindows[] = {
-    {100, 150}, {300, 350}, {500, 550}, {800, 850}, {950, 1000}};
-// The homing movers, after the player's shots are tested.
-constexpr auto& kHoming =
-    Calls<HomeMissileOnSzak3, HomeMissileOnSzak4, HomeBeamOnSzak6D, HomeBeamOnSzak6E, HomeBeamOnSzak13A,
-          HomeBeamOnSzak13B, HomeMissileOnSzak21A, HomeMissileOnSzak22A, HomeMissileOnSzak40A,
-          HomeMissileOnSzak41A, HomeMissileOnSzak40B, HomeMissileOnSzak41B, HomeMissileOnBoss2A,
-          HomeMissileOnBoss2B>;
+namespace stage1 {
 
 // The enemy kinds, each moved and then drawn every frame, in this order; Szak10 moves twice, at twice its
 // speed. The kinds of this stage that are not written yet take their places in the list when they come:
 // Szak21B and Szak22B after Szak10, then Szak40A and Szak41A; Szak30B to Szak33B after Szak1B; Szak53A,
 // Szak53B, Szak21C and Szak22C after Szak6C. Szak3, Szak4, Szak1A and Szak1B are run but never spawned here.
-constexpr CallBlock kRoster[] = {
+inline constexpr CallBlock kRoster[] = {
     {kAlways, Calls<MoveSzak3, DrawSzak3, MoveSzak4, DrawSzak4, Repeat<MoveSzak10, 2>, DrawSzak10, MoveSzak1A,
                     DrawSzak1A, MoveSzak1B, DrawSzak1B, MoveSzak6A, DrawSzak6A, MoveSzak6B, DrawSzak6B, MoveSzak6C,
                     DrawSzak6C>},
@@ -48,9 +25,9 @@ constexpr CallBlock kRoster[] = {
 // 550..600 Szak22B, 600..650 Szak40A and 600..650 Szak41A after the second; 900..960 Szak30B, 900..960 Szak31B,
 // 950..1000 Szak32B, 950..1000 Szak33B, 950..1050 Szak21B, 950..1050 Szak22B, 1050..1150 Szak21C, 1050..1150
 // Szak22C, 1150..1200 Szak32B and 1150..1200 Szak33B after 800..900.
-constexpr auto& kSzak10Wave = Calls<SpawnSzak10, FireSzak10ShotC, FireSzak10ShotA, FireSzak10ShotB>;
-constexpr auto& kSzak6CWave = Calls<Repeat<MoveSzak6C, 2>, SpawnSzak6C, FireSzak6CShotA>;
-constexpr Wave kWaves[] = {
+inline constexpr auto& kSzak10Wave = Calls<SpawnSzak10, FireSzak10ShotC, FireSzak10ShotA, FireSzak10ShotB>;
+inline constexpr auto& kSzak6CWave = Calls<Repeat<MoveSzak6C, 2>, SpawnSzak6C, FireSzak6CShotA>;
+inline constexpr Wave kWaves[] = {
     {{120, 170}, kAlways, kSzak10Wave},
     {{250, 400}, kAlways, kSzak10Wave},
     {{650, 750}, kAlways, Calls<SpawnSzak6A, FireSzak6AShotA>},
@@ -58,14 +35,14 @@ constexpr Wave kWaves[] = {
     {{800, 900}, kAlways, kSzak6CWave},
     {{1150, 1180}, kAlways, kSzak6CWave},
 };
-constexpr KindRow kEnemies[] = {{kRoster, kWaves}};
+inline constexpr KindRow kEnemies[] = {{kRoster, kWaves}};
 
 // The enemy bullet groups, each moved and then drawn every frame, in this order, then the extra moves under
 // their mode flags. The groups of the kinds not written yet take their places when they come: those of Szak30B
 // to Szak33B, Szak40A, Szak41A, Szak21C, Szak22C, Szak52C, Szak53A and Szak53B after Szak6C's, those of Szak21B
 // and Szak22B at the end; Szak51's group F and second moves of Szak53A's C and Szak53B's A while the sub-mode is
 // 1.
-constexpr CallBlock kBulletGroups[] = {
+inline constexpr CallBlock kBulletGroups[] = {
     {kAlways, Calls<MoveSzak1AShotA, DrawSzak1AShotA, MoveSzak1BShotA, DrawSzak1BShotA, MoveSzak6AShotA,
                     DrawSzak6AShotA, MoveSzak6BShotA, DrawSzak6BShotA, MoveSzak6CShotA, DrawSzak6CShotA,
                     MoveSzak10ShotC, DrawSzak10ShotC, MoveSzak10ShotA, DrawSzak10ShotA, MoveSzak10ShotB,
@@ -76,43 +53,43 @@ constexpr CallBlock kBulletGroups[] = {
 // Boss2's attack windows, inclusive on its attack counter, tested in this order on every frame of attack. The
 // counter is raised before the test and set back to 0 after it once it has reached 4300, so 0 is never tested
 // and 4300 once a cycle.
-constexpr auto& kAimedPair = Calls<FireBoss2Shot09, FireBoss2Shot10>;
-constexpr auto& kSixLines =
+inline constexpr auto& kBoss2AimedPair = Calls<FireBoss2Shot09, FireBoss2Shot10>;
+inline constexpr auto& kBoss2SixLines =
     Calls<FireBoss2Shot03, FireBoss2Shot04, FireBoss2Shot05, FireBoss2Shot06, FireBoss2Shot07, FireBoss2Shot08>;
-constexpr auto& kSidePair = Calls<FireBoss2Shot01, FireBoss2Shot02>;
-constexpr Guard kMiddleOrHard{OnDifficulty(2, 3)};
-constexpr Guard kModeTwoOrSubModeOne{{}, ModeTest::GameMode2OrSubMode1};
-constexpr Attack kAttacks[] = {
+inline constexpr auto& kBoss2SidePair = Calls<FireBoss2Shot01, FireBoss2Shot02>;
+inline constexpr Guard kMiddleOrHard{OnDifficulty(2, 3)};
+inline constexpr Guard kModeTwoOrSubModeOne{{}, ModeTest::GameMode2OrSubMode1};
+inline constexpr Attack kBoss2Attacks[] = {
     {{0, 200}, kAlways, Calls<FireBoss2Shot14>},
     {{600, 900}, kAlways, Calls<FireBoss2Shot14>},
     {{1400, 1900}, kAlways, Calls<FireBoss2Shot14>},
-    {{2300, 2800}, kAlways, kAimedPair},
-    {{3300, 3600}, kAlways, kAimedPair},
-    {{3600, 4250}, kAlways, kSixLines},
+    {{2300, 2800}, kAlways, kBoss2AimedPair},
+    {{3300, 3600}, kAlways, kBoss2AimedPair},
+    {{3600, 4250}, kAlways, kBoss2SixLines},
     {{0, 3000}, kAlways, Calls<FireBoss2Shot17, FireBoss2Shot19>},
     {{1400, 4300}, kAlways, Calls<FireBoss2Shot15, FireBoss2Shot16>},
     {{2000, 4300}, kAlways, Calls<FireBoss2Shot18, FireBoss2Shot20>},
     {{20, 280}, kMiddleOrHard, Calls<FireBoss2Shot32, FireBoss2Shot33>},
-    {{100, 170}, kAlways, kAimedPair},
-    {{170, 200}, kAlways, kSixLines},
-    {{100, 200}, kModeTwoOrSubModeOne, kSidePair},
+    {{100, 170}, kAlways, kBoss2AimedPair},
+    {{170, 200}, kAlways, kBoss2SixLines},
+    {{100, 200}, kModeTwoOrSubModeOne, kBoss2SidePair},
     {{200, 300}, kAlways, Calls<FireBoss2Shot27>},
     {{250, 460}, kAlways, Calls<FireBoss2Shot28>},
     {{400, 580}, kAlways, Calls<FireBoss2Shot29>},
-    {{400, 500}, kModeTwoOrSubModeOne, kSidePair},
+    {{400, 500}, kModeTwoOrSubModeOne, kBoss2SidePair},
     {{500, 600}, kAlways, Calls<FireBoss2Shot11, FireBoss2Shot12>},
     {{600, 800}, kAlways, Calls<FireBoss2Shot34, FireBoss2Shot35>},
-    {{600, 720}, kAlways, kAimedPair},
-    {{720, 760}, kAlways, kSixLines},
+    {{600, 720}, kAlways, kBoss2AimedPair},
+    {{720, 760}, kAlways, kBoss2SixLines},
     {{800, 900}, kAlways, Calls<FireBoss2Shot30, FireBoss2Shot31, FireBoss2Shot11, FireBoss2Shot12>},
     {{900, 1100}, kAlways, Calls<FireBoss2Shot36>},
-    {{1100, 1400}, kAlways, kSixLines},
+    {{1100, 1400}, kAlways, kBoss2SixLines},
 };
 
 // Boss2's shot kinds, each moved and then drawn every frame, in this order; the stacks 30 and 31 move twice
 // while the sub-mode is 1. Kinds 37 and 38 are not among them.
 #define ZANTOREX_MOVE_DRAW(n) MoveBoss2Shot##n, DrawBoss2Shot##n
-constexpr CallBlock kBossShots[] = {
+inline constexpr CallBlock kBoss2Shots[] = {
     {kAlways,
      Calls<ZANTOREX_MOVE_DRAW(32), ZANTOREX_MOVE_DRAW(33), ZANTOREX_MOVE_DRAW(03), ZANTOREX_MOVE_DRAW(04),
            ZANTOREX_MOVE_DRAW(05), ZANTOREX_MOVE_DRAW(06), ZANTOREX_MOVE_DRAW(07), ZANTOREX_MOVE_DRAW(08),
@@ -128,35 +105,4 @@ constexpr CallBlock kBossShots[] = {
 };
 #undef ZANTOREX_MOVE_DRAW
 
-}  // namespace
-
-const StageProgram kSceneStage2Program = {
-    .scene = 2,
-    .rate = 20,
-    .music = "MIDI/ZTM1.MID",
-    .musicStart = MusicStart::OnFirstFrame,
-    .clearsPauseOnEntry = true,
-    .continueBombs = kContinueBombs,
-    .backdrop = {[] {
-                     DrawStarStreaks(80, 80);
-                     DrawBback1s();
-                   },
-                   80, 80},
-    .boss = {.boss = Boss::Boss2,
-             .move = MoveBoss2,
-             .draw = DrawBoss2,
-             .defeat = DefeatBoss2,
-             .window = {1100, 10100},
-             .timeOut = 10000,
-             .attackGate = 1010,
-             .counterWrap = {4300, 4300, 4300},
-             .attacks = kAttacks},
-    .steps = kSteps,
-    .enemies = kEnemies,
-    .capsuleWindows = kFirstStageCapsuleWindows,
-    .bossShots = kBossShots,
-    .bulletGroups = kBulletGroups,
-    .homing = kHoming,
-};
-
-void SceneStage2() { RunStageFrame(kSceneStage2Program); }
+}  // namespace stage1

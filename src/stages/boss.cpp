@@ -101,9 +101,9 @@ void DrawBoss(const BossDescription& d) {
 }
 
 const BossDescription& BossDescriptionOf(Boss boss) {
-  static constexpr const BossDescription* kDescriptions[] = {
-      &kBoss2Description, &kBoss4Description, &kBoss8Description, &kBoss5Description,
-      &kBoss6Description, &kBoss7Description, &kBoss3Description, &kBoss9Description};
+  static constexpr const BossDescription* kDescriptions[] = {&kBoss2Description, &kBoss4Description, &kBoss8Description,
+                                                             &kBoss5Description, &kBoss6Description, &kBoss7Description,
+                                                             &kBoss3Description, &kBoss9Description};
   static_assert(std::size(kDescriptions) == kBossCount);
   return *kDescriptions[static_cast<int>(boss)];
 }

@@ -27,8 +27,8 @@ struct BossView {
 
 template <int Ticks>
 constexpr BossView ViewOf(BossState<Ticks>& boss) {
-  return {&boss.flameCycle, &boss.flameFrame, &boss.attackCounter, &boss.x,      &boss.y,
-          &boss.scriptTimer, &boss.hp,        &boss.deathTimer,    &boss.hitSeen, &boss.hitFlag};
+  return {&boss.flameCycle,  &boss.flameFrame, &boss.attackCounter, &boss.x,       &boss.y,
+          &boss.scriptTimer, &boss.hp,         &boss.deathTimer,    &boss.hitSeen, &boss.hitFlag};
 }
 
 // A window of the script timer. The scripts bound their windows both ways: [a, b], (a, b] and "from a on".
@@ -68,8 +68,8 @@ constexpr ScriptWindow AfterUpTo(float from, float to) { return {from, to, false
 // t >= a
 constexpr ScriptWindow From(float from) { return {from, std::numeric_limits<float>::infinity(), true, false}; }
 // every value of the timer
-constexpr ScriptWindow kEveryTime = {-std::numeric_limits<float>::infinity(),
-                                     std::numeric_limits<float>::infinity(), false, false};
+constexpr ScriptWindow kEveryTime = {-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(),
+                                     false, false};
 
 constexpr ScriptAction Place(float x, float y) { return {ScriptAct::Place, x, y}; }
 constexpr ScriptAction Move(float vx, float vy) { return {ScriptAct::Move, vx, vy}; }
@@ -178,7 +178,7 @@ void DrawBoss9();
 void DefeatBoss9();
 
 // Defines a boss's three entry points over its description.
-#define ZANTOREX_BOSS_ENTRY_POINTS(name, description)     \
-  void Move##name() { MoveBoss(description); }        \
-  void Draw##name() { DrawBoss(description); }        \
+#define ZANTOREX_BOSS_ENTRY_POINTS(name, description) \
+  void Move##name() { MoveBoss(description); } \
+  void Draw##name() { DrawBoss(description); } \
   void Defeat##name() { DefeatBoss(description); }

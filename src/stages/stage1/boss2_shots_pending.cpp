@@ -2,9 +2,9 @@
 // and its every-frame moves and draws are in place and call nothing yet. Each kind's file replaces its lines.
 #include "stages/stage1/boss2_shots.h"
 
-#define ZANTOREX_PENDING_SHOT_KIND(n)  \
-  void DrawBoss2Shot##n(int) {}       \
-  void FireBoss2Shot##n(int) {}       \
+#define ZANTOREX_PENDING_SHOT_KIND(n) \
+  void DrawBoss2Shot##n(int) {} \
+  void FireBoss2Shot##n(int) {} \
   void MoveBoss2Shot##n(int) {}
 
 ZANTOREX_PENDING_SHOT_KIND(01)

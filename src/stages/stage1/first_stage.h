@@ -13,9 +13,9 @@ namespace stage1 {
 // Szak21B and Szak22B after Szak10, then Szak40A and Szak41A; Szak30B to Szak33B after Szak1B; Szak53A,
 // Szak53B, Szak21C and Szak22C after Szak6C. Szak3, Szak4, Szak1A and Szak1B are run but never spawned here.
 inline constexpr CallBlock kRoster[] = {
-    {kAlways, Calls<MoveSzak3, DrawSzak3, MoveSzak4, DrawSzak4, Repeat<MoveSzak10, 2>, DrawSzak10, MoveSzak1A,
-                    DrawSzak1A, MoveSzak1B, DrawSzak1B, MoveSzak6A, DrawSzak6A, MoveSzak6B, DrawSzak6B, MoveSzak6C,
-                    DrawSzak6C>},
+    {kAlways,
+     Calls<MoveSzak3, DrawSzak3, MoveSzak4, DrawSzak4, Repeat<MoveSzak10, 2>, DrawSzak10, MoveSzak1A, DrawSzak1A,
+           MoveSzak1B, DrawSzak1B, MoveSzak6A, DrawSzak6A, MoveSzak6B, DrawSzak6B, MoveSzak6C, DrawSzak6C>},
 };
 
 // The waves, open on the stage clock, tested in this order every frame; they all end by 1200, when the boss has
@@ -43,10 +43,10 @@ inline constexpr KindRow kEnemies[] = {{kRoster, kWaves}};
 // and Szak22B at the end; Szak51's group F and second moves of Szak53A's C and Szak53B's A while the sub-mode is
 // 1.
 inline constexpr CallBlock kBulletGroups[] = {
-    {kAlways, Calls<MoveSzak1AShotA, DrawSzak1AShotA, MoveSzak1BShotA, DrawSzak1BShotA, MoveSzak6AShotA,
-                    DrawSzak6AShotA, MoveSzak6BShotA, DrawSzak6BShotA, MoveSzak6CShotA, DrawSzak6CShotA,
-                    MoveSzak10ShotC, DrawSzak10ShotC, MoveSzak10ShotA, DrawSzak10ShotA, MoveSzak10ShotB,
-                    DrawSzak10ShotB>},
+    {kAlways,
+     Calls<MoveSzak1AShotA, DrawSzak1AShotA, MoveSzak1BShotA, DrawSzak1BShotA, MoveSzak6AShotA, DrawSzak6AShotA,
+           MoveSzak6BShotA, DrawSzak6BShotA, MoveSzak6CShotA, DrawSzak6CShotA, MoveSzak10ShotC, DrawSzak10ShotC,
+           MoveSzak10ShotA, DrawSzak10ShotA, MoveSzak10ShotB, DrawSzak10ShotB>},
     {{{}, ModeTest::GameModeNot1}, Calls<MoveSzak1AShotA, MoveSzak1BShotA, MoveSzak6AShotA>},
 };
 
@@ -90,17 +90,16 @@ inline constexpr Attack kBoss2Attacks[] = {
 // while the sub-mode is 1. Kinds 37 and 38 are not among them.
 #define ZANTOREX_MOVE_DRAW(n) MoveBoss2Shot##n, DrawBoss2Shot##n
 inline constexpr CallBlock kBoss2Shots[] = {
-    {kAlways,
-     Calls<ZANTOREX_MOVE_DRAW(32), ZANTOREX_MOVE_DRAW(33), ZANTOREX_MOVE_DRAW(03), ZANTOREX_MOVE_DRAW(04),
-           ZANTOREX_MOVE_DRAW(05), ZANTOREX_MOVE_DRAW(06), ZANTOREX_MOVE_DRAW(07), ZANTOREX_MOVE_DRAW(08),
-           ZANTOREX_MOVE_DRAW(13), ZANTOREX_MOVE_DRAW(09), ZANTOREX_MOVE_DRAW(10), ZANTOREX_MOVE_DRAW(01),
-           ZANTOREX_MOVE_DRAW(02), ZANTOREX_MOVE_DRAW(27), ZANTOREX_MOVE_DRAW(14), ZANTOREX_MOVE_DRAW(28),
-           ZANTOREX_MOVE_DRAW(34), ZANTOREX_MOVE_DRAW(35), ZANTOREX_MOVE_DRAW(11), ZANTOREX_MOVE_DRAW(12),
-           ZANTOREX_MOVE_DRAW(30), ZANTOREX_MOVE_DRAW(31), ZANTOREX_MOVE_DRAW(36), ZANTOREX_MOVE_DRAW(39),
-           ZANTOREX_MOVE_DRAW(40), ZANTOREX_MOVE_DRAW(41), ZANTOREX_MOVE_DRAW(29), ZANTOREX_MOVE_DRAW(15),
-           ZANTOREX_MOVE_DRAW(16), ZANTOREX_MOVE_DRAW(17), ZANTOREX_MOVE_DRAW(19), ZANTOREX_MOVE_DRAW(18),
-           ZANTOREX_MOVE_DRAW(20), ZANTOREX_MOVE_DRAW(21), ZANTOREX_MOVE_DRAW(22), ZANTOREX_MOVE_DRAW(23),
-           ZANTOREX_MOVE_DRAW(24), ZANTOREX_MOVE_DRAW(25), ZANTOREX_MOVE_DRAW(26)>},
+    {kAlways, Calls<ZANTOREX_MOVE_DRAW(32), ZANTOREX_MOVE_DRAW(33), ZANTOREX_MOVE_DRAW(03), ZANTOREX_MOVE_DRAW(04),
+                    ZANTOREX_MOVE_DRAW(05), ZANTOREX_MOVE_DRAW(06), ZANTOREX_MOVE_DRAW(07), ZANTOREX_MOVE_DRAW(08),
+                    ZANTOREX_MOVE_DRAW(13), ZANTOREX_MOVE_DRAW(09), ZANTOREX_MOVE_DRAW(10), ZANTOREX_MOVE_DRAW(01),
+                    ZANTOREX_MOVE_DRAW(02), ZANTOREX_MOVE_DRAW(27), ZANTOREX_MOVE_DRAW(14), ZANTOREX_MOVE_DRAW(28),
+                    ZANTOREX_MOVE_DRAW(34), ZANTOREX_MOVE_DRAW(35), ZANTOREX_MOVE_DRAW(11), ZANTOREX_MOVE_DRAW(12),
+                    ZANTOREX_MOVE_DRAW(30), ZANTOREX_MOVE_DRAW(31), ZANTOREX_MOVE_DRAW(36), ZANTOREX_MOVE_DRAW(39),
+                    ZANTOREX_MOVE_DRAW(40), ZANTOREX_MOVE_DRAW(41), ZANTOREX_MOVE_DRAW(29), ZANTOREX_MOVE_DRAW(15),
+                    ZANTOREX_MOVE_DRAW(16), ZANTOREX_MOVE_DRAW(17), ZANTOREX_MOVE_DRAW(19), ZANTOREX_MOVE_DRAW(18),
+                    ZANTOREX_MOVE_DRAW(20), ZANTOREX_MOVE_DRAW(21), ZANTOREX_MOVE_DRAW(22), ZANTOREX_MOVE_DRAW(23),
+                    ZANTOREX_MOVE_DRAW(24), ZANTOREX_MOVE_DRAW(25), ZANTOREX_MOVE_DRAW(26)>},
     {{{}, ModeTest::SubMode1}, Calls<MoveBoss2Shot30, MoveBoss2Shot31>},
 };
 #undef ZANTOREX_MOVE_DRAW

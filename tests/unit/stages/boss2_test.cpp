@@ -114,7 +114,7 @@ TEST_F(Boss2Test, TheEntryPictureStandsRisesAndIsParkedOnceGone) {
     bool shows;  // drawn over the middle of the field
   };
   const Case cases[] = {
-      {0.0f, {kParkX, kParkY, 0, 0}, {160, 600, 0, 400}, false},  // drawn where it was parked, then stood
+      {0.0f, {kParkX, kParkY, 0, 0}, {160, 600, 0, 400}, false},   // drawn where it was parked, then stood
       {20.84375f, {160, 100, 0, 400}, {160, 100, 0, 400}, false},  // at 21 nothing
       {21.0f, {160, 100, 0, 400}, {160, 93.75f, 0, 400}, true},    // drawn at 100, then up by 400 / 64
       {50.0f, {160, -473, 0, 400}, {160, -479.25f, 0, 400}, false},

@@ -1,8 +1,8 @@
 // The first stage's frame: the boss window and the time-out, the attack gate and the counter's wrap, which
 // attack windows act on a counter, the waves' and the capsules' windows, the kinds moved more than once, the
-// pause and the continue, the music, and both ends of the stage: the defeat by energy and the double defeat at the time-out, each with its length in frames, what the
-// defeat's snapshot holds and the frame that runs on after the reset. Frame numbers are those of the float
-// clocks at 1/60 s.
+// pause and the continue, the music, and both ends of the stage: the defeat by energy and the double defeat at the
+// time-out, each with its length in frames, what the defeat's snapshot holds and the frame that runs on after the
+// reset. Frame numbers are those of the float clocks at 1/60 s.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -148,11 +148,11 @@ TEST_F(Scene2Test, TheWavesAreOpenOnTheClock) {
     float clock;
     bool szak10, szak6A, szak6C;
   };
-  for (const Case c : {Case{120, false, false, false}, Case{120.01f, true, false, false},
-                       Case{169.99f, true, false, false}, Case{170, false, false, false},
-                       Case{250.01f, true, false, false}, Case{650, false, false, false},
-                       Case{650.01f, false, true, false}, Case{1150, false, false, false},
-                       Case{1150.01f, false, false, true}, Case{1180, false, false, false}}) {
+  for (const Case c :
+       {Case{120, false, false, false}, Case{120.01f, true, false, false}, Case{169.99f, true, false, false},
+        Case{170, false, false, false}, Case{250.01f, true, false, false}, Case{650, false, false, false},
+        Case{650.01f, false, true, false}, Case{1150, false, false, false}, Case{1150.01f, false, false, true},
+        Case{1180, false, false, false}}) {
     FrozenFrameAt(c.clock);
     EXPECT_EQ(AnyAlive(gSzak10), c.szak10) << c.clock;
     EXPECT_EQ(AnyAlive(gSzak6A), c.szak6A) << c.clock;
@@ -192,8 +192,8 @@ TEST_F(Scene2Test, ThePowerUpWindowsAreClosedOnTheClock) {
     float clock;
     bool spawns;
   };
-  for (const Case c : {Case{99.99f, false}, Case{100, true}, Case{150, true}, Case{150.01f, false},
-                       Case{950, true}, Case{1000, true}, Case{1000.01f, false}}) {
+  for (const Case c : {Case{99.99f, false}, Case{100, true}, Case{150, true}, Case{150.01f, false}, Case{950, true},
+                       Case{1000, true}, Case{1000.01f, false}}) {
     FrozenFrameAt(c.clock);
     EXPECT_EQ(gPowerUp.active, c.spawns ? 1u : 0u) << c.clock;
   }

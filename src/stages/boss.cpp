@@ -4,6 +4,7 @@
 #include "engine/system.h"
 #include "game/parking.h"
 #include "game/picture_catalogue.h"
+#include "game/table_order.h"
 
 namespace {
 
@@ -100,10 +101,19 @@ void DrawBoss(const BossDescription& d) {
   DefeatBoss(d);
 }
 
-const BossDescription& BossDescriptionOf(Boss boss) {
-  static constexpr const BossDescription* kDescriptions[] = {&kBoss2Description, &kBoss4Description, &kBoss8Description,
-                                                             &kBoss5Description, &kBoss6Description, &kBoss7Description,
-                                                             &kBoss3Description, &kBoss9Description};
-  static_assert(std::size(kDescriptions) == kBossCount);
-  return *kDescriptions[static_cast<int>(boss)];
-}
+namespace {
+
+struct DescriptionRow {
+  Boss key;
+  const BossDescription* description;
+};
+constexpr DescriptionRow kDescriptions[] = {
+    {Boss::Boss2, &kBoss2Description}, {Boss::Boss4, &kBoss4Description}, {Boss::Boss8, &kBoss8Description},
+    {Boss::Boss5, &kBoss5Description}, {Boss::Boss6, &kBoss6Description}, {Boss::Boss7, &kBoss7Description},
+    {Boss::Boss3, &kBoss3Description}, {Boss::Boss9, &kBoss9Description},
+};
+static_assert(RowsInKeyOrder<&DescriptionRow::key>(kDescriptions, kBossCount));
+
+}  // namespace
+
+const BossDescription& BossDescriptionOf(Boss boss) { return *kDescriptions[static_cast<int>(boss)].description; }

@@ -120,7 +120,6 @@ struct BossDefeat {
 };
 
 struct BossDescription {
-  Boss boss;
   BossView view;
   std::span<const ScriptRow> script;
   BossIntro intro;

@@ -39,7 +39,6 @@ constexpr FlameRow kFlames[] = {
 }  // namespace
 
 const BossDescription kBoss2Description = {
-    .boss = Boss::Boss2,
     .view = ViewOf(gBoss2),
     .script = kScript,
     .intro = {&gBoss2Intro, {&gImgBos111, 480, 480}},

@@ -53,7 +53,7 @@ class Boss2Test : public DrawTest {
   std::array<int32_t, 4> saved_{};
 };
 
-// Each description sits at its boss's place and views that boss's own record.
+// Each description views its own boss's record.
 TEST_F(Boss2Test, EveryBossDescriptionViewsItsOwnRecord) {
   struct Case {
     Boss boss;
@@ -63,9 +63,7 @@ TEST_F(Boss2Test, EveryBossDescriptionViewsItsOwnRecord) {
                        Case{Boss::Boss8, kBoss8StartEnergy}, Case{Boss::Boss5, kBoss5StartEnergy},
                        Case{Boss::Boss6, kBoss6StartEnergy}, Case{Boss::Boss7, kBoss7StartEnergy},
                        Case{Boss::Boss3, kBoss3StartEnergy}, Case{Boss::Boss9, kBoss9StartEnergy}}) {
-    const BossDescription& d = BossDescriptionOf(c.boss);
-    EXPECT_EQ(d.boss, c.boss);
-    EXPECT_EQ(*d.view.hp, c.startEnergy) << static_cast<int>(c.boss);
+    EXPECT_EQ(*BossDescriptionOf(c.boss).view.hp, c.startEnergy) << static_cast<int>(c.boss);
   }
 }
 

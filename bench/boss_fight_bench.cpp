@@ -42,6 +42,8 @@ struct BossFight {
 constexpr BossFight kBossFights[] = {
     {"Boss2/difficulty:1", 2, Boss::Boss2, 1},
     {"Boss2/difficulty:3", 2, Boss::Boss2, 3},
+    {"Boss4/difficulty:1", 4, Boss::Boss4, 1},
+    {"Boss4/difficulty:3", 4, Boss::Boss4, 3},
 };
 
 constexpr int kAttackCycles = 2;

@@ -1,8 +1,15 @@
 // A stage scene's frame on the headless display: the ship at its new-game place in a freshly reset game, the
-// play field as clip rectangle, the stage unpaused at clock 0 and not on its first frame.
+// play field as clip rectangle, the stage unpaused at clock 0 and not on its first frame. Beside it, what the
+// stages' tests ask of a stage's tables and pools.
 #pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
 #include "engine/draw/surface.h"
+#include "game/guards.h"
 #include "game/scene.h"
+#include "stages/boss.h"
 #include "stages/stage_frame.h"
 #include "support/player_fixture.h"
 
@@ -33,4 +40,47 @@ class StageTest : public PlayerTest {
     gStageClock = clock;
     Run(scene);
   }
+  // The stage's boss's attack counter after one frame at clock 2000 (inside every boss window) on that
+  // difficulty, with its energy and counter set and the boss put in place by `settle` first.
+  static int32_t AttackCounterAfterAFrame(int scene, void (*settle)(float hp), float hp, int32_t difficulty,
+                                          int32_t counter) {
+    const BossView& boss = BossDescriptionOf(StageProgramOf(scene).boss.boss).view;
+    gStageClock = 2000.0f;
+    gDifficulty = difficulty;
+    settle(hp);
+    *boss.attackCounter = counter;
+    Run(scene);
+    return *boss.attackCounter;
+  }
 };
+
+// The emitters that a stage's attack windows call on one counter value, in the frame's order.
+inline std::vector<void (*)(int)> FiredOn(int scene, int32_t counter) {
+  std::vector<void (*)(int)> fired;
+  for (const Attack& attack : StageProgramOf(scene).boss.attacks) {
+    if (!attack.window.Holds(counter) || !GuardHolds(attack.guard)) continue;
+    for (const StageCall& call : attack.calls) fired.push_back(call.one);
+  }
+  return fired;
+}
+
+template <typename Slot, std::size_t N>
+bool AnyAlive(const Slot (&slots)[N]) {
+  for (const Slot& slot : slots) {
+    if (slot.alive) return true;
+  }
+  return false;
+}
+
+// Every slot of a kind alive at (300, 100) and falling at 60 pixels a second, so that no spawn finds a free slot
+// and one move drops each slot by one pixel a frame.
+template <typename Slot, std::size_t N>
+void FillFalling(Slot (&slots)[N]) {
+  for (Slot& slot : slots) {
+    slot.alive = 1;
+    slot.x = 300.0f;
+    slot.y = 100.0f;
+    slot.vx = 0.0f;
+    slot.vy = 60.0f;
+  }
+}

@@ -85,23 +85,9 @@ TEST_F(Scene2Test, TheBossAttacksOnlyBelow1010AndAboveNothingAndItsCounterWrapsA
   };
   for (const Case c : {Case{1010, 1, 0, 0}, Case{1009.9f, 1, 0, 1}, Case{0.5f, 1, 7, 8}, Case{0, 1, 7, 7},
                        Case{500, 1, 4299, 0}, Case{500, 3, 4299, 0}, Case{500, 3, 0, 1}, Case{500, 1, 4300, 0}}) {
-    gStageClock = 2000.0f;
-    gDifficulty = c.difficulty;
-    Settle(c.hp);
-    gBoss2.attackCounter = c.counterBefore;
-    Frame();
-    EXPECT_EQ(gBoss2.attackCounter, c.counterAfter) << c.hp << " from " << c.counterBefore;
+    EXPECT_EQ(AttackCounterAfterAFrame(2, Settle, c.hp, c.difficulty, c.counterBefore), c.counterAfter)
+        << c.hp << " from " << c.counterBefore;
   }
-}
-
-// The emitters that the attack windows call on one counter value, in the frame's order.
-std::vector<void (*)(int)> FiredOn(int32_t counter) {
-  std::vector<void (*)(int)> fired;
-  for (const Attack& attack : StageProgramOf(2).boss.attacks) {
-    if (!attack.window.Holds(counter) || !GuardHolds(attack.guard)) continue;
-    for (const StageCall& call : attack.calls) fired.push_back(call.one);
-  }
-  return fired;
 }
 
 TEST_F(Scene2Test, EveryAttackWindowThatHoldsTheCounterActsInTableOrder) {
@@ -152,7 +138,7 @@ TEST_F(Scene2Test, EveryAttackWindowThatHoldsTheCounterActsInTableOrder) {
   for (const Case& c : cases) {
     gDifficulty = c.difficulty;
     gGameSubMode = c.subMode;
-    EXPECT_EQ(FiredOn(c.counter), c.fired) << c.counter << " on difficulty " << c.difficulty;
+    EXPECT_EQ(FiredOn(2, c.counter), c.fired) << c.counter << " on difficulty " << c.difficulty;
   }
 }
 
@@ -179,14 +165,6 @@ TEST_F(Scene2Test, TheGuardedWindowsFireOnlyOnTheirDifficultiesAndModes) {
   }
   gGameMode = 1;
   gGameSubMode = 0;
-}
-
-template <typename Slot, std::size_t N>
-bool AnyAlive(const Slot (&slots)[N]) {
-  for (const Slot& slot : slots) {
-    if (slot.alive) return true;
-  }
-  return false;
 }
 
 TEST_F(Scene2Test, TheWavesAreOpenOnTheClock) {
@@ -216,17 +194,8 @@ TEST_F(Scene2Test, TheRosterMovesSzak10TwiceAndSzak6CThreeTimesInItsWaves) {
     TearDown();
     SetUp();
     gStageClock = c.clock;
-    const auto fill = [](auto& slots) {
-      for (auto& slot : slots) {
-        slot.alive = 1;  // no free slot for the spawns
-        slot.x = 300.0f;
-        slot.y = 100.0f;
-        slot.vx = 0.0f;
-        slot.vy = 60.0f;
-      }
-    };
-    fill(gSzak10);
-    fill(gSzak6C);
+    FillFalling(gSzak10);
+    FillFalling(gSzak6C);
     Frame();
     EXPECT_FLOAT_EQ(gSzak10[0].y - 100.0f, c.szak10Drop) << c.clock;
     EXPECT_FLOAT_EQ(gSzak6C[0].y - 100.0f, c.szak6CDrop) << c.clock;

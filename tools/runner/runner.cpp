@@ -10,6 +10,9 @@
 //   at F activate | deactivate | close | scene N
 //   at F song-ended                      the song's end, as the sound device reports it (a looping song restarts)
 //   at F hit                             the ship is struck, as by an enemy bullet
+//   at F clock X | boss-energy N         the stage clock, or the energy of the stage's boss (test tools, to reach
+//                                        a window fast)
+//   at F print                           a state line after frame F as well
 //   at F spawn KIND [SLOT]               puts an enemy kind (Szak10...) into play in whatever stage runs, every
 //                                        free slot or only SLOT; from then on the stage flies it and its bullets
 // KEY is a number (virtual-key code) or a name: Enter Esc Space Left Right Up Down Shift Ctrl Alt F1..F12 A..Z 0..9.
@@ -20,6 +23,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,6 +31,7 @@
 #include "enemies/visitors.h"
 #include "engine/system.h"
 #include "game/bosses.h"
+#include "game/scene.h"
 #include "game/score.h"
 #include "platform/headless.h"
 #include "platform/keys.h"
@@ -34,6 +39,8 @@
 #include "player/ship.h"
 #include "shell/app.h"
 #include "shell/live_objects.h"
+#include "stages/boss.h"
+#include "stages/stage_frame.h"
 
 namespace {
 
@@ -41,6 +48,9 @@ struct Action {
   plat::Event event;
   int forceScene = 0;  // 'scene N' sets the scene instead of sending an event
   bool hitShip = false;
+  bool setClock = false;       // 'clock X'
+  bool setBossEnergy = false;  // 'boss-energy N'
+  float value = 0.0f;
   int spawnKind = -1;  // 'spawn KIND [SLOT]'
   int spawnSlot = -1;
 };
@@ -61,6 +71,7 @@ long gFrame = 0;
 bool gStopping = false;
 std::string gDumpDir;
 std::vector<std::string> gLines;
+std::set<long> gPrintFrames;
 
 [[noreturn]] void Fail(const std::string& message) {
   std::fprintf(stderr, "zantorex-runner: %s\n", message.c_str());
@@ -153,6 +164,13 @@ void ParseScript(const std::string& path, Options& fromScript) {
       Action action;
       action.hitShip = true;
       gActions.emplace(frame, action);
+    } else if (what == "print") {
+      gPrintFrames.insert(frame);
+    } else if (what == "clock" || what == "boss-energy") {
+      Action action;
+      if (!(words >> action.value)) Fail(where + "expected '" + what + " VALUE'");
+      (what == "clock" ? action.setClock : action.setBossEnergy) = true;
+      gActions.emplace(frame, action);
     } else if (what == "spawn") {
       Action action;
       if (!(words >> arg)) Fail(where + "expected 'spawn KIND [SLOT]'");
@@ -172,6 +190,14 @@ void ParseScript(const std::string& path, Options& fromScript) {
   }
 }
 
+constexpr int kFirstStageScene = 2, kLastStageScene = 9;
+
+// The boss of the stage in play; none outside the stages.
+const BossView* ActiveBoss() {
+  if (gScene < kFirstStageScene || gScene > kLastStageScene) return nullptr;
+  return &BossDescriptionOf(StageProgramOf(gScene).boss.boss).view;
+}
+
 // Queues everything scheduled up to and including frame.
 void QueueThrough(long frame) {
   while (!gActions.empty() && gActions.begin()->first <= frame) {
@@ -181,6 +207,10 @@ void QueueThrough(long frame) {
       gPrevScene = 0;
     } else if (action.hitShip) {
       gPlayerAlive = 0;
+    } else if (action.setClock) {
+      gStageClock = action.value;
+    } else if (action.setBossEnergy) {
+      if (const BossView* boss = ActiveBoss()) *boss->hp = action.value;
     } else if (action.spawnKind >= 0) {
       if (!AddVisitor(static_cast<Kind>(action.spawnKind), action.spawnSlot)) {
         Fail(std::string("kind ") + kKindNames[action.spawnKind] + " cannot be spawned yet");
@@ -225,26 +255,32 @@ void DumpFrame(long frame) {
 }
 
 // The scene and its clock, the score and the ship, the objects in play (shots, volley missiles, homing weapons,
-// enemies, enemy and boss bullets, capsule), every boss's energy and the frame's hash.
+// enemies, enemy and boss bullets, capsule), every boss's energy, where the stage's boss stands, its script
+// timer and its attack counter, and the frame's hash.
 std::string StateLine() {
   const LiveObjects live = CountLiveObjects();
-  char line[512];
+  char active[128] = "bossxy=- script=- attack=-";
+  if (const BossView* boss = ActiveBoss()) {
+    std::snprintf(active, sizeof(active), "bossxy=%.2f,%.2f script=%.3f attack=%d", static_cast<double>(*boss->x),
+                  static_cast<double>(*boss->y), static_cast<double>(*boss->scriptTimer), *boss->attackCounter);
+  }
+  char line[640];
   std::snprintf(line, sizeof(line),
                 "frame=%ld scene=%d changed=%d clock=%.3f score=%d energy=%d bombs=%d ship=%d,%d "
-                "live=%d/%d/%d/%d/%d/%d boss=%.1f/%.1f/%.1f/%.1f/%.1f/%.1f/%.1f/%.1f hash=%016" PRIx64,
+                "live=%d/%d/%d/%d/%d/%d boss=%.1f/%.1f/%.1f/%.1f/%.1f/%.1f/%.1f/%.1f %s hash=%016" PRIx64,
                 gFrame, gScene, gSceneChanged, static_cast<double>(gStageClock), gScore, gEnergy, gBombs,
                 static_cast<int>(gPlayerX), static_cast<int>(gPlayerY), live.shots, live.missiles, live.homing,
                 live.enemies, live.bullets, live.capsule, static_cast<double>(gBoss2.hp),
                 static_cast<double>(gBoss4.hp), static_cast<double>(gBoss8.hp), static_cast<double>(gBoss5.hp),
                 static_cast<double>(gBoss6.hp), static_cast<double>(gBoss7.hp), static_cast<double>(gBoss3.hp),
-                static_cast<double>(gBoss9.hp), plat::headless::LastFrameHash());
+                static_cast<double>(gBoss9.hp), active, plat::headless::LastFrameHash());
   return line;
 }
 
 void OnFrame() {
   if (gStopping) return;
   ++gFrame;
-  if (gEvery > 0 && gFrame % gEvery == 0) {
+  if ((gEvery > 0 && gFrame % gEvery == 0) || gPrintFrames.count(gFrame) != 0) {
     gLines.push_back(StateLine());
     if (!gDumpDir.empty()) DumpFrame(gFrame);
   }

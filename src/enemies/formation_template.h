@@ -20,9 +20,9 @@ struct Velocity {
 };
 
 struct FormationRow {
-  EnemyKindRow ships;  // the release restarts the ship's timer where its spawn says so
-  float rate;          // phase per second
-  std::array<Velocity, kFormationLegs> legs;   // in the phase windows 0-10, 11-20, 21-30, 31-40, 41-100
+  EnemyKindRow ships;                               // the release restarts the ship's timer where its spawn says so
+  float rate;                                       // phase per second
+  std::array<Velocity, kFormationLegs> legs;        // in the phase windows 0-10, 11-20, 21-30, 31-40, 41-100
   std::array<void (*)(int), kFormationLegs> fires;  // a group's fire in that window, or nullptr
   Guard fireGuard;                                  // tested on every call
 };

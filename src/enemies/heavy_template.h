@@ -44,12 +44,12 @@ constexpr int kMostHeavyFires = 3;
 // phase after it has run on; between them nothing moves. From 121 the script starts again, now with vx 0, so a
 // heavy still on the field hovers through the next entry, fires and leaves again.
 struct HeavyScript {
-  float rate;       // phase per second
-  float entryEnd;   // 50, or 40 for the heavies that come in diagonally
-  float entrySide;  // the entry moves x by this times vx...
-  float entrySink;  // ...and y by this, pixels per second
-  float exitRise;   // the exit moves y by this times vy...
-  float exitSide;   // ...and x by this, pixels per second
+  float rate;                                    // phase per second
+  float entryEnd;                                // 50, or 40 for the heavies that come in diagonally
+  float entrySide;                               // the entry moves x by this times vx...
+  float entrySink;                               // ...and y by this, pixels per second
+  float exitRise;                                // the exit moves y by this times vy...
+  float exitSide;                                // ...and x by this, pixels per second
   std::array<HeavyFire, kMostHeavyFires> fires;  // in the firing window, in order, after vx is set to 0
 };
 

@@ -28,8 +28,16 @@ constexpr auto kWideRing = Ring({.out = 1});
 
 constexpr EnemyKindRow Heavy(Kind kind, HeavySlot52& record, KindSpawn spawn, float right, const int32_t* picture,
                              std::span<const ExplosionPiece> ring) {
-  return {kind,  std::span(&record, 1), spawn, GoneBeyond(right), {picture, {0, 0, 200, 160}, SpriteForm::Keyed, 0},
-          false, {ring, kRingCells, Wreck::KeepsMoving, true}, false, {}, {}};
+  return {kind,
+          std::span(&record, 1),
+          spawn,
+          GoneBeyond(right),
+          {picture, {0, 0, 200, 160}, SpriteForm::Keyed, 0},
+          false,
+          {ring, kRingCells, Wreck::KeepsMoving, true},
+          false,
+          {},
+          {}};
 }
 
 // In from the left (side 1) or right (-1) at vx for 50 / 45 seconds, hovering to fire, then up at vy and on
@@ -111,8 +119,18 @@ void StepSzak60() {
 // nothing resets): slot k leaves at count 2k, 10k degrees round, for k 1 to 35.
 constexpr SpiralShotRow Arm(std::span<AngleBulletSlot> records, int32_t* counter, Shooter owner, Offset muzzle,
                             Sense sense, const int32_t* picture) {
-  return {records,   counter, owner, muzzle, sense, {110, 110, 110}, {71, 0, Wrap::BeforeTest}, {1, 35, 0, 2, 0, false},
-          -30,       {{{800, 600}, {800, 600}, {800, 600}}}, {0, 30, 10, 30}, SpiralDraw::Turned,
+  return {records,
+          counter,
+          owner,
+          muzzle,
+          sense,
+          {110, 110, 110},
+          {71, 0, Wrap::BeforeTest},
+          {1, 35, 0, 2, 0, false},
+          -30,
+          {{{800, 600}, {800, 600}, {800, 600}}},
+          {0, 30, 10, 30},
+          SpiralDraw::Turned,
           {picture, 30, 30, 1, SpriteBlit::Additive}};
 }
 // clang-format off
@@ -153,7 +171,13 @@ constexpr BurstShotRow kBursts[] = {
 };
 // clang-format on
 enum BurstGroup {
-  kSzak53AShotC, kSzak53BShotA, kSzak50BShotC, kSzak50CShotC, kSzak54AShotA, kSzak54BShotA, kSzak60ShotA
+  kSzak53AShotC,
+  kSzak53BShotA,
+  kSzak50BShotC,
+  kSzak50CShotC,
+  kSzak54AShotA,
+  kSzak54BShotA,
+  kSzak60ShotA
 };
 
 // ---- Single chains of seven from (85, 10), curling for 35 timer units by 2 pi / 280 a frame; link 6, the

@@ -22,8 +22,16 @@ constexpr auto kBigRing = Ring({.allBig = true});
 
 constexpr EnemyKindRow Heavy(Kind kind, std::span<EnemySlot<LoopSpareExplosion>> record, KindSpawn spawn,
                              const int32_t* picture, int32_t w, int32_t h, std::span<const ExplosionPiece> ring) {
-  return {kind,  record, spawn, kSinking, {picture, {0, 0, w, h}, SpriteForm::Keyed, 0}, false,
-          {ring, kRingCells, Wreck::KeepsMoving, true}, false, {}, {}};
+  return {kind,
+          record,
+          spawn,
+          kSinking,
+          {picture, {0, 0, w, h}, SpriteForm::Keyed, 0},
+          false,
+          {ring, kRingCells, Wreck::KeepsMoving, true},
+          false,
+          {},
+          {}};
 }
 
 // clang-format off
@@ -48,7 +56,8 @@ struct FanForm {
 // Szak51's big fans: 12 degrees apart from 24 before the aim line, aimed 15 into the ship, turned with their
 // heading; its small animated bullets and Szak52C's: aimed 20 into the ship.
 constexpr FanForm BigFan(const int32_t* picture) {
-  return {15, FanShape::Fan, 30, 2, -30, {0, 30, 10, 30}, FanDraw::TurnedLive, {picture, 30, 30, 1, SpriteBlit::Additive}};
+  return {
+      15, FanShape::Fan, 30, 2, -30, {0, 30, 10, 30}, FanDraw::TurnedLive, {picture, 30, 30, 1, SpriteBlit::Additive}};
 }
 constexpr Sprite kSmallBullet = {&gImgVal3, 16, 16, 16, SpriteBlit::Additive};
 constexpr FanForm kSmallFan = {20, FanShape::Fan, 30, 2, -16, {14, 30, 24, 30}, FanDraw::Sprite, kSmallBullet};
@@ -56,9 +65,15 @@ constexpr FanForm kRingOf12 = {20, FanShape::Ring, 12, 0, -16, {14, 30, 24, 30},
 
 constexpr AimedFanShotRow Fan(FanRecords records, Shooter owner, Offset muzzle, float speed, const FanForm& form,
                               int32_t waveSize, int32_t period, DueTicks due) {
-  return {records,        owner,    0,          muzzle, speed,    form.aim,        form.shape,
-          form.steps,     form.lead, FanSum::StepsThenLead, waveSize, {period, 0, Wrap::BeforeTest}, due,
-          form.edge,      form.box, form.draw,  form.sprite};
+  return {records,    owner,
+          0,          muzzle,
+          speed,      form.aim,
+          form.shape, form.steps,
+          form.lead,  FanSum::StepsThenLead,
+          waveSize,   {period, 0, Wrap::BeforeTest},
+          due,        form.edge,
+          form.box,   form.draw,
+          form.sprite};
 }
 // B and C count to 101: the wave due at 100 comes in every cycle.
 constexpr DueTicks kEvery20 = {20, 40, 60, 80, 100};
@@ -80,15 +95,33 @@ constexpr AimedFanShotRow kFans[] = {
 };
 // clang-format on
 enum FanGroup {
-  kSzak51ShotA, kSzak51ShotB, kSzak51ShotC, kSzak51ShotF, kSzak51ShotG, kSzak51ShotH, kSzak52CShotC, kSzak52CShotD
+  kSzak51ShotA,
+  kSzak51ShotB,
+  kSzak51ShotC,
+  kSzak51ShotF,
+  kSzak51ShotG,
+  kSzak51ShotH,
+  kSzak52CShotC,
+  kSzak52CShotD
 };
 
 // ---- Twin drops: pairs 40 either side of the middle, 130 below the top, on the pairs' cycle of 150 (pairs 8
 // and 9 are due at 150 and 160, which the cycle never reaches, and stay parked).
-constexpr PairShotRow Pairs(std::span<PairBulletSlot56> records, Shooter owner, float middle, float fall,
-                            float spread, int32_t leftCell, int32_t rightCell) {
-  return {records, owner, middle, 40, 130, {150, 0, Wrap::BeforeTest}, {10, 20, 30, 70, 80, 90, 130, 140, 150, 160},
-          fall,    spread, {0, 20, 0, 20}, {&gImgVal405, 40, 40, 1, SpriteBlit::Additive}, leftCell, rightCell};
+constexpr PairShotRow Pairs(std::span<PairBulletSlot56> records, Shooter owner, float middle, float fall, float spread,
+                            int32_t leftCell, int32_t rightCell) {
+  return {records,
+          owner,
+          middle,
+          40,
+          130,
+          {150, 0, Wrap::BeforeTest},
+          {10, 20, 30, 70, 80, 90, 130, 140, 150, 160},
+          fall,
+          spread,
+          {0, 20, 0, 20},
+          {&gImgVal405, 40, 40, 1, SpriteBlit::Additive},
+          leftCell,
+          rightCell};
 }
 constexpr PairShotRow kPairs[] = {
     Pairs(gSzak51ShotD, RecordOf<gSzak51>(), 100, 280, 0, 3, 3),

@@ -33,15 +33,15 @@ constexpr KindSprite Spinning(const int32_t* picture) { return {picture, {0, 0, 
 // Blended, five pieces of ZBAK3B and the wreck stops; plain, one blast of ZBAK2B and the wreck flies on.
 constexpr auto kBlendedPieces = FiveBigPieces(Blit::None);
 constexpr ExplosionPiece kPieces[] = {
-    kBlendedPieces[0], kBlendedPieces[1], kBlendedPieces[2], kBlendedPieces[3], kBlendedPieces[4],
-    {&gImgZbak2b, kBlastCell, 0, 0, 0, 0, Blit::None, Blit::Keyed},
+    kBlendedPieces[0], kBlendedPieces[1], kBlendedPieces[2],
+    kBlendedPieces[3], kBlendedPieces[4], {&gImgZbak2b, kBlastCell, 0, 0, 0, 0, Blit::None, Blit::Keyed},
 };
 
 // The sprite is drawn whatever alive is, the explosion only while alive.
 constexpr EnemyKindRow Ships(Kind kind, std::span<EnemySlot<FormationWords>> pool, KindSpawn start,
                              const int32_t* picture, KindLock markers) {
-  return {kind, pool, start, kLeaves, Spinning(picture), false, {kPieces, 8, Wreck::StopsWhenBlended}, true, markers,
-          {}};
+  return {kind, pool,    start, kLeaves, Spinning(picture), false, {kPieces, 8, Wreck::StopsWhenBlended},
+          true, markers, {}};
 }
 
 // Down at 220 (the B kinds first rise at 400, then at 220), bending right (sx 1) or left (-1) by 110, 210 and
@@ -67,11 +67,21 @@ constexpr FormationRow kSpinners[] = {
 // bomb clear.
 constexpr AimedLineShotRow Line(LineRecords records, Shooter ships, int32_t muzzleShip,
                                 std::array<float, kMostLineRecords> speeds) {
-  return {records,      ships,      muzzleShip,
-          {50, 50},     speeds,     22.0f,
-          0.0f,         Swerve::None, LineEnd::WithRecordZero,
-          {20, 620},    false,      Freed::Parked,
-          {10, 30, 20, 30}, LineDraw::Strip, {&gImgVal20241, 20, 20, 24, SpriteBlit::Additive}};
+  return {records,
+          ships,
+          muzzleShip,
+          {50, 50},
+          speeds,
+          22.0f,
+          0.0f,
+          Swerve::None,
+          LineEnd::WithRecordZero,
+          {20, 620},
+          false,
+          Freed::Parked,
+          {10, 30, 20, 30},
+          LineDraw::Strip,
+          {&gImgVal20241, 20, 20, 24, SpriteBlit::Additive}};
 }
 constexpr std::array<float, kMostLineRecords> kLadderA = {260, 280, 300, 320}, kLadderB = {260, 280, 300, 320, 340};
 

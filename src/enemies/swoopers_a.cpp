@@ -23,7 +23,12 @@ constexpr KindSprite Cells(const int32_t* picture) { return {picture, {0, 0, 100
 
 // The core and six pieces of debris, the last two half bright; the wreck stops.
 constexpr ExplosionPiece kPieces[] = {
-    kCoreBlast,    Debris(-4, -6), Debris(1, 7), Debris(7, -1), Debris(-6, 3), Debris(-7, -6, Blit::Translucent),
+    kCoreBlast,
+    Debris(-4, -6),
+    Debris(1, 7),
+    Debris(7, -1),
+    Debris(-6, 3),
+    Debris(-7, -6, Blit::Translucent),
     Debris(5, -8, Blit::Translucent),
 };
 constexpr KindExplosion kBursts = {kPieces, 8, Wreck::Stops};
@@ -59,11 +64,21 @@ constexpr FormationRow kSwoopers[] = {
 // fired again alone; the bomb clears them.
 constexpr AimedLineShotRow Line(LineRecords records, Shooter ships, int32_t muzzleShip,
                                 std::array<float, kMostLineRecords> speeds) {
-  return {records,      ships,      muzzleShip,
-          {40, 50},     speeds,     22.0f,
-          0.0f,         Swerve::None, LineEnd::EachRecord,
-          {20, 620},    true,       Freed::Parked,
-          {10, 30, 20, 30}, LineDraw::Strip, {&gImgVal20241, 20, 20, 24, SpriteBlit::Additive}};
+  return {records,
+          ships,
+          muzzleShip,
+          {40, 50},
+          speeds,
+          22.0f,
+          0.0f,
+          Swerve::None,
+          LineEnd::EachRecord,
+          {20, 620},
+          true,
+          Freed::Parked,
+          {10, 30, 20, 30},
+          LineDraw::Strip,
+          {&gImgVal20241, 20, 20, 24, SpriteBlit::Additive}};
 }
 constexpr std::array<float, kMostLineRecords> kFastA = {230, 270, 310, 350}, kFastB = {200, 230, 260, 290, 340};
 constexpr std::array<float, kMostLineRecords> kSlowA = {80, 100, 120, 140}, kSlowB = {80, 100, 120, 140, 160};
@@ -79,7 +94,13 @@ constexpr AimedLineShotRow kLines[] = {
     Line(LinesOf<gSzak33AShotB>(), SlotsOf<gSzak33A>(), 1, kSlowB),
 };
 enum LineGroup {
-  kSzak30AShotA, kSzak30AShotB, kSzak31AShotA, kSzak31AShotB, kSzak32AShotA, kSzak32AShotB, kSzak33AShotA,
+  kSzak30AShotA,
+  kSzak30AShotB,
+  kSzak31AShotA,
+  kSzak31AShotB,
+  kSzak32AShotA,
+  kSzak32AShotB,
+  kSzak33AShotA,
   kSzak33AShotB
 };
 

@@ -135,11 +135,13 @@ TEST_F(FormationsTest, EachPhaseWindowSetsTheVelocityTheGapsKeepItAndThePhaseSta
     float phaseBefore;  // the move adds rate / 60
     float vx, vy;       // after the move
   } const cases[] = {
-      {"Szak30A", 5, 0, 220},     {"Szak30A", 15, 110, 220},  {"Szak30A", 25, 210, 220}, {"Szak30A", 35, 310, 220},
-      {"Szak30A", 60, 410, 0},    {"Szak33A", 15, -110, -220}, {"Szak31B", 25, -220, 210}, {"Szak32B", 60, 0, -410},
-      {"Szak41A", 60, -180, 0},   {"Szak40B", 1, 0, -400},    {"Szak40B", 12, 110, -220},
-      {"Szak30A", 10.2f, 9, 9},   // phase 10.62: between the windows, the velocity stays
-      {"Szak30A", 100.3f, 9, 9},  // 100.72
+      {"Szak30A", 5, 0, 220},     {"Szak30A", 15, 110, 220},
+      {"Szak30A", 25, 210, 220},  {"Szak30A", 35, 310, 220},
+      {"Szak30A", 60, 410, 0},    {"Szak33A", 15, -110, -220},
+      {"Szak31B", 25, -220, 210}, {"Szak32B", 60, 0, -410},
+      {"Szak41A", 60, -180, 0},   {"Szak40B", 1, 0, -400},
+      {"Szak40B", 12, 110, -220}, {"Szak30A", 10.2f, 9, 9},  // phase 10.62: between the windows, the velocity stays
+      {"Szak30A", 100.3f, 9, 9},                             // 100.72
   };
   for (const Case& c : cases) {
     const FormationCase& k = Kind(c.kind);
@@ -224,12 +226,12 @@ TEST_F(FormationsTest, TheKillTestsAreStrictAndParkTheSwoopersAtMinus500AndTheSp
     float x, y;
     bool freed;
   } const cases[] = {
-      {"Szak30A", 620, 300, false},   {"Szak30A", 620.01f, 300, true}, {"Szak30A", 100, 600.01f, true},
-      {"Szak30A", 0, -400, false},    {"Szak31A", 80, 300, false},     {"Szak31A", 79.99f, 300, true},
-      {"Szak32A", 185, 600, false},   {"Szak32A", 300, -400, false},   {"Szak31B", 620, 100, false},
-      {"Szak32B", 300, -100, false},  {"Szak32B", 300, -100.01f, true}, {"Szak33B", 79.99f, 300, true},
-      {"Szak32B", 300, 700, false},   {"Szak40A", 60, 300, false},     {"Szak40A", 59.99f, 300, true},
-      {"Szak40A", 300, -120.01f, true}, {"Szak41B", 515, 600, false},  {"Szak41B", 620.01f, 300, true},
+      {"Szak30A", 620, 300, false},     {"Szak30A", 620.01f, 300, true},  {"Szak30A", 100, 600.01f, true},
+      {"Szak30A", 0, -400, false},      {"Szak31A", 80, 300, false},      {"Szak31A", 79.99f, 300, true},
+      {"Szak32A", 185, 600, false},     {"Szak32A", 300, -400, false},    {"Szak31B", 620, 100, false},
+      {"Szak32B", 300, -100, false},    {"Szak32B", 300, -100.01f, true}, {"Szak33B", 79.99f, 300, true},
+      {"Szak32B", 300, 700, false},     {"Szak40A", 60, 300, false},      {"Szak40A", 59.99f, 300, true},
+      {"Szak40A", 300, -120.01f, true}, {"Szak41B", 515, 600, false},     {"Szak41B", 620.01f, 300, true},
   };
   for (const Case& c : cases) {
     ResetObjectsA();
@@ -253,7 +255,9 @@ TEST_F(FormationsTest, TheKillTestsAreStrictAndParkTheSwoopersAtMinus500AndTheSp
 
 TEST_F(FormationsTest, TheSwoopersDrawTheCellsOfTheirPhaseSetBTheStripTheOtherWay) {
   // Cell k of the strip has its own colour.
-  const auto strip = [] { return MakePicture(500, 100, [](int x, int) { return static_cast<uint16_t>(x / 100 + 1); }); };
+  const auto strip = [] {
+    return MakePicture(500, 100, [](int x, int) { return static_cast<uint16_t>(x / 100 + 1); });
+  };
   gImgSzak30 = strip();
   struct Case {
     const char* kind;
@@ -261,9 +265,9 @@ TEST_F(FormationsTest, TheSwoopersDrawTheCellsOfTheirPhaseSetBTheStripTheOtherWa
     uint16_t shown;  // the last cell drawn, plus 1
     bool drawn;
   } const cases[] = {
-      {"Szak30A", 0, 1, true},  {"Szak30A", 10, 2, true},  {"Szak30A", 10.5f, 2, true}, {"Szak30A", 40, 5, true},
-      {"Szak30A", 100, 5, true}, {"Szak30A", 100.5f, 0, false}, {"Szak30B", 0, 5, true}, {"Szak30B", 10, 4, true},
-      {"Szak30B", 55, 1, true},
+      {"Szak30A", 0, 1, true},  {"Szak30A", 10, 2, true},  {"Szak30A", 10.5f, 2, true},
+      {"Szak30A", 40, 5, true}, {"Szak30A", 100, 5, true}, {"Szak30A", 100.5f, 0, false},
+      {"Szak30B", 0, 5, true},  {"Szak30B", 10, 4, true},  {"Szak30B", 55, 1, true},
   };
   for (const Case& c : cases) {
     ResetObjectsA();
@@ -303,7 +307,7 @@ TEST_F(FormationsTest, ExplosionsLastSixteenDrawsAndStopTheWreckUnlessSetBOrTheS
     const char* kind;
     int blend;
     bool stops;
-  } const cases[] = {{"Szak30A", 1, true}, {"Szak30A", 0, true}, {"Szak30A", 2, true}, {"Szak31B", 1, true},
+  } const cases[] = {{"Szak30A", 1, true},  {"Szak30A", 0, true}, {"Szak30A", 2, true}, {"Szak31B", 1, true},
                      {"Szak31B", 0, false}, {"Szak41A", 1, true}, {"Szak41A", 0, false}};
   for (const Case& c : cases) {
     gBlendEffects = static_cast<uint32_t>(c.blend);
@@ -354,8 +358,10 @@ TEST_F(FormationsTest, ASpinnersMarkerFollowsItWhileLockedAndIsKeptInsideAWindow
     const char* kind;
     LockMarker* marker;
     bool kept;
-  } const cases[] = {{"Szak40A", &gSzak40ALock[0], false}, {"Szak41A", &gSzak41ALock[0], true},
-                     {"Szak40B", &gSzak40BLock[0], true},  {"Szak41B", &gSzak41BLock[0], true}};
+  } const cases[] = {{"Szak40A", &gSzak40ALock[0], false},
+                     {"Szak41A", &gSzak41ALock[0], true},
+                     {"Szak40B", &gSzak40BLock[0], true},
+                     {"Szak41B", &gSzak41BLock[0], true}};
   for (const Case& c : cases) {
     Place(Kind(c.kind), 0, 300, 700, 0);
     *c.marker = {621, 300, 1, 0};

@@ -61,7 +61,8 @@ TEST_F(HeaviesTest, APlainHeavySpawnsOnlyWhileFreeAndSinksUntilItLeavesBelowOrLe
   struct Edge {
     float x, y;
     bool freed;
-  } const edges[] = {{100, 300, false}, {99.99f, 300, true}, {300, 600, false}, {300, 600.01f, true}, {900, 300, false}};
+  } const edges[] = {
+      {100, 300, false}, {99.99f, 300, true}, {300, 600, false}, {300, 600.01f, true}, {900, 300, false}};
   for (const Edge& e : edges) {
     gSzak51.alive = 1;
     gSzak51.x = e.x;
@@ -159,10 +160,10 @@ TEST_F(HeaviesTest, TheKillBoxesAreStrictAndSzak50CsReachesToX640) {
     HeavySlot52* h;
     float x, y;
     bool freed;
-  } const cases[] = {{MoveSzak53A, &gSzak53A, -20, 300, false},  {MoveSzak53A, &gSzak53A, -20.01f, 300, true},
-                     {MoveSzak53B, &gSzak53B, 620, 300, false},  {MoveSzak53B, &gSzak53B, 620.01f, 300, true},
-                     {MoveSzak50C, &gSzak50C, 640, 300, false},  {MoveSzak50C, &gSzak50C, 640.01f, 300, true},
-                     {MoveSzak54B, &gSzak54B, 300, -160, false}, {MoveSzak54B, &gSzak54B, 300, -160.01f, true},
+  } const cases[] = {{MoveSzak53A, &gSzak53A, -20, 300, false},   {MoveSzak53A, &gSzak53A, -20.01f, 300, true},
+                     {MoveSzak53B, &gSzak53B, 620, 300, false},   {MoveSzak53B, &gSzak53B, 620.01f, 300, true},
+                     {MoveSzak50C, &gSzak50C, 640, 300, false},   {MoveSzak50C, &gSzak50C, 640.01f, 300, true},
+                     {MoveSzak54B, &gSzak54B, 300, -160, false},  {MoveSzak54B, &gSzak54B, 300, -160.01f, true},
                      {MoveSzak50B, &gSzak50B, 300, 600.01f, true}};
   for (const Case& c : cases) {
     ResetObjectsA();
@@ -219,9 +220,9 @@ TEST_F(HeaviesTest, Szak60SinksInStepsCountedInMovesFiringBetweenThemAndNeverMov
   };
   // The first step: moves 1 to 20 sink at 130, 21 to 50 fire, 51 to 60 sink at 60, 61 starts the next step at
   // 8; every step after it: 12 sinking, 30 firing, 10 sinking, one idle.
-  for (const Span& s : {Span{0, 20, 130.0f / 60, false}, Span{20, 50, 0, true}, Span{50, 60, 1, false},
-                        Span{60, 61, 0, false}, Span{61, 73, 130.0f / 60, false}, Span{73, 103, 0, true},
-                        Span{103, 113, 1, false}, Span{113, 114, 0, false}}) {
+  for (const Span& s :
+       {Span{0, 20, 130.0f / 60, false}, Span{20, 50, 0, true}, Span{50, 60, 1, false}, Span{60, 61, 0, false},
+        Span{61, 73, 130.0f / 60, false}, Span{73, 103, 0, true}, Span{103, 113, 1, false}, Span{113, 114, 0, false}}) {
     run(s);
   }
   EXPECT_EQ(gSzak60.stepCounter, 8);

@@ -19,11 +19,11 @@ struct DrifterCase {
   Slot* slots;
   int count;
   LockMarker* markers;
-  float x, y;                      // the spawn point
+  float x, y;  // the spawn point
   int vxBase, vxRange, vyBase, vyRange;
-  float side;                      // +1 drifts right, -1 left
+  float side;  // +1 drifts right, -1 left
   bool wreckStops;
-  bool debris;                     // the blended explosion shows debris
+  bool debris;  // the blended explosion shows debris
 };
 
 // clang-format off
@@ -74,7 +74,7 @@ TEST_F(SideDriftersTest, TheKillBoxIsStrictAndParksAtX355) {
   struct Case {
     float x, y;
     bool freed;
-  } const cases[] = {{90, 300, false},      {89.99f, 300, true}, {620, 300, false}, {620.01f, 300, true},
+  } const cases[] = {{90, 300, false},      {89.99f, 300, true},  {620, 300, false}, {620.01f, 300, true},
                      {300, -90, false},     {300, -90.01f, true}, {300, 600, false}, {300, 600.01f, true},
                      {kParkX, kParkY, true}};  // parked by the end of an explosion: moved on to x 355
   for (const DrifterCase& k : kDrifters) {

@@ -172,11 +172,25 @@ TEST_F(Scene2Test, TheFormationsTicksAndTheDriftersSpawnsRunOnlyInsideTheirWindo
     const char* ticked;  // the kinds whose tick counted this frame
     bool drifters;
   } const cases[] = {
-      {160, "", false},           {160.01f, "30B", false},   {199.99f, "30B", false},    {200, "", false},
-      {200.01f, "31B", false},    {400.01f, "32B", false},   {500.01f, "33B", false},    {550, "", false},
-      {550.01f, "", true},        {600.01f, "40A 41A", false}, {650, "", false},         {900.01f, "30B 31B", false},
-      {950.01f, "30B 31B 32B 33B", true}, {1049.99f, "", true}, {1050.01f, "21C 22C", false},
-      {1150, "", false},          {1150.01f, "32B 33B", false}, {1199.99f, "32B 33B", false}, {1200, "", false},
+      {160, "", false},
+      {160.01f, "30B", false},
+      {199.99f, "30B", false},
+      {200, "", false},
+      {200.01f, "31B", false},
+      {400.01f, "32B", false},
+      {500.01f, "33B", false},
+      {550, "", false},
+      {550.01f, "", true},
+      {600.01f, "40A 41A", false},
+      {650, "", false},
+      {900.01f, "30B 31B", false},
+      {950.01f, "30B 31B 32B 33B", true},
+      {1049.99f, "", true},
+      {1050.01f, "21C 22C", false},
+      {1150, "", false},
+      {1150.01f, "32B 33B", false},
+      {1199.99f, "32B 33B", false},
+      {1200, "", false},
   };
   struct Timer {
     const char* name;

@@ -1,7 +1,6 @@
 // Explosion pieces that the kinds of several Parts share: the 80-pixel core of ZBAK2B at the slot's corner and
 // the 40-pixel debris of ZBAK6B that flies out from 20 pixels inside it.
 #pragma once
-#include <array>
 #include <cstdint>
 
 #include "enemies/kind_template.h"
@@ -21,15 +20,3 @@ constexpr ExplosionPiece Debris(int32_t stepX, int32_t stepY, Blit blended = Bli
 constexpr ExplosionPiece kCoreAndDebris[] = {
     kCoreBlast, Debris(-4, -6), Debris(1, 7), Debris(7, -1), Debris(-6, 3), Debris(7, 6), Debris(5, -8),
 };
-
-// Five 80-pixel pieces of ZBAK3B: one at the corner and four flying apart from 20 inside it, the second half
-// bright while blended; `plain` is the blit of all five while plain.
-constexpr std::array<ExplosionPiece, 5> FiveBigPieces(Blit plain) {
-  return {{
-      {&gImgZbak3b, kBlastCell, 0, 0, 0, 0, Blit::Additive, plain},
-      {&gImgZbak3b, kBlastCell, kDebrisInset, kDebrisInset, -6, -6, Blit::Translucent, plain},
-      {&gImgZbak3b, kBlastCell, kDebrisInset, kDebrisInset, 6, 2, Blit::Additive, plain},
-      {&gImgZbak3b, kBlastCell, kDebrisInset, kDebrisInset, -6, 6, Blit::Additive, plain},
-      {&gImgZbak3b, kBlastCell, kDebrisInset, kDebrisInset, 1, -6, Blit::Additive, plain},
-  }};
-}

@@ -8,9 +8,11 @@
 #include <array>
 #include <cstdint>
 
+#include "enemies/families/aimed_line_shot.h"
 #include "enemies/kind_template.h"
 #include "enemies/release_timers.h"
 #include "game/guards.h"
+#include "game/picture_catalogue.h"
 
 constexpr int kFormationShips = 5;
 constexpr int kFormationLegs = 5;
@@ -34,6 +36,35 @@ extern const KindReleases kFormationReleases;
 
 void TickFormation(const FormationRow& row);
 void MoveFormation(const FormationRow& row);
+
+// The aimed lines that the formations fire, one group from one muzzle ship: aimed 22 into the ship, freed at
+// 20 beyond the left and top edges and beyond x 620 and y 600, parked, striking the ship 10 to 30 across and 20
+// to 30 down, every record drawn from the 24 cells of VAL20241. The swoopers' lines go record by record and the
+// bomb clears them; the spinners' go with their record 0 and stay under the bomb.
+struct FormationLineForm {
+  Offset muzzle;
+  LineEnd end;
+  bool bombClear;
+};
+constexpr AimedLineShotRow FormationLine(LineRecords records, Shooter ships, int32_t muzzleShip,
+                                         const std::array<float, kMostLineRecords>& speeds,
+                                         const FormationLineForm& form) {
+  return {.records = records,
+          .shooter = ships,
+          .firstSlot = muzzleShip,
+          .muzzle = form.muzzle,
+          .speeds = speeds,
+          .aim = 22.0f,
+          .turn = 0.0f,
+          .swerve = Swerve::None,
+          .end = form.end,
+          .area = {20, 620},
+          .bombClear = form.bombClear,
+          .freed = Freed::Parked,
+          .box = {10, 30, 20, 30},
+          .draw = LineDraw::Strip,
+          .sprite = {&gImgVal20241, 20, 20, 24, SpriteBlit::Additive}};
+}
 
 // The entry points of the formation kind `name` in the table `table`: Spawn (ship i), Tick, Move and Draw.
 #define ZANTOREX_FORMATION(table, name) \

@@ -182,6 +182,18 @@ void Draw(std::span<Slot> slots, const EnemyKindRow& row) {
   }
 }
 
+// f(slot, index) on one slot of the pool; nothing for an index outside it.
+template <typename F>
+void OnSlot(const EnemyKindRow& row, int slot, F&& f) {
+  std::visit(
+      [&](auto slots) {
+        if (slot >= 0 && static_cast<size_t>(slot) < slots.size()) {
+          f(slots[static_cast<size_t>(slot)], static_cast<size_t>(slot));
+        }
+      },
+      row.slots);
+}
+
 }  // namespace
 
 void SpawnKind(const EnemyKindRow& row) {
@@ -193,13 +205,7 @@ void SpawnKind(const EnemyKindRow& row) {
 }
 
 void SpawnKindSlot(const EnemyKindRow& row, int slot) {
-  std::visit(
-      [&](auto slots) {
-        if (slot >= 0 && static_cast<size_t>(slot) < slots.size()) {
-          SpawnOne(slots[static_cast<size_t>(slot)], static_cast<size_t>(slot), row);
-        }
-      },
-      row.slots);
+  OnSlot(row, slot, [&](auto& s, size_t i) { SpawnOne(s, i, row); });
 }
 
 void MoveKind(const EnemyKindRow& row) {
@@ -211,11 +217,5 @@ void DrawKind(const EnemyKindRow& row) {
 }
 
 void FreeOutsideKillBox(const EnemyKindRow& row, int slot) {
-  std::visit(
-      [&](auto slots) {
-        if (slot >= 0 && static_cast<size_t>(slot) < slots.size()) {
-          FreeOutside(slots[static_cast<size_t>(slot)], static_cast<size_t>(slot), row);
-        }
-      },
-      row.slots);
+  OnSlot(row, slot, [&](auto& s, size_t i) { FreeOutside(s, i, row); });
 }

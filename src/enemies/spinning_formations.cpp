@@ -6,7 +6,6 @@
 #include <array>
 
 #include "enemies/explosion_pieces.h"
-#include "enemies/families/aimed_line_shot.h"
 #include "enemies/formation_template.h"
 #include "enemies/group_entry_points.h"
 #include "game/picture_catalogue.h"
@@ -31,7 +30,7 @@ constexpr KindLock Markers(std::span<LockMarker> markers, int32_t keepRight) {
 constexpr KindSprite Spinning(const int32_t* picture) { return {picture, {0, 0, 119, 119}, SpriteForm::Spinning, 7}; }
 
 // Blended, five pieces of ZBAK3B and the wreck stops; plain, one blast of ZBAK2B and the wreck flies on.
-constexpr auto kBlendedPieces = FiveBigPieces(Blit::None);
+constexpr auto kBlendedPieces = FivePieceBurst(&gImgZbak3b, Blit::Translucent, Blit::None);
 constexpr ExplosionPiece kPieces[] = {
     kBlendedPieces[0], kBlendedPieces[1], kBlendedPieces[2],
     kBlendedPieces[3], kBlendedPieces[4], {&gImgZbak2b, kBlastCell, 0, 0, 0, 0, Blit::None, Blit::Keyed},
@@ -65,31 +64,14 @@ constexpr FormationRow kSpinners[] = {
 
 // ---- Aimed lines from the muzzle ship's (50, 50), freed as a whole once record 0, the slowest, has left; no
 // bomb clear.
-constexpr AimedLineShotRow Line(LineRecords records, Shooter ships, int32_t muzzleShip,
-                                std::array<float, kMostLineRecords> speeds) {
-  return {records,
-          ships,
-          muzzleShip,
-          {50, 50},
-          speeds,
-          22.0f,
-          0.0f,
-          Swerve::None,
-          LineEnd::WithRecordZero,
-          {20, 620},
-          false,
-          Freed::Parked,
-          {10, 30, 20, 30},
-          LineDraw::Strip,
-          {&gImgVal20241, 20, 20, 24, SpriteBlit::Additive}};
-}
+constexpr FormationLineForm kSpinnerLine = {{50, 50}, LineEnd::WithRecordZero, false};
 constexpr std::array<float, kMostLineRecords> kLadderA = {260, 280, 300, 320}, kLadderB = {260, 280, 300, 320, 340};
 
 constexpr AimedLineShotRow kLines[] = {
-    Line(LinesOf<gSzak40AShotA>(), SlotsOf<gSzak40A>(), 0, kLadderA),
-    Line(LinesOf<gSzak40AShotB>(), SlotsOf<gSzak40A>(), 1, kLadderB),
-    Line(LinesOf<gSzak41AShotA>(), SlotsOf<gSzak41A>(), 0, kLadderA),
-    Line(LinesOf<gSzak41AShotB>(), SlotsOf<gSzak41A>(), 1, kLadderB),
+    FormationLine(LinesOf<gSzak40AShotA>(), SlotsOf<gSzak40A>(), 0, kLadderA, kSpinnerLine),
+    FormationLine(LinesOf<gSzak40AShotB>(), SlotsOf<gSzak40A>(), 1, kLadderB, kSpinnerLine),
+    FormationLine(LinesOf<gSzak41AShotA>(), SlotsOf<gSzak41A>(), 0, kLadderA, kSpinnerLine),
+    FormationLine(LinesOf<gSzak41AShotB>(), SlotsOf<gSzak41A>(), 1, kLadderB, kSpinnerLine),
 };
 enum LineGroup { kSzak40AShotA, kSzak40AShotB, kSzak41AShotA, kSzak41AShotB };
 

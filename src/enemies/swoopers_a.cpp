@@ -5,7 +5,6 @@
 #include "enemies/swoopers_a.h"
 
 #include "enemies/explosion_pieces.h"
-#include "enemies/families/aimed_line_shot.h"
 #include "enemies/formation_template.h"
 #include "enemies/group_entry_points.h"
 #include "game/picture_catalogue.h"
@@ -62,36 +61,19 @@ constexpr FormationRow kSwoopers[] = {
 
 // ---- The aimed lines, each record at its own speed from the muzzle ship's (40, 50), removed on its own and
 // fired again alone; the bomb clears them.
-constexpr AimedLineShotRow Line(LineRecords records, Shooter ships, int32_t muzzleShip,
-                                std::array<float, kMostLineRecords> speeds) {
-  return {records,
-          ships,
-          muzzleShip,
-          {40, 50},
-          speeds,
-          22.0f,
-          0.0f,
-          Swerve::None,
-          LineEnd::EachRecord,
-          {20, 620},
-          true,
-          Freed::Parked,
-          {10, 30, 20, 30},
-          LineDraw::Strip,
-          {&gImgVal20241, 20, 20, 24, SpriteBlit::Additive}};
-}
+constexpr FormationLineForm kSwooperLine = {{40, 50}, LineEnd::EachRecord, true};
 constexpr std::array<float, kMostLineRecords> kFastA = {230, 270, 310, 350}, kFastB = {200, 230, 260, 290, 340};
 constexpr std::array<float, kMostLineRecords> kSlowA = {80, 100, 120, 140}, kSlowB = {80, 100, 120, 140, 160};
 
 constexpr AimedLineShotRow kLines[] = {
-    Line(LinesOf<gSzak30AShotA>(), SlotsOf<gSzak30A>(), 0, kFastA),
-    Line(LinesOf<gSzak30AShotB>(), SlotsOf<gSzak30A>(), 1, kFastB),
-    Line(LinesOf<gSzak31AShotA>(), SlotsOf<gSzak31A>(), 0, kFastA),
-    Line(LinesOf<gSzak31AShotB>(), SlotsOf<gSzak31A>(), 1, kFastB),
-    Line(LinesOf<gSzak32AShotA>(), SlotsOf<gSzak32A>(), 0, kSlowA),
-    Line(LinesOf<gSzak32AShotB>(), SlotsOf<gSzak32A>(), 1, kSlowB),
-    Line(LinesOf<gSzak33AShotA>(), SlotsOf<gSzak33A>(), 0, kSlowA),
-    Line(LinesOf<gSzak33AShotB>(), SlotsOf<gSzak33A>(), 1, kSlowB),
+    FormationLine(LinesOf<gSzak30AShotA>(), SlotsOf<gSzak30A>(), 0, kFastA, kSwooperLine),
+    FormationLine(LinesOf<gSzak30AShotB>(), SlotsOf<gSzak30A>(), 1, kFastB, kSwooperLine),
+    FormationLine(LinesOf<gSzak31AShotA>(), SlotsOf<gSzak31A>(), 0, kFastA, kSwooperLine),
+    FormationLine(LinesOf<gSzak31AShotB>(), SlotsOf<gSzak31A>(), 1, kFastB, kSwooperLine),
+    FormationLine(LinesOf<gSzak32AShotA>(), SlotsOf<gSzak32A>(), 0, kSlowA, kSwooperLine),
+    FormationLine(LinesOf<gSzak32AShotB>(), SlotsOf<gSzak32A>(), 1, kSlowB, kSwooperLine),
+    FormationLine(LinesOf<gSzak33AShotA>(), SlotsOf<gSzak33A>(), 0, kSlowA, kSwooperLine),
+    FormationLine(LinesOf<gSzak33AShotB>(), SlotsOf<gSzak33A>(), 1, kSlowB, kSwooperLine),
 };
 enum LineGroup {
   kSzak30AShotA,

@@ -9,17 +9,17 @@ constexpr int kFrameWidth = 800;
 constexpr int kFrameHeight = 600;
 
 enum class EventType {
-  KeyDown,       // key (vk code); repeat is true for auto-repeat presses
-  KeyUp,         // key
-  SysKeyDown,    // key pressed with Alt held, Alt itself or F10
-  MouseMove,     // x, y in 800x600 frame coordinates, clamped to the frame
+  KeyDown,     // key (vk code); repeat is true for auto-repeat presses
+  KeyUp,       // key
+  SysKeyDown,  // key pressed with Alt held, Alt itself or F10
+  MouseMove,   // x, y in 800x600 frame coordinates, clamped to the frame
   LButtonDown,
   LButtonUp,
   LDoubleClick,  // the second press of a double-click arrives as this instead of a button-down
   RButtonDown,
   RButtonUp,
   RDoubleClick,
-  Activate,      // the window became the active one (also sent once after OpenWindow)
+  Activate,  // the window became the active one (also sent once after OpenWindow)
   Deactivate,
   CloseRequest,  // the user or the game asks the window to close
   Destroyed,     // the window is gone (after DestroyWindow)
@@ -61,6 +61,10 @@ void PostSongEnded();
 
 // Whether the key (vk code) is down, as of the events taken so far.
 bool IsKeyDown(int key);
+
+// How the frame reaches the screen, in words for tools and logs: the way it is drawn, the window's size and
+// where the frame lies in it.
+std::string DescribePresent();
 
 // Shows an 800x600 RGB565 frame; pitch is in pixels. The window keeps a copy for Expose.
 void PresentFrame(const uint16_t* pixels, int pitch);

@@ -2,6 +2,7 @@
 // CPU allows, and prints one state line every N frames. Scenario tests compare those lines with a file.
 //
 //   zantorex-runner [--script FILE] [--frames N] [--every N] [--seed N] [--dump DIR] [--expect FILE]
+// --dump writes a BMP of the frame at every state line, and of every box the game shows in its window.
 //
 // Script lines (# starts a comment):
 //   frames N | every N | seed N          the same as the options (options given on the command line win)
@@ -80,9 +81,8 @@ std::set<long> gPrintFrames;
 
 int ParseKey(const std::string& name) {
   static const std::map<std::string, int> kNames = {
-      {"enter", vk::kEnter}, {"esc", vk::kEscape},  {"space", vk::kSpace}, {"left", vk::kLeft},
-      {"right", vk::kRight}, {"up", vk::kUp},       {"down", vk::kDown},   {"shift", vk::kShift},
-      {"ctrl", vk::kControl}, {"alt", vk::kAlt},
+      {"enter", vk::kEnter}, {"esc", vk::kEscape}, {"space", vk::kSpace}, {"left", vk::kLeft},    {"right", vk::kRight},
+      {"up", vk::kUp},       {"down", vk::kDown},  {"shift", vk::kShift}, {"ctrl", vk::kControl}, {"alt", vk::kAlt},
   };
   std::string lower;
   for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -120,9 +120,18 @@ void ParseScript(const std::string& path, Options& fromScript) {
     std::string word;
     if (!(words >> word)) continue;
     const std::string where = path + ":" + std::to_string(lineNumber) + ": ";
-    if (word == "frames") { words >> fromScript.frames; continue; }
-    if (word == "every") { words >> fromScript.every; continue; }
-    if (word == "seed") { words >> fromScript.seed; continue; }
+    if (word == "frames") {
+      words >> fromScript.frames;
+      continue;
+    }
+    if (word == "every") {
+      words >> fromScript.every;
+      continue;
+    }
+    if (word == "seed") {
+      words >> fromScript.seed;
+      continue;
+    }
     if (word != "at") Fail(where + "expected 'at', 'frames', 'every' or 'seed'");
     long frame = 0;
     std::string what;
@@ -230,19 +239,31 @@ void Stop() {
   plat::headless::Push(close);
 }
 
-void DumpFrame(long frame) {
-  const std::vector<uint16_t> pixels = plat::headless::LastFrame();
-  char name[64];
-  std::snprintf(name, sizeof(name), "/frame%06ld.bmp", frame);
-  std::ofstream out(gDumpDir + name, std::ios::binary);
+// An 800x600 RGB565 picture as a 24-bit BMP file in the dump folder.
+void DumpPicture(const std::vector<uint16_t>& pixels, const char* name) {
+  std::ofstream out(gDumpDir + "/" + name, std::ios::binary);
   const int w = plat::kFrameWidth, h = plat::kFrameHeight;
   const uint32_t imageSize = static_cast<uint32_t>(w * h * 3);
   auto put16 = [&](uint16_t v) { out.put(static_cast<char>(v & 0xFF)).put(static_cast<char>(v >> 8)); };
-  auto put32 = [&](uint32_t v) { put16(static_cast<uint16_t>(v & 0xFFFF)); put16(static_cast<uint16_t>(v >> 16)); };
+  auto put32 = [&](uint32_t v) {
+    put16(static_cast<uint16_t>(v & 0xFFFF));
+    put16(static_cast<uint16_t>(v >> 16));
+  };
   out.write("BM", 2);
-  put32(54 + imageSize); put32(0); put32(54);
-  put32(40); put32(static_cast<uint32_t>(w)); put32(static_cast<uint32_t>(h)); put16(1); put16(24);
-  put32(0); put32(imageSize); put32(2835); put32(2835); put32(0); put32(0);
+  put32(54 + imageSize);
+  put32(0);
+  put32(54);
+  put32(40);
+  put32(static_cast<uint32_t>(w));
+  put32(static_cast<uint32_t>(h));
+  put16(1);
+  put16(24);
+  put32(0);
+  put32(imageSize);
+  put32(2835);
+  put32(2835);
+  put32(0);
+  put32(0);
   for (int y = h - 1; y >= 0; --y) {
     for (int x = 0; x < w; ++x) {
       const uint16_t p = pixels[static_cast<size_t>(y) * w + x];
@@ -252,6 +273,20 @@ void DumpFrame(long frame) {
       out.put(static_cast<char>((r << 3) | (r >> 2)));
     }
   }
+}
+
+void DumpFrame(long frame) {
+  char name[64];
+  std::snprintf(name, sizeof(name), "frame%06ld.bmp", frame);
+  DumpPicture(plat::headless::LastFrame(), name);
+}
+
+// Every box drawn in the window, as the player would see it.
+void DumpBox(const plat::headless::BoxRecord&, const std::vector<uint16_t>& picture) {
+  static int count = 0;
+  char name[64];
+  std::snprintf(name, sizeof(name), "box%04d.bmp", ++count);
+  DumpPicture(picture, name);
 }
 
 // The scene and its clock, the score and the ship, the objects in play (shots, volley missiles, homing weapons,
@@ -319,7 +354,8 @@ int Compare(const std::string& expectPath) {
     const std::string want = i < expected.size() ? expected[i] : "(nothing)";
     const std::string got = i < gLines.size() ? gLines[i] : "(nothing)";
     if (want != got) {
-      std::fprintf(stderr, "state line %zu differs\n  expected: %s\n  got:      %s\n", i + 1, want.c_str(), got.c_str());
+      std::fprintf(stderr, "state line %zu differs\n  expected: %s\n  got:      %s\n", i + 1, want.c_str(),
+                   got.c_str());
       return 1;
     }
   }
@@ -337,13 +373,20 @@ int main(int argc, char** argv) {
       if (i + 1 >= argc) Fail("missing value after " + arg);
       return argv[++i];
     };
-    if (arg == "--script") options.script = value();
-    else if (arg == "--expect") options.expect = value();
-    else if (arg == "--dump") options.dumpDir = value();
-    else if (arg == "--frames") options.frames = std::atol(value().c_str());
-    else if (arg == "--every") options.every = std::atol(value().c_str());
-    else if (arg == "--seed") options.seed = std::atol(value().c_str());
-    else Fail("unknown option " + arg);
+    if (arg == "--script")
+      options.script = value();
+    else if (arg == "--expect")
+      options.expect = value();
+    else if (arg == "--dump")
+      options.dumpDir = value();
+    else if (arg == "--frames")
+      options.frames = std::atol(value().c_str());
+    else if (arg == "--every")
+      options.every = std::atol(value().c_str());
+    else if (arg == "--seed")
+      options.seed = std::atol(value().c_str());
+    else
+      Fail("unknown option " + arg);
   }
   Options fromScript;
   if (!options.script.empty()) ParseScript(options.script, fromScript);
@@ -353,6 +396,7 @@ int main(int argc, char** argv) {
   gDumpDir = options.dumpDir;
 
   plat::Init(plat::Backend::Headless);
+  if (!gDumpDir.empty()) plat::headless::SetBoxObserver(DumpBox);
   plat::headless::SetWallSeconds(seed);
   plat::headless::SetIdleHandler(OnIdle);
   RestartFrameClock();

@@ -3,6 +3,7 @@
 
 #include "engine/draw/bmp.h"
 #include "engine/draw/pixel_format.h"
+#include "engine/draw/surface.h"
 
 namespace {
 
@@ -69,7 +70,11 @@ bool ReadHeader(std::span<const uint8_t> file, Header& h) {
     return true;
   }
   switch (h.headerSize) {
-    case 40: case 52: case 56: case 108: case 124: break;
+    case 40:
+    case 52:
+    case 56:
+    case 108:
+    case 124: break;
     default: return false;
   }
   if (file.size() < at + h.headerSize) return false;
@@ -115,8 +120,15 @@ bool DecodeRows(std::span<const uint8_t> file, int& outWidth, int& outHeight, st
   Header h;
   if (!ReadHeader(file, h) || !DefaultMasks(h)) return false;
   switch (h.bits) {
-    case 1: case 2: case 4: case 8: case 24: break;
-    case 16: case 32: if (h.headerSize != kCoreHeaderSize) break; return false;
+    case 1:
+    case 2:
+    case 4:
+    case 8:
+    case 24: break;
+    case 16:
+    case 32:
+      if (h.headerSize != kCoreHeaderSize) break;
+      return false;
     default: return false;
   }
   const bool topDown = h.height < 0;
@@ -153,6 +165,8 @@ bool DecodeRows(std::span<const uint8_t> file, int& outWidth, int& outHeight, st
 
   outWidth = static_cast<int>(width);
   outHeight = static_cast<int>(height);
+  // Room for the blank pixels a surface keeps after its rows, so that adopting the picture does not copy it.
+  pixels.reserve(static_cast<size_t>(width * height) + Surface::kBlankPixels);
   pixels.resize(static_cast<size_t>(width * height));
   for (int64_t y = 0; y < height; ++y) {
     const int64_t fileRow = topDown ? y : height - 1 - y;

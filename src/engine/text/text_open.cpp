@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "engine/text/box_picture.h"
 #include "engine/text/text_box.h"
 #include "engine/text/text_font.h"
 #include "platform/text_codec.h"
@@ -31,8 +32,11 @@ bool LooksMincho(const char* utf8) {
 }
 
 int OpenText(int height, int angle, int weight, int italic, int underline, uint8_t charSet) {
-  DescribeFont(height, (angle % 360) * 10, weight == 0 ? kNormalWeight : weight == 1 ? kBoldWeight : 0, italic,
-               underline, charSet);
+  DescribeFont(height, (angle % 360) * 10,
+               weight == 0   ? kNormalWeight
+               : weight == 1 ? kBoldWeight
+                             : 0,
+               italic, underline, charSet);
   gFont = OpenLogFont();
   gTextDC = TakeDC(BackBufferView());
   return 1;
@@ -90,9 +94,12 @@ void InitText() {
   gLogFont = LogFont{};
   FillFontList();
   gTextBoxCopy = 1;
+  // From here on the engine's boxes are drawn in the window with this text.
+  ShowBoxesInWindow(true);
 }
 
 void ReleaseText() {
+  ShowBoxesInWindow(false);
   gLogFont = LogFont{};
   gTextDC = TextDC{};
   gFont = -1;

@@ -4,10 +4,13 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/draw/surface.h"
 #include "game/guards.h"
+#include "game/pools/formations.h"
+#include "game/pools/wave_kinds.h"
 #include "game/scene.h"
 #include "stages/boss.h"
 #include "stages/stage_frame.h"
@@ -39,6 +42,33 @@ class StageTest : public PlayerTest {
     gFrameSeconds = 0.0f;
     gStageClock = clock;
     Run(scene);
+  }
+  // The formations and waves of five whose spawn timer counted a call in one frozen frame at `clock`, named
+  // (without "Szak") one after the other in this order: 30B 31B 32B 33B 40A 41A 21C 22C 32A 33A.
+  std::string TicksCountedAt(int scene, float clock) {
+    struct Timer {
+      const char* name;
+      const int32_t* timer;
+    };
+    const Timer timers[] = {{"30B", &gSzak30B[0].spawnTimer}, {"31B", &gSzak31B[0].spawnTimer},
+                            {"32B", &gSzak32B[0].spawnTimer}, {"33B", &gSzak33B[0].spawnTimer},
+                            {"40A", &gSzak40A[0].spawnTimer}, {"41A", &gSzak41A[0].spawnTimer},
+                            {"21C", &gSzak21C[0].spawnTimer}, {"22C", &gSzak22C[0].spawnTimer},
+                            {"32A", &gSzak32A[0].spawnTimer}, {"33A", &gSzak33A[0].spawnTimer}};
+    TearDown();
+    SetUp();
+    gFrameSeconds = 0.0f;
+    gStageClock = clock;
+    std::vector<int32_t> before;
+    for (const Timer& t : timers) before.push_back(*t.timer);
+    Run(scene);
+    std::string counted;
+    for (std::size_t i = 0; i < std::size(timers); ++i) {
+      if (*timers[i].timer == before[i]) continue;
+      if (!counted.empty()) counted += ' ';
+      counted += timers[i].name;
+    }
+    return counted;
   }
   // The stage's boss's attack counter after one frame at clock 2000 (inside every boss window) on that
   // difficulty, with its energy and counter set and the boss put in place by `settle` first.

@@ -2,7 +2,14 @@
 // every frame and its own waves, their bullet groups, and its boss Boss4's attack windows and shot kinds (with the
 // four kinds of Boss3 that it fires from that boss's record, which lies parked in this stage).
 #pragma once
+#include "enemies/phased_heavies.h"
+#include "enemies/plain_heavies.h"
+#include "enemies/side_drifters.h"
 #include "enemies/small_kinds.h"
+#include "enemies/spinning_formations.h"
+#include "enemies/swoopers_a.h"
+#include "enemies/swoopers_b.h"
+#include "enemies/wave_kinds.h"
 #include "game/guards.h"
 #include "stages/stage1/boss4_shots.h"
 #include "stages/stage2/boss3_shots.h"
@@ -11,50 +18,115 @@
 namespace scene4 {
 
 inline constexpr Guard kGameModeNot1{{}, ModeTest::GameModeNot1};
+inline constexpr Guard kGameMode2OrSubMode1{{}, ModeTest::GameMode2OrSubMode1};
+inline constexpr Guard kSubMode1{{}, ModeTest::SubMode1};
 
-// Each kind is moved and drawn every frame, then its own waves, open on the stage clock, are tested in order.
-// Szak10 moves three times a frame all through the stage; Szak9 once more, and its three groups once more (but
-// in the first game mode), while its wave is open; Szak6C twice more while its wave is open. Nothing moves or
-// draws the groups of Szak1A and Szak1B that the second row fires: their bullets stay where they went out.
-//
-// The rows of the kinds not written yet go in at their places: after Szak9, Szak32A and Szak33A (300..350 and
-// 500..550: TickSzak32A, TickSzak33A), Szak30B and Szak31B (550..600, 800..860 and 1000..1100: their ticks),
-// Szak32B and Szak33B (600..650 and 750..800: their ticks); after Szak6C, Szak40A (100..150: TickSzak40A),
-// Szak41A (650..700: TickSzak41A), Szak21C and Szak22C (100..200 and 400..500: the tick and groups A to D),
-// Szak21A and Szak22A (700..750 and 850..1000: the spawn and groups B to F, which nothing moves), Szak52C
-// (680..950: groups C, A, B and D under the mode flags) and Szak51 (600..980: groups A to H under the mode
-// flags); neither heavy is spawned here.
+// A kind moved and drawn once a frame.
+template <auto Move, auto Draw>
+inline constexpr CallBlock kMovedAndDrawn[] = {{kAlways, Calls<Move, Draw>}};
+// The windows that pairs of kinds share, each window calling the kind's own list.
+template <const auto& List>
+inline constexpr Wave kSwoopersAWaves[] = {{{300, 350}, kAlways, List}, {{500, 550}, kAlways, List}};
+template <const auto& List>
+inline constexpr Wave kEarlySwoopersBWaves[] = {
+    {{550, 600}, kAlways, List}, {{800, 860}, kAlways, List}, {{1000, 1100}, kAlways, List}};
+template <const auto& List>
+inline constexpr Wave kLateSwoopersBWaves[] = {{{600, 650}, kAlways, List}, {{750, 800}, kAlways, List}};
+template <const auto& List>
+inline constexpr Wave kWavesOfFiveWaves[] = {{{100, 200}, kAlways, List}, {{400, 500}, kAlways, List}};
+template <const auto& List>
+inline constexpr Wave kDrifterWaves[] = {{{700, 750}, kAlways, List}, {{850, 1000}, kAlways, List}};
+
 inline constexpr auto& kSzak1Wave = Calls<SpawnSzak1A, FireSzak1AShotA, SpawnSzak1B, FireSzak1BShotA>;
-inline constexpr CallBlock kSzak10Frame[] = {{kAlways, Calls<Repeat<MoveSzak10, 3>, DrawSzak10>}};
 inline constexpr Wave kSzak10Waves[] = {{{50, 100}, kAlways, Calls<SpawnSzak10>}};
-inline constexpr CallBlock kSzak1Frame[] = {{kAlways, Calls<MoveSzak1A, DrawSzak1A, MoveSzak1B, DrawSzak1B>}};
 inline constexpr Wave kSzak1Waves[] = {{{150, 200}, kAlways, kSzak1Wave}, {{750, 840}, kAlways, kSzak1Wave}};
-inline constexpr CallBlock kSzak9Frame[] = {{kAlways, Calls<MoveSzak9, DrawSzak9>}};
 inline constexpr Wave kSzak9Waves[] = {
     {{200, 300}, kAlways, Calls<SpawnSzak9, FireSzak9ShotB, FireSzak9ShotC, FireSzak9ShotD, MoveSzak9>},
     {{200, 300}, kGameModeNot1, Calls<MoveSzak9ShotB, MoveSzak9ShotC, MoveSzak9ShotD>},
 };
-inline constexpr CallBlock kSzak6AFrame[] = {{kAlways, Calls<MoveSzak6A, DrawSzak6A>}};
 inline constexpr Wave kSzak6AWaves[] = {{{350, 450}, kAlways, Calls<SpawnSzak6A, FireSzak6AShotA>}};
-inline constexpr CallBlock kSzak6BFrame[] = {{kAlways, Calls<MoveSzak6B, DrawSzak6B>}};
 inline constexpr Wave kSzak6BWaves[] = {{{400, 500}, kAlways, Calls<SpawnSzak6B, FireSzak6BShotA>}};
-inline constexpr CallBlock kSzak6CFrame[] = {{kAlways, Calls<MoveSzak6C, DrawSzak6C>}};
 inline constexpr Wave kSzak6CWaves[] = {
     {{600, 650}, kAlways, Calls<Repeat<MoveSzak6C, 2>, SpawnSzak6C, FireSzak6CShotA>}};
-inline constexpr KindRow kEnemies[] = {
-    {kSzak10Frame, kSzak10Waves}, {kSzak1Frame, kSzak1Waves},   {kSzak9Frame, kSzak9Waves},
-    {kSzak6AFrame, kSzak6AWaves}, {kSzak6BFrame, kSzak6BWaves}, {kSzak6CFrame, kSzak6CWaves},
+inline constexpr Wave kSzak40AWaves[] = {{{100, 150}, kAlways, Calls<TickSzak40A>}};
+inline constexpr Wave kSzak41AWaves[] = {{{650, 700}, kAlways, Calls<TickSzak41A>}};
+inline constexpr Wave kSzak52CWaves[] = {
+    {{680, 950}, kSubMode1, Calls<FireSzak52CShotC>},
+    {{680, 950}, kGameMode2OrSubMode1, Calls<FireSzak52CShotA>},
+    {{680, 950}, kSubMode1, Calls<FireSzak52CShotB, FireSzak52CShotD>},
+};
+inline constexpr Wave kSzak51Waves[] = {
+    {{600, 980}, kGameMode2OrSubMode1, Calls<FireSzak51ShotA>},
+    {{600, 980}, kAlways, Calls<FireSzak51ShotB, FireSzak51ShotC>},
+    {{600, 980}, kSubMode1, Calls<FireSzak51ShotF>},
+    {{600, 980}, kAlways, Calls<FireSzak51ShotD, FireSzak51ShotE>},
+    {{600, 980}, kSubMode1, Calls<FireSzak51ShotG, FireSzak51ShotH>},
 };
 
-// The enemy bullet groups, each moved and then drawn every frame, in this order. The groups of the kinds not
-// written yet take their places when they come: those of Szak32A, Szak33A, Szak40A, Szak41A, Szak30B to Szak33B,
-// Szak21C and Szak22C after Szak6C's; then Szak51's G and H while the sub-mode is 1, else its F, D and E; then
-// Szak51's A, B and C, Szak52C's A and B and Szak60's A.
+inline constexpr CallBlock kSzak10Frame[] = {{kAlways, Calls<Repeat<MoveSzak10, 3>, DrawSzak10>}};
+inline constexpr CallBlock kSzak1Frame[] = {{kAlways, Calls<MoveSzak1A, DrawSzak1A, MoveSzak1B, DrawSzak1B>}};
+inline constexpr auto& kSzak21CWave =
+    Calls<TickSzak21C, FireSzak21CShotA, FireSzak21CShotB, FireSzak21CShotC, FireSzak21CShotD>;
+inline constexpr auto& kSzak22CWave =
+    Calls<TickSzak22C, FireSzak22CShotA, FireSzak22CShotB, FireSzak22CShotC, FireSzak22CShotD>;
+inline constexpr auto& kSzak21AWave =
+    Calls<SpawnSzak21A, FireSzak21AShotB, FireSzak21AShotC, FireSzak21AShotD, FireSzak21AShotE, FireSzak21AShotF>;
+inline constexpr auto& kSzak22AWave =
+    Calls<SpawnSzak22A, FireSzak22AShotB, FireSzak22AShotC, FireSzak22AShotD, FireSzak22AShotE, FireSzak22AShotF>;
+
+// Each kind is moved and drawn every frame, then its own waves, open on the stage clock, are tested in order.
+// Szak10 moves three times a frame all through the stage; Szak9 once more, and its three groups once more (but
+// in the first game mode), while its wave is open; Szak6C twice more while its wave is open. Nothing moves or
+// draws the groups of Szak1A and Szak1B that the second row fires, nor groups B to F of Szak21A and Szak22A:
+// their bullets stay where they went out. Szak51 and Szak52C are never spawned here; their groups fire from the
+// parked heavies.
+// clang-format off
+inline constexpr KindRow kEnemies[] = {
+    {kSzak10Frame,                             kSzak10Waves},
+    {kSzak1Frame,                              kSzak1Waves},
+    {kMovedAndDrawn<MoveSzak9, DrawSzak9>,     kSzak9Waves},
+    {kMovedAndDrawn<MoveSzak32A, DrawSzak32A>, kSwoopersAWaves<Calls<TickSzak32A>>},
+    {kMovedAndDrawn<MoveSzak33A, DrawSzak33A>, kSwoopersAWaves<Calls<TickSzak33A>>},
+    {kMovedAndDrawn<MoveSzak30B, DrawSzak30B>, kEarlySwoopersBWaves<Calls<TickSzak30B>>},
+    {kMovedAndDrawn<MoveSzak31B, DrawSzak31B>, kEarlySwoopersBWaves<Calls<TickSzak31B>>},
+    {kMovedAndDrawn<MoveSzak32B, DrawSzak32B>, kLateSwoopersBWaves<Calls<TickSzak32B>>},
+    {kMovedAndDrawn<MoveSzak33B, DrawSzak33B>, kLateSwoopersBWaves<Calls<TickSzak33B>>},
+    {kMovedAndDrawn<MoveSzak6A, DrawSzak6A>,   kSzak6AWaves},
+    {kMovedAndDrawn<MoveSzak6B, DrawSzak6B>,   kSzak6BWaves},
+    {kMovedAndDrawn<MoveSzak6C, DrawSzak6C>,   kSzak6CWaves},
+    {kMovedAndDrawn<MoveSzak40A, DrawSzak40A>, kSzak40AWaves},
+    {kMovedAndDrawn<MoveSzak41A, DrawSzak41A>, kSzak41AWaves},
+    {kMovedAndDrawn<MoveSzak21C, DrawSzak21C>, kWavesOfFiveWaves<kSzak21CWave>},
+    {kMovedAndDrawn<MoveSzak22C, DrawSzak22C>, kWavesOfFiveWaves<kSzak22CWave>},
+    {kMovedAndDrawn<MoveSzak21A, DrawSzak21A>, kDrifterWaves<kSzak21AWave>},
+    {kMovedAndDrawn<MoveSzak22A, DrawSzak22A>, kDrifterWaves<kSzak22AWave>},
+    {kMovedAndDrawn<MoveSzak52C, DrawSzak52C>, kSzak52CWaves},
+    {kMovedAndDrawn<MoveSzak51, DrawSzak51>,   kSzak51Waves},
+};
+// clang-format on
+
+// The enemy bullet groups, each moved and then drawn every frame, in this order; Szak51's G and H only while
+// the sub-mode is 1, its F, D and E only while it is not.
+#define ZANTOREX_MOVE_DRAW(group) Move##group, Draw##group
 inline constexpr CallBlock kBulletGroups[] = {
     {kAlways,
-     Calls<MoveSzak9ShotB, DrawSzak9ShotB, MoveSzak9ShotC, DrawSzak9ShotC, MoveSzak9ShotD, DrawSzak9ShotD,
-           MoveSzak6AShotA, DrawSzak6AShotA, MoveSzak6BShotA, DrawSzak6BShotA, MoveSzak6CShotA, DrawSzak6CShotA>},
+     Calls<ZANTOREX_MOVE_DRAW(Szak9ShotB), ZANTOREX_MOVE_DRAW(Szak9ShotC), ZANTOREX_MOVE_DRAW(Szak9ShotD),
+           ZANTOREX_MOVE_DRAW(Szak6AShotA), ZANTOREX_MOVE_DRAW(Szak6BShotA), ZANTOREX_MOVE_DRAW(Szak6CShotA),
+           ZANTOREX_MOVE_DRAW(Szak32AShotA), ZANTOREX_MOVE_DRAW(Szak32AShotB), ZANTOREX_MOVE_DRAW(Szak33AShotA),
+           ZANTOREX_MOVE_DRAW(Szak33AShotB), ZANTOREX_MOVE_DRAW(Szak40AShotA), ZANTOREX_MOVE_DRAW(Szak40AShotB),
+           ZANTOREX_MOVE_DRAW(Szak41AShotA), ZANTOREX_MOVE_DRAW(Szak41AShotB), ZANTOREX_MOVE_DRAW(Szak30BShotA),
+           ZANTOREX_MOVE_DRAW(Szak31BShotA), ZANTOREX_MOVE_DRAW(Szak32BShotA), ZANTOREX_MOVE_DRAW(Szak33BShotA),
+           ZANTOREX_MOVE_DRAW(Szak21CShotA), ZANTOREX_MOVE_DRAW(Szak21CShotB), ZANTOREX_MOVE_DRAW(Szak21CShotC),
+           ZANTOREX_MOVE_DRAW(Szak21CShotD), ZANTOREX_MOVE_DRAW(Szak22CShotA), ZANTOREX_MOVE_DRAW(Szak22CShotB),
+           ZANTOREX_MOVE_DRAW(Szak22CShotC), ZANTOREX_MOVE_DRAW(Szak22CShotD)>},
+    {kSubMode1, Calls<ZANTOREX_MOVE_DRAW(Szak51ShotG), ZANTOREX_MOVE_DRAW(Szak51ShotH)>},
+    {{{}, ModeTest::SubModeNot1},
+     Calls<ZANTOREX_MOVE_DRAW(Szak51ShotF), ZANTOREX_MOVE_DRAW(Szak51ShotD), ZANTOREX_MOVE_DRAW(Szak51ShotE)>},
+    {kAlways,
+     Calls<ZANTOREX_MOVE_DRAW(Szak51ShotA), ZANTOREX_MOVE_DRAW(Szak51ShotB), ZANTOREX_MOVE_DRAW(Szak51ShotC),
+           ZANTOREX_MOVE_DRAW(Szak52CShotA), ZANTOREX_MOVE_DRAW(Szak52CShotB), ZANTOREX_MOVE_DRAW(Szak60ShotA)>},
 };
+#undef ZANTOREX_MOVE_DRAW
 
 // Boss4's attack windows, inclusive on its attack counter, tested in this order on every frame of attack. The
 // counter is raised before the test and set back to 0 after it once it has reached 1100, so the last window acts

@@ -216,25 +216,8 @@ TEST_F(Scene2Test, TheFormationsTicksAndTheDriftersSpawnsRunOnlyInsideTheirWindo
       {1199.99f, "32B 33B", false},
       {1200, "", false},
   };
-  struct Timer {
-    const char* name;
-    int32_t* timer;
-  } const timers[] = {{"30B", &gSzak30B[0].spawnTimer}, {"31B", &gSzak31B[0].spawnTimer},
-                      {"32B", &gSzak32B[0].spawnTimer}, {"33B", &gSzak33B[0].spawnTimer},
-                      {"40A", &gSzak40A[0].spawnTimer}, {"41A", &gSzak41A[0].spawnTimer},
-                      {"21C", &gSzak21C[0].spawnTimer}, {"22C", &gSzak22C[0].spawnTimer}};
   for (const Case& c : cases) {
-    TearDown();
-    SetUp();
-    gFrameSeconds = 0.0f;
-    gStageClock = c.clock;
-    std::vector<int32_t> before;
-    for (const Timer& t : timers) before.push_back(*t.timer);
-    Frame();
-    for (std::size_t i = 0; i < std::size(timers); ++i) {
-      const bool ticked = std::string(c.ticked).find(timers[i].name) != std::string::npos;
-      EXPECT_EQ(*timers[i].timer - before[i], ticked ? 1 : 0) << c.clock << " " << timers[i].name;
-    }
+    EXPECT_EQ(TicksCountedAt(2, c.clock), c.ticked) << c.clock;
     EXPECT_EQ(AnyAlive(gSzak21B) && AnyAlive(gSzak22B), c.drifters) << c.clock;
   }
 }

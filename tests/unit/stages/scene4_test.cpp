@@ -1,7 +1,7 @@
 // The scene-4 stage's frame where it differs from the first stage's: the music on entry even when paused, no
 // pause cleared, the side panels over everything, the shard burst without the disarm test, the bomb volley, no
-// fire block; its boss window, attack gate and counter wrap, which attack windows act on a counter, its kinds
-// moved more than once, its volleys moved twice in the sub-mode, and its end into scene 5.
+// fire block; its boss window, attack gate and counter wrap, which attack windows act on a counter, its kinds'
+// windows and the kinds moved more than once, what the sub-mode moves twice or instead, and its end into scene 5.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -14,6 +14,8 @@
 #include "game/parking.h"
 #include "game/picture_catalogue.h"
 #include "game/pools/boss4_shots.h"
+#include "game/pools/heavies.h"
+#include "game/pools/side_drifters.h"
 #include "game/pools/small_kinds.h"
 #include "game/shot_pools.h"
 #include "platform/music.h"
@@ -212,6 +214,58 @@ TEST_F(Scene4Test, TheWavesAreOpenOnTheClock) {
     EXPECT_EQ(AnyAlive(gSzak10), c.szak10) << c.clock;
     EXPECT_EQ(AnyAlive(gSzak1A) && AnyAlive(gSzak1B), c.szak1) << c.clock;
     EXPECT_EQ(AnyAlive(gSzak9), c.szak9) << c.clock;
+  }
+}
+
+// The formations' and the waves of five's windows count one call of their ticks; the drifters' spawn.
+TEST_F(Scene4Test, TheFormationsTicksAndTheDriftersSpawnsRunOnlyInsideTheirWindows) {
+  struct Case {
+    float clock;
+    const char* ticked;  // the kinds whose tick counted this frame
+    bool drifters;
+  } const cases[] = {
+      {100, "", false},
+      {100.01f, "40A 21C 22C", false},
+      {150.01f, "21C 22C", false},
+      {200, "", false},
+      {300.01f, "32A 33A", false},
+      {400.01f, "21C 22C", false},
+      {500.01f, "32A 33A", false},
+      {550.01f, "30B 31B", false},
+      {600.01f, "32B 33B", false},
+      {650.01f, "41A", false},
+      {700.01f, "", true},
+      {750, "", false},
+      {750.01f, "32B 33B", false},
+      {800.01f, "30B 31B", false},
+      {850.01f, "30B 31B", true},
+      {999.99f, "", true},
+      {1000.01f, "30B 31B", false},
+      {1099.99f, "30B 31B", false},
+      {1100, "", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TicksCountedAt(4, c.clock), c.ticked) << c.clock;
+    EXPECT_EQ(AnyAlive(gSzak21A) && AnyAlive(gSzak22A), c.drifters) << c.clock;
+  }
+}
+
+// Szak51's groups G and H are moved and drawn only in sub-mode 1, its F, D and E only outside it.
+TEST_F(Scene4Test, TheSubModeChoosesWhichOfSzak51sGroupsMove) {
+  for (const int32_t subMode : {0, 1}) {
+    TearDown();
+    SetUp();
+    gGameSubMode = subMode;
+    for (FanBulletSlot56* r : {&gSzak51ShotF[0], &gSzak51ShotG[0]}) {
+      *r = {};
+      r->active = 1;
+      r->speed = 60.0f;
+      r->x = 300.0f;
+      r->y = 100.0f;
+    }
+    Frame();
+    EXPECT_FLOAT_EQ(gSzak51ShotF[0].x, subMode == 1 ? 300.0f : 301.0f) << subMode;
+    EXPECT_FLOAT_EQ(gSzak51ShotG[0].x, subMode == 1 ? 301.0f : 300.0f) << subMode;
   }
 }
 

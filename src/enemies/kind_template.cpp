@@ -16,7 +16,7 @@ constexpr uint32_t kBlended = 1, kPlain = 0;
 constexpr int32_t kFullCircle = 360;
 
 float Pick(const SpawnValue& v) {
-  const int32_t value = v.range > 0 ? v.base + Rand() % v.range : v.base;
+  const int32_t value = v.range > 0 ? v.base + v.drawnSign * (Rand() % v.range) : v.base;
   return static_cast<float>(v.sign * value);
 }
 
@@ -34,6 +34,17 @@ template <typename Slot>
 requires requires(Slot& s) { s.spinAngle; }
 int32_t& SpinAngle(Slot& s) { return s.spinAngle; }
 
+// The spare word that a spawn clears, where the kind's slot has one: the gunships keep two and clear one each.
+template <typename Slot>
+int32_t* SpareWord(Slot&) {
+  return nullptr;
+}
+template <typename Slot>
+requires requires(Slot& s) { s.spare; }
+int32_t* SpareWord(Slot& s) { return &s.spare; }
+int32_t* SpareWord(EnemySlot<GunshipDWords>& s) { return &s.spare2; }
+int32_t* SpareWord(Szak6ESlot& s) { return &s.spare1; }
+
 // Puts a free slot into play; a live one (flying or exploding) is left alone.
 template <typename Slot>
 void SpawnOne(Slot& s, size_t i, const EnemyKindRow& row) {
@@ -46,7 +57,12 @@ void SpawnOne(Slot& s, size_t i, const EnemyKindRow& row) {
   s.alive = 1;
   s.hit = 0;
   s.explosionFrame = 0;
-  if (!row.lock.markers.empty()) SetMarker(row.lock.markers[i], row.lock.restX, row.lock.restY);
+  if (spawn.clearsSpare) {
+    if (int32_t* spare = SpareWord(s)) *spare = 0;
+  }
+  if (!row.lock.markers.empty() && row.lock.spawnRests) {
+    SetMarker(row.lock.markers[i], row.lock.restX, row.lock.restY);
+  }
   if (row.hooks.spawned) row.hooks.spawned(static_cast<int>(i));
 }
 
@@ -57,13 +73,20 @@ void Move(std::span<Slot> slots, const EnemyKindRow& row) {
   for (size_t i = 0; i < slots.size(); ++i) {
     Slot& s = slots[i];
     if (s.alive != 0) {
-      s.y = s.y + s.vy * dt;
+      if (!move.level) s.y = s.y + s.vy * dt;
       if (move.drift == Drift::Plus) s.x = s.x + s.vx * dt;
       if (move.drift == Drift::Minus) s.x = s.x - s.vx * dt;
+      if (move.drift == Drift::AlongVyPlus) s.x = s.x + s.vy * dt;
+      if (move.drift == Drift::AlongVyMinus) s.x = s.x - s.vy * dt;
       if (move.steer != 0.0f) {
         if (s.x > gPlayerX) s.vx = -move.steer;
         if (s.x < gPlayerX) s.vx = move.steer;
       }
+    }
+    if (s.y > move.dropOut) {
+      s.alive = 0;
+      s.x = move.parkX;
+      s.y = move.parkY;
     }
     // A parked slot lies outside every kill box and is parked again each frame.
     if (!move.kill.Outside(s.x, s.y)) continue;
@@ -144,8 +167,8 @@ void Draw(std::span<Slot> slots, const EnemyKindRow& row) {
     Slot& s = slots[i];
     const int32_t x = WholePixel(s.x), y = WholePixel(s.y);
     const bool shown = s.alive != 0;
-    if (s.hit > 0) {
-      if (shown || !row.explosionNeedsAlive) StepExplosion(s, static_cast<int>(i), x, y, row);
+    if (s.hit > 0 && (shown || !row.explosionNeedsAlive)) {
+      StepExplosion(s, static_cast<int>(i), x, y, row);
     } else if (shown || !row.spriteNeedsAlive) {
       DrawSprite(s, static_cast<int>(i), x, y, row);
     }

@@ -4,6 +4,7 @@
 // end; the hit (MarkHit) marks one slot. A kind is one EnemyKindRow: what its spawn writes, how it moves and where
 // it is freed, its sprite, its explosion, its lock-on markers, and a hook or two for what a table cannot say.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <span>
@@ -88,6 +89,18 @@ struct ExplosionPiece {
   Blit blended;  // while gBlendEffects is 1
   Blit plain;    // while gBlendEffects is 0
 };
+
+// The burst of five pieces of one strip of 80-pixel cells that several kinds share: one at the slot's corner and
+// four flying apart from 20 pixels inside it. `second` is the blended blit of the second piece (the others add);
+// `plain` the blit of every piece while unblended.
+constexpr std::array<ExplosionPiece, 5> FivePieceBurst(const int32_t* picture, Blit second, Blit plain) {
+  constexpr int32_t kCell = 80, kInset = 20;
+  return {{{picture, kCell, 0, 0, 0, 0, Blit::Additive, plain},
+           {picture, kCell, kInset, kInset, -6, -6, second, plain},
+           {picture, kCell, kInset, kInset, 6, 2, Blit::Additive, plain},
+           {picture, kCell, kInset, kInset, -6, 6, Blit::Additive, plain},
+           {picture, kCell, kInset, kInset, 1, -6, Blit::Additive, plain}}};
+}
 
 enum class Wreck : uint8_t {
   Stops,             // every step sets vx and vy to 0: the wreck burns where it was hit

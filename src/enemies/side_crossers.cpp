@@ -3,6 +3,8 @@
 // the arrays they fire from.
 #include "enemies/side_crossers.h"
 
+#include <algorithm>
+#include <array>
 #include <span>
 
 #include "enemies/entry_points.h"
@@ -16,20 +18,15 @@ namespace {
 
 using enum Blit;
 
-constexpr int32_t kBig = 80, kInset = 20;
-// clang-format off
-// Blended, five pieces of ZBAK3B flying out, all added; plain, the 80-pixel core of ZBAK2B alone. The wreck
-// stands still while it burns.
-constexpr ExplosionPiece kCrosserPieces[] = {
-    // picture     cell  origin          step    blended   plain
-    {&gImgZbak3b, kBig, 0,      0,      0,  0,  Additive, None},
-    {&gImgZbak3b, kBig, kInset, kInset, -6, -6, Additive, None},
-    {&gImgZbak3b, kBig, kInset, kInset, 6,  2,  Additive, None},
-    {&gImgZbak3b, kBig, kInset, kInset, -6, 6,  Additive, None},
-    {&gImgZbak3b, kBig, kInset, kInset, 1,  -6, Additive, None},
-    {&gImgZbak2b, kBig, 0,      0,      0,  0,  None,     Keyed},
-};
-// clang-format on
+// Blended, the five-piece burst of ZBAK3B, every piece added; plain, the 80-pixel core of ZBAK2B alone. The
+// wreck stands still while it burns.
+constexpr std::array<ExplosionPiece, 6> CrosserPieces() {
+  std::array<ExplosionPiece, 6> pieces{};
+  std::ranges::copy(FivePieceBurst(&gImgZbak3b, Additive, None), pieces.begin());
+  pieces[5] = {&gImgZbak2b, 80, 0, 0, 0, 0, None, Keyed};
+  return pieces;
+}
+constexpr auto kCrosserPieces = CrosserPieces();
 constexpr KindExplosion kBurst = {kCrosserPieces, 8, Wreck::Stops};
 
 // A crosser flies level at the height it entered at (the top 200 pixels), 50 to 99 pixels per second across;

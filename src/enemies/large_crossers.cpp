@@ -95,8 +95,10 @@ enum FanGroup { kSzak52AShotA, kSzak52AShotB, kSzak52AShotC, kSzak52BShotA, kSza
 // Groups D to H: one VAL11 bullet each from (112, 50), refired as soon as it has left; no bomb clear.
 constexpr SpreadShotRow Drop(GroupPool<BulletSlot32> bullet, Shooter ship, SpreadHeading heading, float side,
                              int32_t fall) {
+  // clang-format off
   const BulletGroup<BulletSlot32> group = {
       bullet, ship, {112, 50}, {&gImgVal11, {0, 0, 16, 16}}, {14, 30, 24, 30}, {16, 800}, false};
+  // clang-format on
   return {group, heading, side, {fall, 0}, 0};
 }
 using enum SpreadHeading;

@@ -52,9 +52,11 @@ const EnemyKindRow& RowOf(Kind kind) { return *KindRowIn(kCrossers, kind); }
 // first three, one per crosser.
 constexpr int kCrosserSlots = 3;
 constexpr AimedShotRow<BulletSlot60> Aimed(std::span<BulletSlot60> bullets, Shooter ships) {
+  // clang-format off
   const BulletGroup<BulletSlot60> group = {
       {bullets.first(kCrosserSlots), 0}, ships, {25, 30}, {&gImgVall302, {0, 0, 30, 30}}, {0, 30, 10, 30},
-      {30, 800},                         true};
+      {30, 800}, true};
+  // clang-format on
   return {group, 15.0f, {150, 50}, AimedDraw::Rotated, 0};
 }
 constexpr AimedShotRow<BulletSlot60> kAimed[] = {

@@ -61,7 +61,9 @@ constexpr AimedLineShotRow FixedShipLine(LineRecords records, Shooter ships, int
 constexpr float kSpreadSide = 30.0f;
 constexpr SpreadShotRow SideGunshipSpread(GroupPool<BulletSlot32> bullets, Shooter ships, SpreadHeading heading,
                                           const int32_t* picture, RandomSpeed fall) {
+  // clang-format off
   const BulletGroup<BulletSlot32> group = {
       bullets, ships, {32, 50}, {picture, {0, 0, 16, 16}}, {14, 30, 24, 30}, {16, 800}, true};
+  // clang-format on
   return {group, heading, heading == SpreadHeading::Straight ? 0.0f : kSpreadSide, fall, 0};
 }

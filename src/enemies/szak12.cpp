@@ -47,8 +47,10 @@ const EnemyKindRow& RowOf(Kind kind) { return *KindRowIn(kSzak12Rows, kind); }
 // The spread: from (32, 70), the 16-cell strip of VAL2 cycling one cell a drawn frame, falling at 100 to 149
 // pixels per second; cleared by the bomb.
 constexpr SpreadShotRow Spread(GroupPool<BulletSlot32> bullets, SpreadHeading heading, float side) {
+  // clang-format off
   const BulletGroup<BulletSlot32> group = {
       bullets, SlotsOf<gSzak12>(), {32, 70}, {&gImgVal2, {0, 0, 16, 16}}, {14, 30, 24, 30}, {16, 800}, true};
+  // clang-format on
   return {group, heading, side, {100, 50}, 16};
 }
 using enum SpreadHeading;
@@ -62,10 +64,11 @@ static_assert(EveryGroupFitsItsShooter(kSpreads));
 
 // The fan of columns: the outer columns leave a little higher up the body (y + 67, y + 63) than the middle one
 // (y + 70) and drift wider; cleared by the bomb.
-constexpr ColumnShotRow Column(GroupPool<BulletSlot32> bullets, float muzzleY, ColumnSideways sideways,
-                               float side) {
+constexpr ColumnShotRow Column(GroupPool<BulletSlot32> bullets, float muzzleY, ColumnSideways sideways, float side) {
+  // clang-format off
   const BulletGroup<BulletSlot32> group = {
       bullets, SlotsOf<gSzak12>(), {32, muzzleY}, {&gImgVal15l, {0, 0, 15, 30}}, {14, 30, 10, 30}, {16, 800}, true};
+  // clang-format on
   return {group, sideways, side, Additive};
 }
 constexpr ColumnSideways kStraight = ColumnSideways::None, kDrifts = ColumnSideways::Constant;

@@ -108,11 +108,12 @@ TEST_F(LaterGroupsTest, EveryGroupFiresFromItsOwnShooterAtItsMuzzle) {
     Call fire;
     const BulletSlot32& bullet;
     const EnemySlot<LoopSpareExplosion>& owner;
-  } drops[] = {{CALL(FireSzak52AShotD), gSzak52AShotD[0], gSzak52A[0]}, {CALL(FireSzak52AShotE), gSzak52AShotE[0], gSzak52A[0]},
-               {CALL(FireSzak52AShotF), gSzak52AShotF[0], gSzak52A[0]}, {CALL(FireSzak52AShotG), gSzak52AShotG[0], gSzak52A[0]},
-               {CALL(FireSzak52AShotH), gSzak52AShotH[0], gSzak52A[0]}, {CALL(FireSzak52BShotD), gSzak52BShotD[0], gSzak52B[0]},
-               {CALL(FireSzak52BShotE), gSzak52BShotE[0], gSzak52B[0]}, {CALL(FireSzak52BShotF), gSzak52BShotF[0], gSzak52B[0]},
-               {CALL(FireSzak52BShotG), gSzak52BShotG[0], gSzak52B[0]}, {CALL(FireSzak52BShotH), gSzak52BShotH[0], gSzak52B[0]}};
+  } drops[] = {
+      {CALL(FireSzak52AShotD), gSzak52AShotD[0], gSzak52A[0]}, {CALL(FireSzak52AShotE), gSzak52AShotE[0], gSzak52A[0]},
+      {CALL(FireSzak52AShotF), gSzak52AShotF[0], gSzak52A[0]}, {CALL(FireSzak52AShotG), gSzak52AShotG[0], gSzak52A[0]},
+      {CALL(FireSzak52AShotH), gSzak52AShotH[0], gSzak52A[0]}, {CALL(FireSzak52BShotD), gSzak52BShotD[0], gSzak52B[0]},
+      {CALL(FireSzak52BShotE), gSzak52BShotE[0], gSzak52B[0]}, {CALL(FireSzak52BShotF), gSzak52BShotF[0], gSzak52B[0]},
+      {CALL(FireSzak52BShotG), gSzak52BShotG[0], gSzak52B[0]}, {CALL(FireSzak52BShotH), gSzak52BShotH[0], gSzak52B[0]}};
   for (const auto& d : drops) {
     d.fire();
     EXPECT_EQ(d.bullet.x, d.owner.x + 112);
@@ -229,6 +230,7 @@ TEST_F(LaterGroupsTest, TimedFansLeaveOnTheirBeatInWavesOfTheirSize) {
     float speed;
     std::vector<int> calls;  // over the first 310 emitter calls
   } const cases[] = {
+      // clang-format off
       {"Szak6DShotG", CALL(FireSzak6DShotG), gSzak6DShotG, {}, 5, 180, {40, 80, 120, 160, 200, 290}},
       {"Szak6EShotG", CALL(FireSzak6EShotG), gSzak6EShotG, {}, 5, 180, {40, 80, 120, 160, 200, 290}},
       {"Szak52AShotA", CALL(FireSzak52AShotA), {}, gSzak52AShotA, 5, 220, {40, 80, 120, 160, 200, 300}},
@@ -236,6 +238,7 @@ TEST_F(LaterGroupsTest, TimedFansLeaveOnTheirBeatInWavesOfTheirSize) {
        {20, 40, 60, 80, 100, 121, 141, 161, 181, 201, 222, 242, 262, 282, 302}},
       {"Szak52BShotC", CALL(FireSzak52BShotC), {}, gSzak52BShotC, 3, 220,
        {20, 40, 60, 80, 100, 121, 141, 161, 181, 201, 222, 242, 262, 282, 302}},
+      // clang-format on
   };
   for (const Case& c : cases) {
     std::vector<int> calls;

@@ -90,6 +90,7 @@ TEST_F(LaterKindsTest, SpawnDrawsItsFormulasSlotBySlotAndWritesOnlyFreeSlots) {
     int draws;  // random numbers per slot, in the order y (or x), vx, vy
     Start (*expect)(const int* r);
   } const cases[] = {
+      // clang-format off
       {&kSzak6D, 3, [](const int* r) { return Start{90, float(r[0] % 100), float(100 - r[1] % 50), float(90 - r[2] % 50)}; }},
       {&kSzak6E, 3, [](const int* r) { return Start{620, float(r[0] % 100), float(100 - r[1] % 50), float(90 - r[2] % 50)}; }},
       {&kSzak12, 3, [](const int* r) { return Start{float(160 + r[0] % 400), -100, float(50 + r[1] % 50), float(52 + r[2] % 68)}; }},
@@ -98,6 +99,7 @@ TEST_F(LaterKindsTest, SpawnDrawsItsFormulasSlotBySlotAndWritesOnlyFreeSlots) {
       // vx is not written: it keeps the 7 set below.
       {&kSzak52A, 1, [](const int* r) { return Start{-20, -160, 7, float(80 + r[0] % 80)}; }},
       {&kSzak52B, 1, [](const int* r) { return Start{620, -160, 7, float(80 + r[0] % 80)}; }},
+      // clang-format on
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind->name);
@@ -150,7 +152,7 @@ TEST_F(LaterKindsTest, FlightCrossesOrFallsAsEachKindDoes) {
     float x, y;
   } const cases[] = {
       {&kSzak6D, 301.0f, 300.5f},  {&kSzak6E, 299.0f, 300.5f},   // across by vx, down by vy
-      {&kSzak12, 300.0f, 300.5f},                                 // straight down: vx is never read
+      {&kSzak12, 300.0f, 300.5f},                                // straight down: vx is never read
       {&kSzak13A, 301.0f, 300.0f}, {&kSzak13B, 299.0f, 300.0f},  // level: vy is never read
       {&kSzak52A, 300.5f, 300.5f}, {&kSzak52B, 299.5f, 300.5f},  // the 45-degree diagonal, both by vy
   };
@@ -169,12 +171,12 @@ TEST_F(LaterKindsTest, KillBoundsAreStrictAndParkWhereTheKindSays) {
     bool freed;
     float parkX;
   } const cases[] = {
-      {&kSzak6D, 90.0f, 300, false, 0},   {&kSzak6D, 89.99f, 300, true, 360},  {&kSzak6D, 620.0f, 300, false, 0},
-      {&kSzak6D, 620.01f, 300, true, 360}, {&kSzak6E, 620.01f, 300, true, 360}, {&kSzak6E, 300, 600.0f, false, 0},
-      {&kSzak6E, 300, 600.01f, true, 360}, {&kSzak13A, 89.99f, 0, true, 360},  {&kSzak13B, 620.0f, 199, false, 0},
-      {&kSzak13B, 300, 600.01f, true, 360}, {&kSzak12, 300, 600.0f, false, 0},  {&kSzak12, 300, 600.01f, true, -500},
-      {&kSzak12, 99.99f, 300, true, -500}, {&kSzak12, 100.0f, 300, false, 0},   {&kSzak52A, 900, 300, false, 0},
-      {&kSzak52B, -400, 600.0f, false, 0}, {&kSzak52A, 300, 600.01f, true, -500},
+      {&kSzak6D, 90.0f, 300, false, 0},     {&kSzak6D, 89.99f, 300, true, 360},    {&kSzak6D, 620.0f, 300, false, 0},
+      {&kSzak6D, 620.01f, 300, true, 360},  {&kSzak6E, 620.01f, 300, true, 360},   {&kSzak6E, 300, 600.0f, false, 0},
+      {&kSzak6E, 300, 600.01f, true, 360},  {&kSzak13A, 89.99f, 0, true, 360},     {&kSzak13B, 620.0f, 199, false, 0},
+      {&kSzak13B, 300, 600.01f, true, 360}, {&kSzak12, 300, 600.0f, false, 0},     {&kSzak12, 300, 600.01f, true, -500},
+      {&kSzak12, 99.99f, 300, true, -500},  {&kSzak12, 100.0f, 300, false, 0},     {&kSzak52A, 900, 300, false, 0},
+      {&kSzak52B, -400, 600.0f, false, 0},  {&kSzak52A, 300, 600.01f, true, -500},
   };
   for (const Case& c : cases) {
     View s = Place(*c.kind, c.x, c.y);
@@ -296,7 +298,7 @@ TEST_F(LaterKindsTest, SpritesOfFreeSlotsAreDrawnButTheCrossersOfTheSidesShowOnl
   struct Case {
     const KindOps* kind;
     bool drawnFree;
-  } const cases[] = {{&kSzak6D, true},   {&kSzak6E, true},   {&kSzak12, true}, {&kSzak13A, false},
+  } const cases[] = {{&kSzak6D, true},   {&kSzak6E, true},  {&kSzak12, true}, {&kSzak13A, false},
                      {&kSzak13B, false}, {&kSzak52A, true}, {&kSzak52B, true}};
   for (const Case& c : cases) {
     View s = Place(*c.kind, 300.0f, 200.0f);

@@ -88,7 +88,7 @@ void Move(std::span<Slot> slots, const EnemyKindRow& row) {
       s.x = move.parkX;
       s.y = move.parkY;
     }
-    // A parked slot meets the drop-out or the kill box again and is parked again each frame.
+    // A slot parked below the field meets the drop-out or the kill box again each frame and is parked again.
     if (!move.kill.Outside(s.x, s.y)) continue;
     s.alive = 0;
     s.x = move.parkX;

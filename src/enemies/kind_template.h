@@ -141,7 +141,7 @@ struct EnemyKindRow {
   KindSprite sprite;
   bool spriteNeedsAlive;  // the sprite (and sight) only while alive; else free slots are drawn parked
   KindExplosion explosion;
-  bool explosionNeedsAlive;  // a hit slot that is no longer alive plays no explosion: it is drawn as if unhit
+  bool explosionNeedsAlive;  // a hit slot that is no longer alive does not explode but takes the sprite's branch
   KindLock lock;
   KindHooks hooks;
 };

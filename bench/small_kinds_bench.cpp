@@ -2,44 +2,19 @@
 // every bullet group firing, moving and drawing (whips, columns, aimed bullets, spreads). Far inside a frame.
 #include <benchmark/benchmark.h>
 
+#include "busy_frame.h"
 #include "enemies/small_kinds.h"
 #include "enemies/visitors.h"
-#include "engine/draw/draw.h"
 #include "engine/system.h"
 #include "game/object_reset.h"
 #include "game/options.h"
 #include "game/picture_catalogue.h"
 #include "game/ship_state.h"
-#include "platform/platform.h"
 
 namespace {
 
-int Picture(int w, int h) {
-  const int handle = zoDraw::CreateObject(w, h, 1);
-  const zoDraw::PixelView view = zoDraw::ObjectView(handle);
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) view.Row(y)[x] = ((x + y) & 3) ? static_cast<uint16_t>(0x2104 + x) : 0;
-  }
-  return handle;
-}
-
-template <typename Slot, std::size_t N>
-void Scatter(Slot (&pool)[N], int& n) {
-  for (Slot& s : pool) {
-    s.x = static_cast<float>(200 + (n * 61) % 360);
-    s.y = static_cast<float>(40 + (n * 43) % 400);
-    s.alive = 1;
-    s.hit = n % 3 == 0 ? 1 : 0;
-    ++n;
-  }
-}
-
 void BM_SmallKindsBusyFrame(benchmark::State& state) {
-  if (zoDraw::DisplayBitsPerPixel() == 0) {
-    plat::Init(plat::Backend::Headless);
-    zoDraw::Screen(800, 600, 2);
-    zoDraw::SetClip(180, 0, 620, 600);
-  }
+  OpenBenchScreen();
   gImgSzak10 = Picture(70, 80);
   gImgSzak3 = Picture(80, 100);
   gImgSzak4 = Picture(100, 120);

@@ -1,0 +1,60 @@
+// A busy frame of the later stages' kinds: every slot of the gunships, Szak12, the side crossers and the large
+// crossers in the field, a third of them exploding, and all their bullet groups firing, moving and drawing
+// (aimed lines, spreads, columns, aimed bullets, timed fans, which leave on their beat as the frames go by).
+#include <benchmark/benchmark.h>
+
+#include "busy_frame.h"
+#include "enemies/gunships.h"
+#include "enemies/large_crossers.h"
+#include "enemies/side_crossers.h"
+#include "enemies/szak12.h"
+#include "enemies/visitors.h"
+#include "engine/system.h"
+#include "game/object_reset.h"
+#include "game/options.h"
+#include "game/picture_catalogue.h"
+#include "game/ship_state.h"
+
+namespace {
+
+void BM_LaterKindsBusyFrame(benchmark::State& state) {
+  OpenBenchScreen();
+  gImgSzak6 = Picture(79, 79);
+  gImgSzak12 = Picture(80, 100);
+  gImgSzak13 = Picture(80, 60);
+  gImgSzak52 = Picture(200, 160);
+  gImgZbak2b = Picture(640, 80);
+  gImgZbak3b = Picture(640, 80);
+  gImgZbak6b = Picture(320, 40);
+  gImgVall301 = gImgVall302 = Picture(30, 30);
+  gImgVal201 = Picture(140, 20);
+  gImgVal1 = gImgVal2 = Picture(256, 16);
+  gImgVal11 = gImgVal12 = gImgVal13 = Picture(16, 16);
+  gImgVal15l = Picture(15, 30);
+  gImgRock1 = Picture(60, 60);
+  ResetObjectsA();
+  ResetObjectsB();
+  gFrameSeconds = 1.0f / 60.0f;
+  gBlendEffects = 1;
+  gPlayerX = 370.0f;
+  gPlayerY = 520.0f;
+  for (int k = static_cast<int>(Kind::Szak6D); k <= static_cast<int>(Kind::Szak52B); ++k) {
+    AddVisitor(static_cast<Kind>(k), -1);
+  }
+  for (auto _ : state) {
+    int n = 0;
+    Scatter(gSzak6D, n);
+    Scatter(gSzak6E, n);
+    Scatter(gSzak12, n);
+    Scatter(gSzak13A, n);
+    Scatter(gSzak13B, n);
+    Scatter(gSzak52A, n);
+    Scatter(gSzak52B, n);
+    RunVisitors();
+    benchmark::ClobberMemory();
+  }
+  ClearVisitors();
+}
+BENCHMARK(BM_LaterKindsBusyFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

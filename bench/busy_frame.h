@@ -4,7 +4,15 @@
 #include <cstddef>
 #include <cstdint>
 
+#include <benchmark/benchmark.h>
+
+#include "enemies/visitors.h"
 #include "engine/draw/draw.h"
+#include "engine/system.h"
+#include "game/kind.h"
+#include "game/object_reset.h"
+#include "game/options.h"
+#include "game/ship_state.h"
 #include "platform/platform.h"
 
 inline void OpenBenchScreen() {
@@ -34,4 +42,24 @@ void Scatter(Slot (&pool)[N], int& n) {
     s.hit = n % 3 == 0 ? 1 : 0;
     ++n;
   }
+}
+
+// The kinds from first to last as visitors on fresh pools, the ship in its place; each benchmarked frame spreads
+// their slots again (scatter(n)) and runs one frame of every visitor.
+template <typename ScatterAll>
+void RunBusyFrames(benchmark::State& state, Kind first, Kind last, ScatterAll&& scatter) {
+  ResetObjectsA();
+  ResetObjectsB();
+  gFrameSeconds = 1.0f / 60.0f;
+  gBlendEffects = 1;
+  gPlayerX = 370.0f;
+  gPlayerY = 520.0f;
+  for (int k = static_cast<int>(first); k <= static_cast<int>(last); ++k) AddVisitor(static_cast<Kind>(k), -1);
+  for (auto _ : state) {
+    int n = 0;
+    scatter(n);
+    RunVisitors();
+    benchmark::ClobberMemory();
+  }
+  ClearVisitors();
 }

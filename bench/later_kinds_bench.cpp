@@ -8,12 +8,7 @@
 #include "enemies/large_crossers.h"
 #include "enemies/side_crossers.h"
 #include "enemies/szak12.h"
-#include "enemies/visitors.h"
-#include "engine/system.h"
-#include "game/object_reset.h"
-#include "game/options.h"
 #include "game/picture_catalogue.h"
-#include "game/ship_state.h"
 
 namespace {
 
@@ -32,17 +27,7 @@ void BM_LaterKindsBusyFrame(benchmark::State& state) {
   gImgVal11 = gImgVal12 = gImgVal13 = Picture(16, 16);
   gImgVal15l = Picture(15, 30);
   gImgRock1 = Picture(60, 60);
-  ResetObjectsA();
-  ResetObjectsB();
-  gFrameSeconds = 1.0f / 60.0f;
-  gBlendEffects = 1;
-  gPlayerX = 370.0f;
-  gPlayerY = 520.0f;
-  for (int k = static_cast<int>(Kind::Szak6D); k <= static_cast<int>(Kind::Szak52B); ++k) {
-    AddVisitor(static_cast<Kind>(k), -1);
-  }
-  for (auto _ : state) {
-    int n = 0;
+  RunBusyFrames(state, Kind::Szak6D, Kind::Szak52B, [](int& n) {
     Scatter(gSzak6D, n);
     Scatter(gSzak6E, n);
     Scatter(gSzak12, n);
@@ -50,10 +35,7 @@ void BM_LaterKindsBusyFrame(benchmark::State& state) {
     Scatter(gSzak13B, n);
     Scatter(gSzak52A, n);
     Scatter(gSzak52B, n);
-    RunVisitors();
-    benchmark::ClobberMemory();
-  }
-  ClearVisitors();
+  });
 }
 BENCHMARK(BM_LaterKindsBusyFrame)->Unit(benchmark::kMicrosecond);
 

@@ -4,12 +4,7 @@
 
 #include "busy_frame.h"
 #include "enemies/small_kinds.h"
-#include "enemies/visitors.h"
-#include "engine/system.h"
-#include "game/object_reset.h"
-#include "game/options.h"
 #include "game/picture_catalogue.h"
-#include "game/ship_state.h"
 
 namespace {
 
@@ -29,15 +24,7 @@ void BM_SmallKindsBusyFrame(benchmark::State& state) {
   gImgVal15l = Picture(15, 30);
   gImgVal13 = Picture(16, 16);
   gImgRock1 = Picture(60, 60);
-  ResetObjectsA();
-  ResetObjectsB();
-  gFrameSeconds = 1.0f / 60.0f;
-  gBlendEffects = 1;
-  gPlayerX = 370.0f;
-  gPlayerY = 520.0f;
-  for (int k = 0; k <= static_cast<int>(Kind::Szak9); ++k) AddVisitor(static_cast<Kind>(k), -1);
-  for (auto _ : state) {
-    int n = 0;
+  RunBusyFrames(state, Kind::Szak10, Kind::Szak9, [](int& n) {
     Scatter(gSzak10, n);
     Scatter(gSzak3, n);
     Scatter(gSzak4, n);
@@ -47,10 +34,7 @@ void BM_SmallKindsBusyFrame(benchmark::State& state) {
     Scatter(gSzak6B, n);
     Scatter(gSzak6C, n);
     Scatter(gSzak9, n);
-    RunVisitors();
-    benchmark::ClobberMemory();
-  }
-  ClearVisitors();
+  });
 }
 BENCHMARK(BM_SmallKindsBusyFrame)->Unit(benchmark::kMicrosecond);
 

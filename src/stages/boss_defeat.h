@@ -25,7 +25,7 @@ constexpr BossView ViewOf(BossState<Ticks>& boss) {
 struct BossDefeat {
   Boss key;
   BossView boss;
-  BigBlast* big;  // 8
+  BigBlast* big;      // 8
   SmallBlast* small;  // 6
   // The blasts jump to random spots over the boss: x within spreadX (shifted left), y within their own spread.
   int32_t spreadX, bigSpreadY, smallSpreadY;

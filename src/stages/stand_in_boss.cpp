@@ -54,7 +54,7 @@ void DrawStandIn() {
   DefeatBoss(defeat);
 }
 
-#define ZANTOREX_STAND_IN(name)                  \
+#define ZANTOREX_STAND_IN(name) \
   template void MoveStandIn<Boss::name>(); \
   template void DrawStandIn<Boss::name>();
 ZANTOREX_STAND_IN(Boss2)

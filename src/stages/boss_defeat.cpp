@@ -1,5 +1,6 @@
-#include "stages/boss_defeat.h"
-
+// The defeat sequence that every stage boss runs once its energy is gone: explosions over the boss for seven
+// seconds (the music stops after five), then every pool is reset and the next scene comes in with a
+// transition. One template over the boss's record, its blasts and its defeat values.
 #include <iterator>
 
 #include "engine/draw/blit.h"
@@ -8,7 +9,7 @@
 #include "engine/system.h"
 #include "game/picture_catalogue.h"
 #include "game/stage_end.h"
-#include "game/table_order.h"
+#include "stages/boss.h"
 
 namespace {
 
@@ -37,23 +38,9 @@ void StepBlast(Blast& blast, int cell, int lastFrame, int32_t spreadX, int32_t s
 
 }  // namespace
 
-// clang-format off
-constexpr BossDefeat kBossDefeats[kBossCount] = {
-    // key        boss           blasts                                   x    big y  small y  next  steps
-    {Boss::Boss2, ViewOf(gBoss2), gBoss2BigBlasts, gBoss2SmallBlasts,       440, 360,   360,     3,    30},
-    {Boss::Boss4, ViewOf(gBoss4), gBoss4BigBlasts, gBoss4SmallBlasts,       440, 280,   280,     5,    30},
-    {Boss::Boss8, ViewOf(gBoss8), gBoss8BigBlasts, gBoss8SmallBlasts,       460, 320,   320,     10,   30},
-    {Boss::Boss5, ViewOf(gBoss5), gBoss5BigBlasts, gBoss5SmallBlasts,       440, 320,   310,     6,    30},
-    {Boss::Boss6, ViewOf(gBoss6), gBoss6BigBlasts, gBoss6SmallBlasts,       380, 320,   320,     8,    30},
-    {Boss::Boss7, ViewOf(gBoss7), gBoss7BigBlasts, gBoss7SmallBlasts,       460, 330,   330,     8,    30},
-    {Boss::Boss3, ViewOf(gBoss3), gBoss3BigBlasts, gBoss3SmallBlasts,       500, 350,   350,     5,    60},
-    {Boss::Boss9, ViewOf(gBoss9), gBoss9BigBlasts, gBoss9SmallBlasts,       480, 320,   320,     10,   60},
-};
-// clang-format on
-static_assert(RowsInKeyOrder<&BossDefeat::key>(kBossDefeats, kBossCount));
-
-void DefeatBoss(const BossDefeat& d) {
-  const BossView& boss = d.boss;
+void DefeatBoss(const BossDescription& description) {
+  const BossView& boss = description.view;
+  const BossDefeat& d = description.defeat;
   if (*boss.hp > 0.0f) return;
   for (int i = 0; i < kBigBlasts; ++i) {
     StepBlast(d.big[i], kBigCell, kBigLastFrame, d.spreadX, kBigShiftX, d.bigSpreadY, boss, gImgBbak1b);
@@ -68,12 +55,3 @@ void DefeatBoss(const BossDefeat& d) {
   // the transition's first step over it.
   if (*boss.deathTimer > kDefeatEnd) EndStage(d.nextScene, d.wipeSteps);
 }
-
-void DefeatBoss2() { DefeatBoss(kBossDefeats[static_cast<int>(Boss::Boss2)]); }
-void DefeatBoss4() { DefeatBoss(kBossDefeats[static_cast<int>(Boss::Boss4)]); }
-void DefeatBoss8() { DefeatBoss(kBossDefeats[static_cast<int>(Boss::Boss8)]); }
-void DefeatBoss5() { DefeatBoss(kBossDefeats[static_cast<int>(Boss::Boss5)]); }
-void DefeatBoss6() { DefeatBoss(kBossDefeats[static_cast<int>(Boss::Boss6)]); }
-void DefeatBoss7() { DefeatBoss(kBossDefeats[static_cast<int>(Boss::Boss7)]); }
-void DefeatBoss3() { DefeatBoss(kBossDefeats[static_cast<int>(Boss::Boss3)]); }
-void DefeatBoss9() { DefeatBoss(kBossDefeats[static_cast<int>(Boss::Boss9)]); }

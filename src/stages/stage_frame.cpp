@@ -22,7 +22,7 @@
 #include "player/shot_collision.h"
 #include "player/shots.h"
 #include "stages/backdrops.h"
-#include "stages/boss_defeat.h"
+#include "stages/boss.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ int32_t CounterWrap(const StageBoss& b) {
 
 void RunBossBlock(const StageBoss& b) {
   if (!b.window.Holds(gStageClock)) return;
-  const BossView& boss = kBossDefeats[static_cast<int>(b.boss)].boss;
+  const BossView& boss = BossDescriptionOf(b.boss).view;
   b.move();
   b.draw();
   if (*boss.hp > 0.0f && *boss.hp < b.attackGate) {

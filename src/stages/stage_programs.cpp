@@ -1,14 +1,15 @@
 // The eight stages as one table over the stage frame. A stage's own lists (its enemy kinds and waves, its boss's
 // attacks and shot kinds, its bullet groups) stand in its folder, stages/stageN/, and its row names them; until
-// they are in, each stage runs the stand-in boss and its rows are empty.
+// they are in, its rows are empty. Every boss runs on the boss machinery (stages/boss.h); those not written yet
+// stand in (stages/stand_in_bosses.cpp).
 #include "game/bosses.h"
 #include "player/continue_prompt.h"
 #include "player/homing_beams.h"
 #include "player/homing_missiles.h"
 #include "stages/backdrops.h"
-#include "stages/boss_defeat.h"
+#include "stages/boss.h"
+#include "stages/stage1/first_stage.h"
 #include "stages/stage_frame.h"
-#include "stages/stand_in_boss.h"
 
 namespace {
 
@@ -58,10 +59,11 @@ constexpr ClosedClockWindow kFirstStageCapsuleWindows[] = {{100, 150}, {300, 350
 // Every stage's boss stays until the clock reaches 11100 and is timed out from 11000, but the first stage's.
 constexpr float kTimeOut = 11000.0f, kBossWindowEnd = 11100.0f;
 
-template <Boss B>
-constexpr StageBoss StandIn(void (*defeat)(), float from, float attackGate, std::array<int32_t, 3> wrap,
-                            float to = kBossWindowEnd, float timeOut = kTimeOut) {
-  return {B, MoveStandIn<B>, DrawStandIn<B>, defeat, {from, to}, timeOut, attackGate, {wrap[0], wrap[1], wrap[2]}};
+// A boss's block: its operations, its window from `from` on, its attack gate and counter wraps, its attacks.
+constexpr StageBoss StageBossOf(Boss boss, void (*move)(), void (*draw)(), void (*defeat)(), float from,
+                                float attackGate, std::array<int32_t, 3> wrap, std::span<const Attack> attacks = {},
+                                float to = kBossWindowEnd, float timeOut = kTimeOut) {
+  return {boss, move, draw, defeat, {from, to}, timeOut, attackGate, {wrap[0], wrap[1], wrap[2]}, attacks};
 }
 
 // clang-format off
@@ -69,45 +71,47 @@ constexpr StageProgram kStagePrograms[] = {
     {.scene = 2, .rate = 20, .music = "MIDI/ZTM1.MID", .musicStart = OnFirstFrame, .clearsPauseOnEntry = true,
      .continueBombs = kContinueBombs,
      .backdrop = {[] { DrawStarStreaks(80, 80); DrawBback1s(); }, 80, 80},
-     .boss = StandIn<Boss::Boss2>(DefeatBoss2, 1100, 1010, {4300, 4300, 4300}, 10100, 10000),
+     .boss = StageBossOf(Boss::Boss2, MoveBoss2, DrawBoss2, DefeatBoss2, 1100, 1010, {4300, 4300, 4300},
+                         stage1::kBoss2Attacks, 10100, 10000),
      .steps = kFirstStageFrame, .capsuleWindows = kFirstStageCapsuleWindows,
-     .homing = Joined<kEscortHomes, kBeamHomes, kLockableHomes, Calls<HomeMissileOnBoss2A, HomeMissileOnBoss2B>>},
+     .homing = Joined<kEscortHomes, kBeamHomes, kLockableHomes, Calls<HomeMissileOnBoss2A, HomeMissileOnBoss2B>>,
+     .enemies = stage1::kEnemies, .bossShots = stage1::kBoss2Shots, .bulletGroups = stage1::kBulletGroups},
     {.scene = 3, .rate = 18, .music = "MIDI/ZTM2.MID", .musicStart = OnFirstFrame, .continueBombs = kContinueBombs,
      .backdrop = {[] { DrawStarStreaks(130, 130); DrawBback2s(); }, 150, 150},
-     .boss = StandIn<Boss::Boss3>(DefeatBoss3, 1060, 980, {1300, 1300, 2710}),
+     .boss = StageBossOf(Boss::Boss3, MoveBoss3, DrawBoss3, DefeatBoss3, 1060, 980, {1300, 1300, 2710}),
      .steps = kSecondStageFrame, .capsuleWindows = kCapsuleWindows,
      .homing = Joined<kBeamHomes, kLockableHomes, Calls<HomeMissileOnBoss8A, HomeMissileOnBoss8B,
                                                         HomeMissileOnBoss3A, HomeMissileOnBoss3B>>},
     {.scene = 4, .rate = 20, .music = "MIDI/KRWN3.MID", .musicStart = OnEntry, .continueBombs = kContinueBombs,
      .backdrop = {[] { DrawBackdropScene4(); DrawStarStreaks(100, 100); }, 120, 120},
-     .boss = StandIn<Boss::Boss4>(DefeatBoss4, 1050, 590, {1100, 1100, 1100}),
+     .boss = StageBossOf(Boss::Boss4, MoveBoss4, DrawBoss4, DefeatBoss4, 1050, 590, {1100, 1100, 1100}),
      .steps = kScene4Frame, .capsuleWindows = kCapsuleWindows,
      .homing = Joined<kBeamHomes, kLockableHomes, Calls<HomeMissileOnBoss4A, HomeMissileOnBoss4B>>},
     {.scene = 5, .rate = 16, .music = "MIDI/ZTM3.MID", .musicStart = OnFirstFrame, .continueBombs = kContinueBombs,
      .backdrop = {[] { DrawBback6s(); DrawStarStreaks(200, 150); }, 200, 150},
-     .boss = StandIn<Boss::Boss5>(DefeatBoss5, 1470, 780, {1920, 1920, 1920}),
+     .boss = StageBossOf(Boss::Boss5, MoveBoss5, DrawBoss5, DefeatBoss5, 1470, 780, {1920, 1920, 1920}),
      .steps = kBeamStageFrame, .capsuleWindows = kCapsuleWindows,
      .homing = Joined<kBeamHomes, kLockableHomes, Calls<HomeMissileOnBoss5A, HomeMissileOnBoss5B>>},
     {.scene = 6, .rate = 14, .music = "MIDI/ZTM4.MID", .musicStart = OnFirstFrame, .continueBombs = kContinueBombs,
      .backdrop = {[] { DrawBback3s(); DrawBback1s(); }, 220, 200},
-     .boss = StandIn<Boss::Boss6>(DefeatBoss6, 1300, 980, {1770, 1770, 1770}),
+     .boss = StageBossOf(Boss::Boss6, MoveBoss6, DrawBoss6, DefeatBoss6, 1300, 980, {1770, 1770, 1770}),
      .steps = kBeamStageFrame, .capsuleWindows = kCapsuleWindows,
      .homing = Joined<kBeamHomes, kLockableHomes, Calls<HomeMissileOnBoss6A, HomeMissileOnBoss6B>>},
     {.scene = 7, .rate = 13, .music = "MIDI/ZTX.MID", .musicStart = OnEntry, .continueBombs = kContinueBombs,
      .backdrop = {DrawBackdropScene7, 180, 180},
-     .boss = StandIn<Boss::Boss7>(DefeatBoss7, 1250, 1380, {1610, 1610, 1610}),
+     .boss = StageBossOf(Boss::Boss7, MoveBoss7, DrawBoss7, DefeatBoss7, 1250, 1380, {1610, 1610, 1610}),
      .steps = kScene7Frame, .capsuleWindows = kCapsuleWindows,
      .homing = Joined<kEscortHomes, kBeamHomes, kLockableHomes, Calls<HomeMissileOnBoss7A, HomeMissileOnBoss7B>>},
     {.scene = 8, .rate = 20, .music = "MIDI/ZTM5.MID", .musicStart = OnFirstFrame,
      .continueBombs = kLastStageContinueBombs,
      .backdrop = {DrawBback3s, 200, 200},
-     .boss = StandIn<Boss::Boss8>(DefeatBoss8, 1260, 1480, {3000, 4390, 4390}),
+     .boss = StageBossOf(Boss::Boss8, MoveBoss8, DrawBoss8, DefeatBoss8, 1260, 1480, {3000, 4390, 4390}),
      .steps = kLastStageFrame, .capsuleWindows = kCapsuleWindows,
      .homing = Joined<kBeamHomes, kDrifterHomes, Calls<HomeMissileOnBoss3A, HomeMissileOnBoss3B,
                                                        HomeMissileOnBoss8A, HomeMissileOnBoss8B>>},
     {.scene = 9, .rate = 20, .continueBombs = kContinueBombs,
      .backdrop = {DrawBackdropScene4, 300, 300},
-     .boss = StandIn<Boss::Boss9>(DefeatBoss9, 1800, 1200, {1220, 1220, 1220}),
+     .boss = StageBossOf(Boss::Boss9, MoveBoss9, DrawBoss9, DefeatBoss9, 1800, 1200, {1220, 1220, 1220}),
      .steps = kScene9Frame, .capsuleWindows = kCapsuleWindows,
      .homing = Joined<kBeamHomes, kDrifterHomes, Calls<HomeMissileOnBoss9A, HomeMissileOnBoss9B>>},
 };

@@ -2,6 +2,7 @@
 // CPU allows, and prints one state line every N frames. Scenario tests compare those lines with a file.
 //
 //   zantorex-runner [--script FILE] [--frames N] [--every N] [--seed N] [--dump DIR] [--expect FILE]
+// --dump writes a BMP of the frame at every state line, and of every box the game shows in its window.
 //
 // Script lines (# starts a comment):
 //   frames N | every N | seed N          the same as the options (options given on the command line win)
@@ -10,6 +11,9 @@
 //   at F activate | deactivate | close | scene N
 //   at F song-ended                      the song's end, as the sound device reports it (a looping song restarts)
 //   at F hit                             the ship is struck, as by an enemy bullet
+//   at F clock X | boss-energy N         the stage clock, or the energy of the stage's boss (test tools, to reach
+//                                        a window fast)
+//   at F print                           a state line after frame F as well
 //   at F spawn KIND [SLOT]               puts an enemy kind (Szak10...) into play in whatever stage runs, every
 //                                        free slot or only SLOT; from then on the stage flies it and its bullets
 // KEY is a number (virtual-key code) or a name: Enter Esc Space Left Right Up Down Shift Ctrl Alt F1..F12 A..Z 0..9.
@@ -20,6 +24,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,6 +32,7 @@
 #include "enemies/visitors.h"
 #include "engine/system.h"
 #include "game/bosses.h"
+#include "game/scene.h"
 #include "game/score.h"
 #include "platform/headless.h"
 #include "platform/keys.h"
@@ -34,6 +40,8 @@
 #include "player/ship.h"
 #include "shell/app.h"
 #include "shell/live_objects.h"
+#include "stages/boss.h"
+#include "stages/stage_frame.h"
 
 namespace {
 
@@ -41,6 +49,9 @@ struct Action {
   plat::Event event;
   int forceScene = 0;  // 'scene N' sets the scene instead of sending an event
   bool hitShip = false;
+  bool setClock = false;       // 'clock X'
+  bool setBossEnergy = false;  // 'boss-energy N'
+  float value = 0.0f;
   int spawnKind = -1;  // 'spawn KIND [SLOT]'
   int spawnSlot = -1;
 };
@@ -61,6 +72,7 @@ long gFrame = 0;
 bool gStopping = false;
 std::string gDumpDir;
 std::vector<std::string> gLines;
+std::set<long> gPrintFrames;
 
 [[noreturn]] void Fail(const std::string& message) {
   std::fprintf(stderr, "zantorex-runner: %s\n", message.c_str());
@@ -161,6 +173,13 @@ void ParseScript(const std::string& path, Options& fromScript) {
       Action action;
       action.hitShip = true;
       gActions.emplace(frame, action);
+    } else if (what == "print") {
+      gPrintFrames.insert(frame);
+    } else if (what == "clock" || what == "boss-energy") {
+      Action action;
+      if (!(words >> action.value)) Fail(where + "expected '" + what + " VALUE'");
+      (what == "clock" ? action.setClock : action.setBossEnergy) = true;
+      gActions.emplace(frame, action);
     } else if (what == "spawn") {
       Action action;
       if (!(words >> arg)) Fail(where + "expected 'spawn KIND [SLOT]'");
@@ -180,6 +199,14 @@ void ParseScript(const std::string& path, Options& fromScript) {
   }
 }
 
+constexpr int kFirstStageScene = 2, kLastStageScene = 9;
+
+// The boss of the stage in play; none outside the stages.
+const BossView* ActiveBoss() {
+  if (gScene < kFirstStageScene || gScene > kLastStageScene) return nullptr;
+  return &BossDescriptionOf(StageProgramOf(gScene).boss.boss).view;
+}
+
 // Queues everything scheduled up to and including frame.
 void QueueThrough(long frame) {
   while (!gActions.empty() && gActions.begin()->first <= frame) {
@@ -189,6 +216,10 @@ void QueueThrough(long frame) {
       gPrevScene = 0;
     } else if (action.hitShip) {
       gPlayerAlive = 0;
+    } else if (action.setClock) {
+      gStageClock = action.value;
+    } else if (action.setBossEnergy) {
+      if (const BossView* boss = ActiveBoss()) *boss->hp = action.value;
     } else if (action.spawnKind >= 0) {
       if (!AddVisitor(static_cast<Kind>(action.spawnKind), action.spawnSlot)) {
         Fail(std::string("kind ") + kKindNames[action.spawnKind] + " cannot be spawned yet");
@@ -208,11 +239,9 @@ void Stop() {
   plat::headless::Push(close);
 }
 
-void DumpFrame(long frame) {
-  const std::vector<uint16_t> pixels = plat::headless::LastFrame();
-  char name[64];
-  std::snprintf(name, sizeof(name), "/frame%06ld.bmp", frame);
-  std::ofstream out(gDumpDir + name, std::ios::binary);
+// An 800x600 RGB565 picture as a 24-bit BMP file in the dump folder.
+void DumpPicture(const std::vector<uint16_t>& pixels, const char* name) {
+  std::ofstream out(gDumpDir + "/" + name, std::ios::binary);
   const int w = plat::kFrameWidth, h = plat::kFrameHeight;
   const uint32_t imageSize = static_cast<uint32_t>(w * h * 3);
   auto put16 = [&](uint16_t v) { out.put(static_cast<char>(v & 0xFF)).put(static_cast<char>(v >> 8)); };
@@ -246,27 +275,47 @@ void DumpFrame(long frame) {
   }
 }
 
+void DumpFrame(long frame) {
+  char name[64];
+  std::snprintf(name, sizeof(name), "frame%06ld.bmp", frame);
+  DumpPicture(plat::headless::LastFrame(), name);
+}
+
+// Every box drawn in the window, as the player would see it.
+void DumpBox(const plat::headless::BoxRecord&, const std::vector<uint16_t>& picture) {
+  static int count = 0;
+  char name[64];
+  std::snprintf(name, sizeof(name), "box%04d.bmp", ++count);
+  DumpPicture(picture, name);
+}
+
 // The scene and its clock, the score and the ship, the objects in play (shots, volley missiles, homing weapons,
-// enemies, enemy and boss bullets, capsule), every boss's energy and the frame's hash.
+// enemies, enemy and boss bullets, capsule), every boss's energy, where the stage's boss stands, its script
+// timer and its attack counter, and the frame's hash.
 std::string StateLine() {
   const LiveObjects live = CountLiveObjects();
-  char line[512];
+  char active[128] = "bossxy=- script=- attack=-";
+  if (const BossView* boss = ActiveBoss()) {
+    std::snprintf(active, sizeof(active), "bossxy=%.2f,%.2f script=%.3f attack=%d", static_cast<double>(*boss->x),
+                  static_cast<double>(*boss->y), static_cast<double>(*boss->scriptTimer), *boss->attackCounter);
+  }
+  char line[640];
   std::snprintf(line, sizeof(line),
                 "frame=%ld scene=%d changed=%d clock=%.3f score=%d energy=%d bombs=%d ship=%d,%d "
-                "live=%d/%d/%d/%d/%d/%d boss=%.1f/%.1f/%.1f/%.1f/%.1f/%.1f/%.1f/%.1f hash=%016" PRIx64,
+                "live=%d/%d/%d/%d/%d/%d boss=%.1f/%.1f/%.1f/%.1f/%.1f/%.1f/%.1f/%.1f %s hash=%016" PRIx64,
                 gFrame, gScene, gSceneChanged, static_cast<double>(gStageClock), gScore, gEnergy, gBombs,
                 static_cast<int>(gPlayerX), static_cast<int>(gPlayerY), live.shots, live.missiles, live.homing,
                 live.enemies, live.bullets, live.capsule, static_cast<double>(gBoss2.hp),
                 static_cast<double>(gBoss4.hp), static_cast<double>(gBoss8.hp), static_cast<double>(gBoss5.hp),
                 static_cast<double>(gBoss6.hp), static_cast<double>(gBoss7.hp), static_cast<double>(gBoss3.hp),
-                static_cast<double>(gBoss9.hp), plat::headless::LastFrameHash());
+                static_cast<double>(gBoss9.hp), active, plat::headless::LastFrameHash());
   return line;
 }
 
 void OnFrame() {
   if (gStopping) return;
   ++gFrame;
-  if (gEvery > 0 && gFrame % gEvery == 0) {
+  if ((gEvery > 0 && gFrame % gEvery == 0) || gPrintFrames.count(gFrame) != 0) {
     gLines.push_back(StateLine());
     if (!gDumpDir.empty()) DumpFrame(gFrame);
   }
@@ -347,6 +396,7 @@ int main(int argc, char** argv) {
   gDumpDir = options.dumpDir;
 
   plat::Init(plat::Backend::Headless);
+  if (!gDumpDir.empty()) plat::headless::SetBoxObserver(DumpBox);
   plat::headless::SetWallSeconds(seed);
   plat::headless::SetIdleHandler(OnIdle);
   RestartFrameClock();

@@ -6,42 +6,15 @@
 #include "engine/draw/surface.h"
 #include "platform/keys.h"
 #include "player/shots.h"
-#include "stages/boss_defeat.h"
+#include "stages/boss.h"
 #include "stages/stage_frame.h"
-#include "support/player_fixture.h"
+#include "support/stage_fixture.h"
 
 namespace {
 
-class StageFrameTest : public PlayerTest {
+class StageFrameTest : public StageTest {
  protected:
-  void SetUp() override {
-    PlayerTest::SetUp();
-    zoDraw::Screen(800, 600, 2);
-    zoDraw::SetClip(180, 0, 620, 600);
-    gSceneChanged = 0;
-    gPaused = gContinuePrompt = 0;
-    gStageClock = 0.0f;
-  }
-  void TearDown() override {
-    zoDraw::Release();
-    PlayerTest::TearDown();
-  }
-
-  static void Run(int scene, int frames = 1) {
-    gScene = scene;
-    for (int i = 0; i < frames; ++i) RunStageFrame(StageProgramOf(scene));
-  }
-  // One frame of a fresh stage whose clock stands at `clock`.
-  void RunFrozenAt(int scene, float clock) {
-    TearDown();
-    SetUp();
-    gFrameSeconds = 0.0f;
-    gStageClock = clock;
-    Run(scene);
-  }
-  static const BossView& BossOf(int scene) {
-    return kBossDefeats[static_cast<int>(StageProgramOf(scene).boss.boss)].boss;
-  }
+  static const BossView& BossOf(int scene) { return BossDescriptionOf(StageProgramOf(scene).boss.boss).view; }
 };
 
 TEST_F(StageFrameTest, AStageWithTheEnergyGoneShowsThePromptOnceAndThenOnlyWaitsForY) {
@@ -106,9 +79,10 @@ TEST_F(StageFrameTest, TheStageFrameCountsInThePlayedStagesOnlyAndWraps) {
   }
 }
 
-TEST_F(StageFrameTest, TheBossStandsOnlyInsideItsWindow) {
+// The first stage's boss comes in by its own script (scene2_test.cpp); the others stand in.
+TEST_F(StageFrameTest, TheStandInBossStandsOnlyInsideItsWindow) {
   using Case = WindowCase;
-  for (const Case c : {Case{2, 1100, false}, Case{2, 1100.5f, true}, Case{2, 10099, true}, Case{2, 10100, false},
+  for (const Case c : {Case{4, 1050, false}, Case{4, 1050.5f, true}, Case{3, 11099, true}, Case{3, 11100, false},
                        Case{5, 1470, false}, Case{5, 1471, true}, Case{9, 11100, false}}) {
     RunFrozenAt(c.scene, c.clock);
     EXPECT_EQ(*BossOf(c.scene).x, c.in ? 180.0f : -500.0f) << c.scene << " at " << c.clock;
@@ -160,6 +134,7 @@ TEST_F(StageFrameTest, EveryStageEndsByItsTimeOutInTheNextSceneWithItsTransition
 TEST_F(StageFrameTest, ShotsBringTheBossDownAndItsDefeatLeadsOnAfterSevenSeconds) {
   gStageClock = 1200.0f;
   gBoss2.hp = 3.0f;
+  gBoss2.scriptTimer = 140.0f;  // settled at the top of the field, where the shots reach it
   gPlayerX = 330.0f;
   gLButton = 1;
   int frames = 0;

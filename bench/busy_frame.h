@@ -32,22 +32,24 @@ inline int Picture(int w, int h) {
   return handle;
 }
 
-// Every slot of the pool alive somewhere on the field, every third one struck; n counts slots across pools.
+// Every slot alive somewhere on the field, every third one struck; n counts slots across pools.
+template <typename Slot>
+void Scatter(Slot& s, int& n) {
+  s.x = static_cast<float>(200 + (n * 61) % 360);
+  s.y = static_cast<float>(40 + (n * 43) % 400);
+  s.alive = 1;
+  s.hit = n % 3 == 0 ? 1 : 0;
+  ++n;
+}
 template <typename Slot, std::size_t N>
 void Scatter(Slot (&pool)[N], int& n) {
-  for (Slot& s : pool) {
-    s.x = static_cast<float>(200 + (n * 61) % 360);
-    s.y = static_cast<float>(40 + (n * 43) % 400);
-    s.alive = 1;
-    s.hit = n % 3 == 0 ? 1 : 0;
-    ++n;
-  }
+  for (Slot& s : pool) Scatter(s, n);
 }
 
 // The kinds from first to last as visitors on fresh pools, the ship in its place; each benchmarked frame spreads
-// their slots again (scatter(n)) and runs one frame of every visitor.
-template <typename ScatterAll>
-void RunBusyFrames(benchmark::State& state, Kind first, Kind last, ScatterAll&& scatter) {
+// the slots of their pools again and runs one frame of every visitor.
+template <typename... Pools>
+void RunBusyFrames(benchmark::State& state, Kind first, Kind last, Pools&... pools) {
   ResetObjectsA();
   ResetObjectsB();
   gFrameSeconds = 1.0f / 60.0f;
@@ -57,7 +59,7 @@ void RunBusyFrames(benchmark::State& state, Kind first, Kind last, ScatterAll&& 
   for (int k = static_cast<int>(first); k <= static_cast<int>(last); ++k) AddVisitor(static_cast<Kind>(k), -1);
   for (auto _ : state) {
     int n = 0;
-    scatter(n);
+    (Scatter(pools, n), ...);
     RunVisitors();
     benchmark::ClobberMemory();
   }

@@ -27,15 +27,7 @@ void BM_LaterKindsBusyFrame(benchmark::State& state) {
   gImgVal11 = gImgVal12 = gImgVal13 = Picture(16, 16);
   gImgVal15l = Picture(15, 30);
   gImgRock1 = Picture(60, 60);
-  RunBusyFrames(state, Kind::Szak6D, Kind::Szak52B, [](int& n) {
-    Scatter(gSzak6D, n);
-    Scatter(gSzak6E, n);
-    Scatter(gSzak12, n);
-    Scatter(gSzak13A, n);
-    Scatter(gSzak13B, n);
-    Scatter(gSzak52A, n);
-    Scatter(gSzak52B, n);
-  });
+  RunBusyFrames(state, Kind::Szak6D, Kind::Szak52B, gSzak6D, gSzak6E, gSzak12, gSzak13A, gSzak13B, gSzak52A, gSzak52B);
 }
 BENCHMARK(BM_LaterKindsBusyFrame)->Unit(benchmark::kMicrosecond);
 

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "enemies/entry_points.h"
+#include "enemies/explosion_pieces.h"
 #include "enemies/families/aimed_fan_shot.h"
 #include "enemies/families/aimed_line_shot.h"
 #include "enemies/families/spread_shot.h"
@@ -14,23 +15,11 @@
 
 namespace {
 
-using enum Blit;
-
-constexpr int32_t kBig = 80, kSmall = 40, kInset = 20;
-// clang-format off
 // Blended, the 80-pixel core of ZBAK2B under six 40-pixel pieces of ZBAK6B flying out from 20 pixels inside the
 // corner; plain, the core alone. The wreck stands still while it burns.
 constexpr ExplosionPiece kGunshipPieces[] = {
-    // picture     cell    origin          step    blended   plain
-    {&gImgZbak2b, kBig,   0,      0,      0,  0,  Additive, Keyed},
-    {&gImgZbak6b, kSmall, kInset, kInset, -4, -6, Additive, None},
-    {&gImgZbak6b, kSmall, kInset, kInset, -1, 7,  Additive, None},
-    {&gImgZbak6b, kSmall, kInset, kInset, -7, -1, Additive, None},
-    {&gImgZbak6b, kSmall, kInset, kInset, -6, 3,  Additive, None},
-    {&gImgZbak6b, kSmall, kInset, kInset, 7,  6,  Additive, None},
-    {&gImgZbak6b, kSmall, kInset, kInset, 5,  -8, Additive, None},
+    kCoreBlast, Debris(-4, -6), Debris(-1, 7), Debris(-7, -1), Debris(-6, 3), Debris(7, 6), Debris(5, -8),
 };
-// clang-format on
 constexpr KindExplosion kBurst = {kGunshipPieces, 8, Wreck::Stops};
 
 // The spinners' picture, 79 pixels square, turned 7 degrees a drawn frame, free slots too (a new gunship starts
@@ -50,9 +39,8 @@ constexpr EnemyKindRow kGunships[] = {
      true, SideGunshipLock(gSzak6ELock), {}},
 };
 // clang-format on
-static_assert(KindRowsFrom(Kind::Szak6D, kGunships));
 
-const EnemyKindRow& RowOf(Kind kind) { return *KindRowIn(kGunships, kind); }
+const EnemyKindRow& RowOf(Kind kind) { return *FindKindRow(kGunships, kind); }
 
 // Group A: a line of five from every gunship at (25, 25), 260 to 340 pixels per second, aimed 15 into the ship
 // and turned with its heading; a line goes as a whole once its slowest bullet has left.
@@ -133,22 +121,22 @@ enum FanGroup { kSzak6DShotG, kSzak6EShotG };
 
 }  // namespace
 
-const EnemyKindRow* GunshipRow(Kind kind) { return KindRowIn(kGunships, kind); }
+const EnemyKindRow* GunshipRow(Kind kind) { return FindKindRow(kGunships, kind); }
 
 ZANTOREX_KIND_ENTRIES(Szak6D, RowOf)
 ZANTOREX_KIND_ENTRIES(Szak6E, RowOf)
 
-ZANTOREX_GROUP_ENTRIES(AimedLineShot, kLines, Szak6DShotA)
-ZANTOREX_GROUP_ENTRIES(AimedLineShot, kLines, Szak6DShotB)
-ZANTOREX_GROUP_ENTRIES(AimedLineShot, kLines, Szak6DShotC)
-ZANTOREX_GROUP_ENTRIES(AimedLineShot, kLines, Szak6EShotA)
-ZANTOREX_GROUP_ENTRIES(AimedLineShot, kLines, Szak6EShotB)
-ZANTOREX_GROUP_ENTRIES(AimedLineShot, kLines, Szak6EShotC)
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, Szak6DShotD)
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, Szak6DShotE)
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, Szak6DShotF)
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, Szak6EShotD)
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, Szak6EShotE)
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, Szak6EShotF)
-ZANTOREX_GROUP_ENTRIES(AimedFanShot, kFans, Szak6DShotG)
-ZANTOREX_GROUP_ENTRIES(AimedFanShot, kFans, Szak6EShotG)
+ZANTOREX_GROUP_ENTRY(AimedLineShot, kLines, Szak6DShotA)
+ZANTOREX_GROUP_ENTRY(AimedLineShot, kLines, Szak6DShotB)
+ZANTOREX_GROUP_ENTRY(AimedLineShot, kLines, Szak6DShotC)
+ZANTOREX_GROUP_ENTRY(AimedLineShot, kLines, Szak6EShotA)
+ZANTOREX_GROUP_ENTRY(AimedLineShot, kLines, Szak6EShotB)
+ZANTOREX_GROUP_ENTRY(AimedLineShot, kLines, Szak6EShotC)
+ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak6DShotD)
+ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak6DShotE)
+ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak6DShotF)
+ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak6EShotD)
+ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak6EShotE)
+ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak6EShotF)
+ZANTOREX_GROUP_ENTRY(AimedFanShot, kFans, Szak6DShotG)
+ZANTOREX_GROUP_ENTRY(AimedFanShot, kFans, Szak6EShotG)

@@ -47,9 +47,8 @@ constexpr EnemyKindRow kCrossers[] = {
      Burst(kSzak52BPieces), false, {}, {}},
 };
 // clang-format on
-static_assert(KindRowsFrom(Kind::Szak52A, kCrossers));
 
-const EnemyKindRow& RowOf(Kind kind) { return *KindRowIn(kCrossers, kind); }
+const EnemyKindRow& RowOf(Kind kind) { return *FindKindRow(kCrossers, kind); }
 
 // Groups A to C: fans 12 degrees a step about the aim 15 into the ship, the first bullet two steps before it, at
 // 220 pixels per second, each bullet turned with its heading; gone past -30 on the left and top. A fires five
@@ -124,24 +123,24 @@ static_assert(EveryGroupFitsItsShooter(kSpreads));
 
 }  // namespace
 
-const EnemyKindRow* LargeCrosserRow(Kind kind) { return KindRowIn(kCrossers, kind); }
+const EnemyKindRow* LargeCrosserRow(Kind kind) { return FindKindRow(kCrossers, kind); }
 
 ZANTOREX_KIND_ENTRIES(Szak52A, RowOf)
 ZANTOREX_KIND_ENTRIES(Szak52B, RowOf)
 
-ZANTOREX_FAN_ENTRIES(kFans, Szak52AShotA)
-ZANTOREX_FAN_ENTRIES(kFans, Szak52AShotB)
-ZANTOREX_FAN_ENTRIES(kFans, Szak52AShotC)
-ZANTOREX_FAN_ENTRIES(kFans, Szak52BShotA)
-ZANTOREX_FAN_ENTRIES(kFans, Szak52BShotB)
-ZANTOREX_FAN_ENTRIES(kFans, Szak52BShotC)
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, Szak52AShotD)
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, Szak52AShotE)
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, Szak52AShotF)
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, Szak52AShotG)
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, Szak52AShotH)
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, Szak52BShotD)
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, Szak52BShotE)
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, Szak52BShotF)
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, Szak52BShotG)
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, Szak52BShotH)
+ZANTOREX_TIMED_GROUP_ENTRY(AimedFanShot, kFans, Szak52AShotA)
+ZANTOREX_TIMED_GROUP_ENTRY(AimedFanShot, kFans, Szak52AShotB)
+ZANTOREX_TIMED_GROUP_ENTRY(AimedFanShot, kFans, Szak52AShotC)
+ZANTOREX_TIMED_GROUP_ENTRY(AimedFanShot, kFans, Szak52BShotA)
+ZANTOREX_TIMED_GROUP_ENTRY(AimedFanShot, kFans, Szak52BShotB)
+ZANTOREX_TIMED_GROUP_ENTRY(AimedFanShot, kFans, Szak52BShotC)
+ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak52AShotD)
+ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak52AShotE)
+ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak52AShotF)
+ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak52AShotG)
+ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak52AShotH)
+ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak52BShotD)
+ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak52BShotE)
+ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak52BShotF)
+ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak52BShotG)
+ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak52BShotH)

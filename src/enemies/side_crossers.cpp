@@ -43,9 +43,8 @@ constexpr EnemyKindRow kCrossers[] = {
      SideGunshipLock(gSzak13BLock), {}},
 };
 // clang-format on
-static_assert(KindRowsFrom(Kind::Szak13A, kCrossers));
 
-const EnemyKindRow& RowOf(Kind kind) { return *KindRowIn(kCrossers, kind); }
+const EnemyKindRow& RowOf(Kind kind) { return *FindKindRow(kCrossers, kind); }
 
 // Group A: one bullet from every crosser at (25, 30), 150 to 199 pixels per second, aimed 15 into the ship and
 // turned with its heading. The array of Szak13A holds a fourth record that no crosser fires: the group is the
@@ -95,20 +94,20 @@ static_assert(EveryGroupFitsItsShooter(kSpreads));
 
 }  // namespace
 
-const EnemyKindRow* SideCrosserRow(Kind kind) { return KindRowIn(kCrossers, kind); }
+const EnemyKindRow* SideCrosserRow(Kind kind) { return FindKindRow(kCrossers, kind); }
 
 ZANTOREX_KIND_ENTRIES(Szak13A, RowOf)
 ZANTOREX_KIND_ENTRIES(Szak13B, RowOf)
 
-ZANTOREX_GROUP_ENTRIES(AimedShot, kAimed, Szak13AShotA)
-ZANTOREX_GROUP_ENTRIES(AimedShot, kAimed, Szak13BShotA)
-ZANTOREX_GROUP_ENTRIES(AimedLineShot, kLines, Szak13AShotB)
-ZANTOREX_GROUP_ENTRIES(AimedLineShot, kLines, Szak13AShotC)
-ZANTOREX_GROUP_ENTRIES(AimedLineShot, kLines, Szak13BShotB)
-ZANTOREX_GROUP_ENTRIES(AimedLineShot, kLines, Szak13BShotC)
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, Szak13AShotD)
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, Szak13AShotE)
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, Szak13AShotF)
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, Szak13BShotD)
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, Szak13BShotE)
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, Szak13BShotF)
+ZANTOREX_GROUP_ENTRY(AimedShot, kAimed, Szak13AShotA)
+ZANTOREX_GROUP_ENTRY(AimedShot, kAimed, Szak13BShotA)
+ZANTOREX_GROUP_ENTRY(AimedLineShot, kLines, Szak13AShotB)
+ZANTOREX_GROUP_ENTRY(AimedLineShot, kLines, Szak13AShotC)
+ZANTOREX_GROUP_ENTRY(AimedLineShot, kLines, Szak13BShotB)
+ZANTOREX_GROUP_ENTRY(AimedLineShot, kLines, Szak13BShotC)
+ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak13AShotD)
+ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak13AShotE)
+ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak13AShotF)
+ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak13BShotD)
+ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak13BShotE)
+ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak13BShotF)

@@ -40,9 +40,8 @@ constexpr EnemyKindRow kSzak12Rows[] = {
      {kPieces, 8, Wreck::Stops}, false, {}, {}},
 };
 // clang-format on
-static_assert(KindRowsFrom(Kind::Szak12, kSzak12Rows));
 
-const EnemyKindRow& RowOf(Kind kind) { return *KindRowIn(kSzak12Rows, kind); }
+const EnemyKindRow& RowOf(Kind kind) { return *FindKindRow(kSzak12Rows, kind); }
 
 // The spread: from (32, 70), the 16-cell strip of VAL2 cycling one cell a drawn frame, falling at 100 to 149
 // pixels per second; cleared by the bomb.
@@ -82,15 +81,15 @@ static_assert(EveryColumnHoldsRowsOfFive(kColumns));
 
 }  // namespace
 
-const EnemyKindRow* Szak12Row(Kind kind) { return KindRowIn(kSzak12Rows, kind); }
+const EnemyKindRow* Szak12Row(Kind kind) { return FindKindRow(kSzak12Rows, kind); }
 
 ZANTOREX_KIND_ENTRIES(Szak12, RowOf)
 
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, Szak12ShotA)
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, Szak12ShotB)
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, Szak12ShotC)
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, Szak12ShotD)
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, Szak12ShotE)
+ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak12ShotA)
+ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak12ShotB)
+ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak12ShotC)
+ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak12ShotD)
+ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak12ShotE)
 ZANTOREX_COLUMN_ENTRIES(kColumns, Szak12ShotF)
 ZANTOREX_COLUMN_ENTRIES(kColumns, Szak12ShotG)
 ZANTOREX_COLUMN_ENTRIES(kColumns, Szak12ShotH)

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "engine/draw/surface.h"
+#include "engine/sound/sound.h"
 #include "game/guards.h"
 #include "game/pools/formations.h"
 #include "game/pools/wave_kinds.h"
 #include "game/scene.h"
+#include "platform/music.h"
 #include "stages/boss.h"
 #include "stages/stage_frame.h"
 #include "support/player_fixture.h"
@@ -82,6 +84,26 @@ class StageTest : public PlayerTest {
     Run(scene);
     return *boss.attackCounter;
   }
+};
+
+// One stage scene from a fresh game at its frame count 0, with the music's commands traced.
+template <int Scene>
+class SceneTest : public StageTest {
+ protected:
+  void SetUp() override {
+    StageTest::SetUp();
+    gStageFrame = 0;
+    gScene = Scene;
+    plat::music::TraceCommands(true);
+  }
+  void TearDown() override {
+    plat::music::TraceCommands(false);
+    zoSound::StopMidi();
+    StageTest::TearDown();
+  }
+
+  static void Frame() { Run(Scene); }
+  void FrozenFrameAt(float clock) { RunFrozenAt(Scene, clock); }
 };
 
 // The emitters that a stage's attack windows call on one counter value, in the frame's order.

@@ -34,21 +34,8 @@ namespace {
 
 constexpr uint16_t kBodyColour = 0x0011, kShipColour = 0x07E0, kBlastColour = 0xF800;
 
-class Scene2Test : public StageTest {
+class Scene2Test : public SceneTest<2> {
  protected:
-  void SetUp() override {
-    StageTest::SetUp();
-    gStageFrame = 0;
-    gScene = 2;
-    plat::music::TraceCommands(true);
-  }
-  void TearDown() override {
-    plat::music::TraceCommands(false);
-    zoSound::StopMidi();
-    StageTest::TearDown();
-  }
-
-  static void Frame() { Run(2); }
   // Frames until the scene changes (at most limit); returns how many ran.
   static int FramesToTheNextScene(int limit = 1000) {
     int frames = 0;
@@ -58,7 +45,6 @@ class Scene2Test : public StageTest {
     }
     return frames;
   }
-  void FrozenFrameAt(float clock) { RunFrozenAt(2, clock); }
   // Boss2 settled at the top of the field, its script in the hold before the sway.
   static void Settle(float hp) {
     gBoss2.scriptTimer = 140.0f;

@@ -30,23 +30,8 @@ namespace {
 
 constexpr uint16_t kPanelColour = 0x0011, kShipColour = 0x07E0;
 
-class Scene4Test : public StageTest {
+class Scene4Test : public SceneTest<4> {
  protected:
-  void SetUp() override {
-    StageTest::SetUp();
-    gScene = 4;
-    plat::music::TraceCommands(true);
-  }
-  void TearDown() override {
-    plat::music::TraceCommands(false);
-    zoSound::StopMidi();
-    gGameMode = 1;
-    gGameSubMode = 0;
-    StageTest::TearDown();
-  }
-
-  static void Frame() { Run(4); }
-  void FrozenFrameAt(float clock) { RunFrozenAt(4, clock); }
   // Boss4 at the top of the field, its script in the hold after the sallies.
   static void Settle(float hp) {
     gBoss4.scriptTimer = 145.0f;

@@ -1,0 +1,112 @@
+// The fourth stage's own lists, which its row of the stage table names: the enemy kinds moved and drawn every
+// frame and the waves that spawn them, their bullet groups, and its boss Boss6's attack windows and shot kinds.
+#pragma once
+#include "enemies/small_kinds.h"
+#include "game/guards.h"
+#include "stages/stage4/boss6_shots.h"
+#include "stages/stage_program.h"
+
+namespace stage4 {
+
+inline constexpr Guard kSubModeOne{{}, ModeTest::SubMode1};
+inline constexpr Guard kModeTwo{{}, ModeTest::GameMode2};
+
+// The enemy kinds, a row per kind in frame order: its move and draw every frame, then its waves, open on the
+// stage clock, each tested on its own (a wave's calls under another guard are a wave of their own, in place).
+// The waves take the first 93 seconds, from clock 30 to 1300, when the boss window opens. The kinds not written
+// yet take their rows in this order when they come: Szak6D and Szak6E, Szak13A and Szak13B, then Szak12 before
+// Szak10; Szak21A, Szak22A, Szak51, Szak52C, Szak40A, Szak41A, Szak40B and Szak41B after Szak6C.
+inline constexpr CallBlock kSzak10Frame[] = {{kAlways, Calls<MoveSzak10, DrawSzak10>}};
+inline constexpr Wave kSzak10Waves[] = {{{30, 200}, kAlways, Calls<SpawnSzak10>}};
+
+// Szak9 comes twice; its groups C and D fire in the second wave only, and in the first only in game mode 2.
+inline constexpr CallBlock kSzak9Frame[] = {{kAlways, Calls<MoveSzak9, DrawSzak9>}};
+inline constexpr auto& kSzak9Spawn = Calls<SpawnSzak9, FireSzak9ShotA>;
+inline constexpr Wave kSzak9Waves[] = {
+    {{240, 590}, kAlways, kSzak9Spawn},
+    {{240, 590}, kSubModeOne, Calls<FireSzak9ShotB>},
+    {{240, 590}, kModeTwo, Calls<FireSzak9ShotC, FireSzak9ShotD>},
+    {{900, 1200}, kAlways, kSzak9Spawn},
+    {{900, 1200}, kSubModeOne, Calls<FireSzak9ShotB>},
+    {{900, 1200}, kAlways, Calls<FireSzak9ShotC, FireSzak9ShotD>},
+};
+
+// Szak6A, Szak6B and Szak6C are run but never spawned here.
+inline constexpr CallBlock kSzak6Frame[] = {
+    {kAlways, Calls<MoveSzak6A, DrawSzak6A, MoveSzak6B, DrawSzak6B, MoveSzak6C, DrawSzak6C>}};
+
+inline constexpr KindRow kEnemies[] = {
+    {kSzak10Frame, kSzak10Waves},
+    {kSzak9Frame, kSzak9Waves},
+    {kSzak6Frame, {}},
+};
+
+// The enemy bullet groups, each moved and then drawn every frame, in this order. Those of the kinds not written
+// yet take their places when they come: the groups D, E, F and A of Szak6D and of Szak6E, A, D, E and F of
+// Szak13A and of Szak13B and A to J of Szak12 first; A and B of Szak40A and of Szak41A and A, B, C and F of
+// Szak51 after Szak6C's; last, one of Szak52C's, D while the sub-mode is 1 and C otherwise.
+inline constexpr CallBlock kBulletGroups[] = {
+    {kAlways, Calls<MoveSzak9ShotB, DrawSzak9ShotB, MoveSzak9ShotC, DrawSzak9ShotC, MoveSzak9ShotD, DrawSzak9ShotD,
+                    MoveSzak6AShotA, DrawSzak6AShotA, MoveSzak6BShotA, DrawSzak6BShotA, MoveSzak6CShotA,
+                    DrawSzak6CShotA, MoveSzak9ShotA, DrawSzak9ShotA>},
+};
+
+// Boss6's attack windows, inclusive on its attack counter, tested in this order on every frame of attack; rows
+// that overlap both run. The counter is raised before the test and set back to 0 after it once it has reached
+// 1770, so 0 is never tested (the first row runs from 1) and 1770 once a cycle. On difficulty 2 or 3 the beams
+// flash; on difficulty 1 the sprays fall instead, with extra volleys.
+inline constexpr auto& kStreams =
+    Calls<FireBoss6Shot01, FireBoss6Shot02, FireBoss6Shot03, FireBoss6Shot04, FireBoss6Shot05, FireBoss6Shot06>;
+inline constexpr auto& kWhips = Calls<FireBoss6Shot07, FireBoss6Shot08>;
+inline constexpr auto& kCellVolleys = Calls<FireBoss6Shot16, FireBoss6Shot17>;
+inline constexpr auto& kWideFans = Calls<FireBoss6Shot09, FireBoss6Shot10>;
+inline constexpr auto& kNarrowFans = Calls<FireBoss6Shot11, FireBoss6Shot12>;
+inline constexpr auto& kBeams = Calls<SpawnBoss6Shot13, SpawnBoss6Shot14>;
+inline constexpr auto& kSprays =
+    Calls<SpawnBoss6Shot22, SpawnBoss6Shot23, SpawnBoss6Shot24, SpawnBoss6Shot25, SpawnBoss6Shot26, SpawnBoss6Shot27,
+          SpawnBoss6Shot28, SpawnBoss6Shot29, SpawnBoss6Shot30>;
+inline constexpr Guard kMiddleOrHard{OnDifficulty(2, 3)};
+inline constexpr Guard kEasy{OnDifficulty(1)};
+inline constexpr Attack kBoss6Attacks[] = {
+    {{5, 200}, kAlways, kStreams},
+    {{50, 120}, kAlways, kWhips},
+    {{0, 100}, kAlways, kCellVolleys},
+    {{200, 300}, kAlways, Calls<FireBoss6Shot15>},
+    {{240, 280}, kAlways, kWideFans},
+    {{300, 600}, kMiddleOrHard, kBeams},
+    {{600, 700}, kAlways, kWhips},
+    {{500, 700}, kAlways, kNarrowFans},
+    {{770, 900}, kAlways, Calls<FireBoss6Shot20, FireBoss6Shot21>},
+    {{800, 980}, kAlways, Calls<FireBoss6Shot18, FireBoss6Shot19>},
+    {{1000, 1300}, kMiddleOrHard, kBeams},
+    {{1200, 1300}, kAlways, kCellVolleys},
+    {{300, 500}, kEasy, kSprays},
+    {{1020, 1200}, kEasy, kSprays},
+    {{1120, 1200}, kEasy, kCellVolleys},
+    {{1100, 1200}, kEasy, Calls<FireBoss6Shot15>},
+    {{1300, 1450}, kAlways, kNarrowFans},
+    {{1450, 1500}, kAlways, kWideFans},
+    {{1500, 1750}, kAlways, kStreams},
+};
+
+// Boss6's shot kinds every frame, in this order: the beams drawn (they have no move); the volleys, fans and
+// sprays each moved and then drawn; while the sub-mode is 1 a second move of most of them, at twice their speed;
+// then the whips and the streams, each moved and then drawn.
+#define ZANTOREX_MOVE_DRAW(n) MoveBoss6Shot##n, DrawBoss6Shot##n
+inline constexpr CallBlock kBoss6Shots[] = {
+    {kAlways, Calls<DrawBoss6Shot13, DrawBoss6Shot14, ZANTOREX_MOVE_DRAW(15), ZANTOREX_MOVE_DRAW(16),
+                    ZANTOREX_MOVE_DRAW(17), ZANTOREX_MOVE_DRAW(20), ZANTOREX_MOVE_DRAW(21), ZANTOREX_MOVE_DRAW(18),
+                    ZANTOREX_MOVE_DRAW(19), ZANTOREX_MOVE_DRAW(09), ZANTOREX_MOVE_DRAW(10), ZANTOREX_MOVE_DRAW(11),
+                    ZANTOREX_MOVE_DRAW(12), ZANTOREX_MOVE_DRAW(22), ZANTOREX_MOVE_DRAW(23), ZANTOREX_MOVE_DRAW(24),
+                    ZANTOREX_MOVE_DRAW(25), ZANTOREX_MOVE_DRAW(26), ZANTOREX_MOVE_DRAW(27), ZANTOREX_MOVE_DRAW(28),
+                    ZANTOREX_MOVE_DRAW(29), ZANTOREX_MOVE_DRAW(30)>},
+    {kSubModeOne,
+     Calls<MoveBoss6Shot15, MoveBoss6Shot20, MoveBoss6Shot21, MoveBoss6Shot18, MoveBoss6Shot19, MoveBoss6Shot11,
+           MoveBoss6Shot12, MoveBoss6Shot22, MoveBoss6Shot23, MoveBoss6Shot24, MoveBoss6Shot25, MoveBoss6Shot26,
+           MoveBoss6Shot27, MoveBoss6Shot28, MoveBoss6Shot29, MoveBoss6Shot30>},
+    {kAlways, Calls<ZANTOREX_MOVE_DRAW(07), ZANTOREX_MOVE_DRAW(08), ZANTOREX_MOVE_DRAW(01), ZANTOREX_MOVE_DRAW(02),
+                    ZANTOREX_MOVE_DRAW(03), ZANTOREX_MOVE_DRAW(04), ZANTOREX_MOVE_DRAW(05), ZANTOREX_MOVE_DRAW(06)>},
+};
+#undef ZANTOREX_MOVE_DRAW
+
+}  // namespace stage4

@@ -1,0 +1,210 @@
+// The fourth stage's frame: the boss window and the time-out, the attack gate and the counter's wrap at 1770,
+// the attack rows and their guards by difficulty (beams on the harder ones, sprays on the first), the waves'
+// windows, and the second moves of the shot kinds under the sub-mode. Frame numbers are those of the float
+// clocks at 1/60 s.
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "game/aim.h"
+#include "game/bosses.h"
+#include "game/guards.h"
+#include "game/parking.h"
+#include "game/pools/boss6_shots.h"
+#include "game/pools/small_kinds.h"
+#include "stages/stage4/boss6_shots.h"
+#include "stages/stage_frame.h"
+#include "support/stage_fixture.h"
+
+namespace {
+
+class Scene6Test : public StageTest {
+ protected:
+  void SetUp() override {
+    StageTest::SetUp();
+    gStageFrame = 0;
+    gScene = 6;
+    gBoss6Shot14 = BeamSlot{};  // as at start-up: no reset writes it
+  }
+  static void Frame() { Run(6); }
+  void FrozenFrameAt(float clock) { RunFrozenAt(6, clock); }
+  // Boss6 at rest at the top of the field, its script in the resting window before the dance.
+  static void Settle(float hp) {
+    gBoss6.scriptTimer = 152.0f;
+    gBoss6.x = 210.0f;
+    gBoss6.y = 0.0f;
+    gBoss6.hp = hp;
+  }
+};
+
+// The boss window is open at both ends, the time-out closed at its start.
+TEST_F(Scene6Test, TheBossRunsStrictlyInsideItsWindowAndTheTimeOutActsFrom11000) {
+  struct Case {
+    float clock;
+    bool boss, timeOut;
+  };
+  for (const Case c : {Case{1300, false, false}, Case{1300.01f, true, false}, Case{10999.99f, true, false},
+                       Case{11000, true, true}, Case{11099.99f, true, true}, Case{11100, false, false}}) {
+    FrozenFrameAt(c.clock);
+    // The first step of the script stands the fly-past picture below the field.
+    EXPECT_EQ(gBoss6Intro.x, c.boss ? 160.0f : kParkX) << c.clock;
+    EXPECT_EQ(gBoss6.hp, c.timeOut ? 0.0f : kBoss6StartEnergy) << c.clock;
+  }
+}
+
+TEST_F(Scene6Test, TheBossAttacksOnlyBelow980AndAboveNothingAndItsCounterWrapsAt1770) {
+  struct Case {
+    float hp;
+    int32_t difficulty, counterBefore, counterAfter;
+  };
+  for (const Case c : {Case{980, 1, 0, 0}, Case{979.9f, 1, 0, 1}, Case{0.5f, 3, 7, 8}, Case{0, 1, 7, 7},
+                       Case{500, 1, 1769, 0}, Case{500, 3, 1769, 0}, Case{500, 3, 0, 1}, Case{500, 1, 1768, 1769}}) {
+    gStageClock = 2000.0f;
+    gDifficulty = c.difficulty;
+    Settle(c.hp);
+    gBoss6.attackCounter = c.counterBefore;
+    Frame();
+    EXPECT_EQ(gBoss6.attackCounter, c.counterAfter) << c.hp << " from " << c.counterBefore;
+  }
+}
+
+// The operations that the attack rows call on one counter value, in the frame's order.
+using Op = std::pair<void (*)(), void (*)(int)>;
+std::vector<Op> FiredOn(int32_t counter) {
+  std::vector<Op> fired;
+  for (const Attack& attack : StageProgramOf(6).boss.attacks) {
+    if (!attack.window.Holds(counter) || !GuardHolds(attack.guard)) continue;
+    for (const StageCall& call : attack.calls) fired.emplace_back(call.none, call.one);
+  }
+  return fired;
+}
+Op Of(void (*f)()) { return {f, nullptr}; }
+Op Of(void (*f)(int)) { return {nullptr, f}; }
+
+TEST_F(Scene6Test, EveryAttackRowThatHoldsTheCounterActsInTableOrderUnderItsGuard) {
+  using Fired = std::vector<Op>;
+  const Fired streams = {Of(FireBoss6Shot01), Of(FireBoss6Shot02), Of(FireBoss6Shot03),
+                         Of(FireBoss6Shot04), Of(FireBoss6Shot05), Of(FireBoss6Shot06)};
+  const Fired beams = {Of(SpawnBoss6Shot13), Of(SpawnBoss6Shot14)};
+  const Fired sprays = {Of(SpawnBoss6Shot22), Of(SpawnBoss6Shot23), Of(SpawnBoss6Shot24),
+                        Of(SpawnBoss6Shot25), Of(SpawnBoss6Shot26), Of(SpawnBoss6Shot27),
+                        Of(SpawnBoss6Shot28), Of(SpawnBoss6Shot29), Of(SpawnBoss6Shot30)};
+  const Fired cellVolleys = {Of(FireBoss6Shot16), Of(FireBoss6Shot17)};
+  const auto with = [](std::initializer_list<Fired> parts) {
+    Fired all;
+    for (const Fired& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+  };
+  struct Case {
+    int32_t counter, difficulty;
+    Fired fired;
+  };
+  const Case cases[] = {
+      {1, 1, cellVolleys},
+      {5, 3, with({streams, cellVolleys})},
+      {50, 1, with({streams, {Of(FireBoss6Shot07), Of(FireBoss6Shot08)}, cellVolleys})},
+      {200, 3, with({streams, {Of(FireBoss6Shot15)}})},
+      {280, 1, {Of(FireBoss6Shot15), Of(FireBoss6Shot09), Of(FireBoss6Shot10)}},
+      {300, 3, with({{Of(FireBoss6Shot15)}, beams})},
+      {300, 1, with({{Of(FireBoss6Shot15)}, sprays})},
+      {500, 2, with({beams, {Of(FireBoss6Shot11), Of(FireBoss6Shot12)}})},
+      {501, 1, {Of(FireBoss6Shot11), Of(FireBoss6Shot12)}},
+      {700, 3, {Of(FireBoss6Shot07), Of(FireBoss6Shot08), Of(FireBoss6Shot11), Of(FireBoss6Shot12)}},
+      {701, 3, {}},
+      {800, 1, {Of(FireBoss6Shot20), Of(FireBoss6Shot21), Of(FireBoss6Shot18), Of(FireBoss6Shot19)}},
+      {1000, 1, {}},
+      {1000, 3, beams},
+      {1100, 1, with({sprays, {Of(FireBoss6Shot15)}})},
+      {1200, 1, with({cellVolleys, sprays, cellVolleys, {Of(FireBoss6Shot15)}})},
+      {1200, 3, with({beams, cellVolleys})},
+      {1450, 1, {Of(FireBoss6Shot11), Of(FireBoss6Shot12), Of(FireBoss6Shot09), Of(FireBoss6Shot10)}},
+      {1750, 3, streams},
+      {1770, 1, {}},
+  };
+  for (const Case& c : cases) {
+    gDifficulty = c.difficulty;
+    EXPECT_EQ(FiredOn(c.counter), c.fired) << c.counter << " on difficulty " << c.difficulty;
+  }
+}
+
+// What a frame of attack fires on each difficulty, as the frame runs it: the beams on 2 and 3, the sprays on 1;
+// at 1200 on difficulty 1 two rows call the cell volleys, whose count goes on by two.
+TEST_F(Scene6Test, TheBeamsFlashOnTheHarderDifficultiesAndTheSpraysFallOnTheFirst) {
+  struct Case {
+    int32_t counter, difficulty;
+    bool beams, sprays;
+    int32_t cellVolleyCalls;
+  };
+  for (const Case c : {Case{300, 3, true, false, 0}, Case{300, 2, true, false, 0}, Case{300, 1, false, true, 0},
+                       Case{600, 3, true, false, 0}, Case{601, 3, false, false, 0}, Case{1019, 1, false, false, 0},
+                       Case{1020, 1, false, true, 0}, Case{1200, 1, false, true, 2}, Case{1200, 3, true, false, 1}}) {
+    TearDown();
+    SetUp();
+    gFrameSeconds = 0.0f;
+    gStageClock = 2000.0f;
+    gDifficulty = c.difficulty;
+    Settle(500);
+    gBoss6.attackCounter = c.counter - 1;
+    gBoss6Shot13.frame = 0;
+    Frame();
+    SCOPED_TRACE(testing::Message() << c.counter << " on difficulty " << c.difficulty);
+    EXPECT_EQ(gBoss6Shot13.x == 210 + 36 && gBoss6Shot13.active == 1, c.beams);
+    EXPECT_EQ(gBoss6Shot14.x == 210 + 254 && gBoss6Shot14.active == 1, c.beams);
+    EXPECT_EQ(gBoss6Shot22[0].active == 1 && gBoss6Shot30[3].active == 1, c.sprays);
+    EXPECT_EQ(gBoss6Shot16[0].spare1, c.cellVolleyCalls);
+    EXPECT_EQ(gBoss6Shot17[49].spare1, c.cellVolleyCalls);
+  }
+}
+
+template <typename Slot, std::size_t N>
+bool AnyAlive(const Slot (&slots)[N]) {
+  for (const Slot& slot : slots) {
+    if (slot.alive) return true;
+  }
+  return false;
+}
+
+TEST_F(Scene6Test, TheWavesAreOpenOnTheClock) {
+  struct Case {
+    float clock;
+    bool szak10, szak9;
+  };
+  for (const Case c : {Case{30, false, false}, Case{30.01f, true, false}, Case{199.99f, true, false},
+                       Case{200, false, false}, Case{240.01f, false, true}, Case{590, false, false},
+                       Case{900.01f, false, true}, Case{1199.99f, false, true}, Case{1200, false, false}}) {
+    FrozenFrameAt(c.clock);
+    EXPECT_EQ(AnyAlive(gSzak10), c.szak10) << c.clock;
+    EXPECT_EQ(AnyAlive(gSzak9), c.szak9) << c.clock;
+    EXPECT_FALSE(AnyAlive(gSzak6A) || AnyAlive(gSzak6B) || AnyAlive(gSzak6C)) << c.clock;
+  }
+}
+
+// While the sub-mode is 1 the volleys, the small fans and the sprays are moved a second time a frame; the wide
+// fans, the whips and the streams are not.
+TEST_F(Scene6Test, TheSubModeMovesMostShotKindsTwiceAFrame) {
+  struct Case {
+    int32_t subMode;
+    float volleyFall, sprayFall, whipStep;
+  };
+  for (const Case c : {Case{0, 2.0f, 2.0f, 1.0f}, Case{1, 4.0f, 4.0f, 1.0f}}) {
+    TearDown();
+    SetUp();
+    gGameSubMode = c.subMode;
+    gStageClock = 1250.0f;  // no wave, no boss
+    gBoss6Shot20[2] = {0, 0, 300.0f, 100.0f, 0, 0, 0, 1};
+    gBoss6Shot25[1] = {0, 0, 300.0f, 100.0f, 0, 0, 0, 1};
+    gBoss6Shot07[0].active = 1;
+    gBoss6Shot07[0].x = 300.0f;
+    gBoss6Shot07[0].y = 100.0f;
+    gBoss6Shot07[0].speed = 60.0f;
+    gBoss6Shot07[0].angle = -kPi / 2;  // straight down
+    Frame();
+    SCOPED_TRACE(c.subMode);
+    EXPECT_NEAR(gBoss6Shot20[2].y - 100.0f, c.volleyFall, 1e-4f);
+    EXPECT_NEAR(gBoss6Shot25[1].y - 100.0f, c.sprayFall, 1e-4f);
+    EXPECT_NEAR(gBoss6Shot07[0].y - 100.0f, c.whipStep, 1e-4f);
+  }
+}
+
+}  // namespace

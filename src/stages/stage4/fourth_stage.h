@@ -1,7 +1,10 @@
 // The fourth stage's own lists, which its row of the stage table names: the enemy kinds moved and drawn every
 // frame and the waves that spawn them, their bullet groups, and its boss Boss6's attack windows and shot kinds.
 #pragma once
+#include "enemies/plain_heavies.h"
+#include "enemies/side_drifters.h"
 #include "enemies/small_kinds.h"
+#include "enemies/spinning_formations.h"
 #include "game/guards.h"
 #include "stages/stage4/boss6_shots.h"
 #include "stages/stage_program.h"
@@ -9,13 +12,14 @@
 namespace stage4 {
 
 inline constexpr Guard kSubModeOne{{}, ModeTest::SubMode1};
+inline constexpr Guard kSubModeNotOne{{}, ModeTest::SubModeNot1};
 inline constexpr Guard kModeTwo{{}, ModeTest::GameMode2};
 
 // The enemy kinds, a row per kind in frame order: its move and draw every frame, then its waves, open on the
 // stage clock, each tested on its own (a wave's calls under another guard are a wave of their own, in place).
 // The waves take the first 93 seconds, from clock 30 to 1300, when the boss window opens. The kinds not written
-// yet take their rows in this order when they come: Szak6D and Szak6E, Szak13A and Szak13B, then Szak12 before
-// Szak10; Szak21A, Szak22A, Szak51, Szak52C, Szak40A, Szak41A, Szak40B and Szak41B after Szak6C.
+// yet take their rows before Szak10 when they come, in this order: Szak6D and Szak6E, Szak13A and Szak13B, then
+// Szak12.
 inline constexpr CallBlock kSzak10Frame[] = {{kAlways, Calls<MoveSzak10, DrawSzak10>}};
 inline constexpr Wave kSzak10Waves[] = {{{30, 200}, kAlways, Calls<SpawnSzak10>}};
 
@@ -35,21 +39,72 @@ inline constexpr Wave kSzak9Waves[] = {
 inline constexpr CallBlock kSzak6Frame[] = {
     {kAlways, Calls<MoveSzak6A, DrawSzak6A, MoveSzak6B, DrawSzak6B, MoveSzak6C, DrawSzak6C>}};
 
+// The side drifters come three times, with the stage's first Szak10, with the formations and as the waves close.
+inline constexpr CallBlock kSzak21AFrame[] = {{kAlways, Calls<MoveSzak21A, DrawSzak21A>}};
+inline constexpr Wave kSzak21AWaves[] = {{{100, 200}, kAlways, Calls<SpawnSzak21A>},
+                                         {{400, 500}, kAlways, Calls<SpawnSzak21A>},
+                                         {{1180, 1260}, kAlways, Calls<SpawnSzak21A>}};
+inline constexpr CallBlock kSzak22AFrame[] = {{kAlways, Calls<MoveSzak22A, DrawSzak22A>}};
+inline constexpr Wave kSzak22AWaves[] = {{{100, 200}, kAlways, Calls<SpawnSzak22A>},
+                                         {{400, 500}, kAlways, Calls<SpawnSzak22A>},
+                                         {{1180, 1260}, kAlways, Calls<SpawnSzak22A>}};
+
+// The heavies lead into the gunships; Szak52C's rings fire only while the sub-mode is 1.
+inline constexpr CallBlock kSzak51Frame[] = {{kAlways, Calls<MoveSzak51, DrawSzak51>}};
+inline constexpr Wave kSzak51Waves[] = {
+    {{600, 800}, kAlways, Calls<SpawnSzak51, FireSzak51ShotF, FireSzak51ShotA, FireSzak51ShotB, FireSzak51ShotC>}};
+inline constexpr CallBlock kSzak52CFrame[] = {{kAlways, Calls<MoveSzak52C, DrawSzak52C>}};
+inline constexpr Wave kSzak52CWaves[] = {{{640, 900}, kAlways, Calls<SpawnSzak52C, FireSzak52CShotC>},
+                                         {{640, 900}, kSubModeOne, Calls<FireSzak52CShotD>}};
+
+// The four spinning formations come in turn, then all together, and close the waves. 1260 itself lies in
+// neither of the last two windows, so no formation ticks on it.
+inline constexpr CallBlock kSzak40AFrame[] = {{kAlways, Calls<MoveSzak40A, DrawSzak40A>}};
+inline constexpr Wave kSzak40AWaves[] = {{{200, 240}, kAlways, Calls<TickSzak40A>},
+                                         {{400, 480}, kAlways, Calls<TickSzak40A>},
+                                         {{1150, 1260}, kAlways, Calls<TickSzak40A>},
+                                         {{1260, 1300}, kAlways, Calls<TickSzak40A>}};
+inline constexpr CallBlock kSzak41AFrame[] = {{kAlways, Calls<MoveSzak41A, DrawSzak41A>}};
+inline constexpr Wave kSzak41AWaves[] = {{{240, 280}, kAlways, Calls<TickSzak41A>},
+                                         {{400, 480}, kAlways, Calls<TickSzak41A>},
+                                         {{1150, 1260}, kAlways, Calls<TickSzak41A>},
+                                         {{1260, 1300}, kAlways, Calls<TickSzak41A>}};
+inline constexpr CallBlock kSzak40BFrame[] = {{kAlways, Calls<MoveSzak40B, DrawSzak40B>}};
+inline constexpr Wave kSzak40BWaves[] = {{{280, 320}, kAlways, Calls<TickSzak40B>},
+                                         {{400, 480}, kAlways, Calls<TickSzak40B>},
+                                         {{640, 680}, kAlways, Calls<TickSzak40B>},
+                                         {{1150, 1260}, kAlways, Calls<TickSzak40B>},
+                                         {{1260, 1300}, kAlways, Calls<TickSzak40B>}};
+inline constexpr CallBlock kSzak41BFrame[] = {{kAlways, Calls<MoveSzak41B, DrawSzak41B>}};
+inline constexpr Wave kSzak41BWaves[] = {{{320, 360}, kAlways, Calls<TickSzak41B>},
+                                         {{400, 480}, kAlways, Calls<TickSzak41B>},
+                                         {{640, 680}, kAlways, Calls<TickSzak41B>},
+                                         {{1150, 1260}, kAlways, Calls<TickSzak41B>},
+                                         {{1260, 1300}, kAlways, Calls<TickSzak41B>}};
+
 inline constexpr KindRow kEnemies[] = {
-    {kSzak10Frame, kSzak10Waves},
-    {kSzak9Frame, kSzak9Waves},
-    {kSzak6Frame, {}},
+    {kSzak10Frame, kSzak10Waves},   {kSzak9Frame, kSzak9Waves},     {kSzak6Frame, {}},
+    {kSzak21AFrame, kSzak21AWaves}, {kSzak22AFrame, kSzak22AWaves}, {kSzak51Frame, kSzak51Waves},
+    {kSzak52CFrame, kSzak52CWaves}, {kSzak40AFrame, kSzak40AWaves}, {kSzak41AFrame, kSzak41AWaves},
+    {kSzak40BFrame, kSzak40BWaves}, {kSzak41BFrame, kSzak41BWaves},
 };
 
-// The enemy bullet groups, each moved and then drawn every frame, in this order. Those of the kinds not written
-// yet take their places when they come: the groups D, E, F and A of Szak6D and of Szak6E, A, D, E and F of
-// Szak13A and of Szak13B and A to J of Szak12 first; A and B of Szak40A and of Szak41A and A, B, C and F of
-// Szak51 after Szak6C's; last, one of Szak52C's, D while the sub-mode is 1 and C otherwise.
+// The enemy bullet groups, each moved and then drawn every frame, in this order; last, one of Szak52C's two,
+// D while the sub-mode is 1 and C otherwise, never both. Those of the kinds not written yet take their places
+// first when they come: the groups D, E, F and A of Szak6D and of Szak6E, A, D, E and F of Szak13A and of
+// Szak13B, and A to J of Szak12.
+#define ZANTOREX_MOVE_DRAW(group) Move##group, Draw##group
 inline constexpr CallBlock kBulletGroups[] = {
-    {kAlways, Calls<MoveSzak9ShotB, DrawSzak9ShotB, MoveSzak9ShotC, DrawSzak9ShotC, MoveSzak9ShotD, DrawSzak9ShotD,
-                    MoveSzak6AShotA, DrawSzak6AShotA, MoveSzak6BShotA, DrawSzak6BShotA, MoveSzak6CShotA,
-                    DrawSzak6CShotA, MoveSzak9ShotA, DrawSzak9ShotA>},
+    {kAlways,
+     Calls<ZANTOREX_MOVE_DRAW(Szak9ShotB), ZANTOREX_MOVE_DRAW(Szak9ShotC), ZANTOREX_MOVE_DRAW(Szak9ShotD),
+           ZANTOREX_MOVE_DRAW(Szak6AShotA), ZANTOREX_MOVE_DRAW(Szak6BShotA), ZANTOREX_MOVE_DRAW(Szak6CShotA),
+           ZANTOREX_MOVE_DRAW(Szak40AShotA), ZANTOREX_MOVE_DRAW(Szak40AShotB), ZANTOREX_MOVE_DRAW(Szak41AShotA),
+           ZANTOREX_MOVE_DRAW(Szak41AShotB), ZANTOREX_MOVE_DRAW(Szak51ShotA), ZANTOREX_MOVE_DRAW(Szak51ShotB),
+           ZANTOREX_MOVE_DRAW(Szak51ShotC), ZANTOREX_MOVE_DRAW(Szak51ShotF), ZANTOREX_MOVE_DRAW(Szak9ShotA)>},
+    {kSubModeOne, Calls<ZANTOREX_MOVE_DRAW(Szak52CShotD)>},
+    {kSubModeNotOne, Calls<ZANTOREX_MOVE_DRAW(Szak52CShotC)>},
 };
+#undef ZANTOREX_MOVE_DRAW
 
 // Boss6's attack windows, inclusive on its attack counter, tested in this order on every frame of attack; rows
 // that overlap both run. The counter is raised before the test and set back to 0 after it once it has reached

@@ -12,6 +12,8 @@
 #include "game/guards.h"
 #include "game/parking.h"
 #include "game/pools/boss6_shots.h"
+#include "game/pools/formations.h"
+#include "game/pools/heavies.h"
 #include "game/pools/small_kinds.h"
 #include "stages/stage4/boss6_shots.h"
 #include "stages/stage_frame.h"
@@ -177,6 +179,51 @@ TEST_F(Scene6Test, TheWavesAreOpenOnTheClock) {
     EXPECT_EQ(AnyAlive(gSzak10), c.szak10) << c.clock;
     EXPECT_EQ(AnyAlive(gSzak9), c.szak9) << c.clock;
     EXPECT_FALSE(AnyAlive(gSzak6A) || AnyAlive(gSzak6B) || AnyAlive(gSzak6C)) << c.clock;
+  }
+}
+
+// The formations tick only inside their windows, 1260 lying in none of the last two; the heavies come in theirs.
+TEST_F(Scene6Test, TheFormationsTickAndTheHeaviesComeInTheirWindows) {
+  struct Case {
+    float clock;
+    int32_t ticks40A, ticks41A, ticks40B, ticks41B;
+    bool szak51, szak52C;
+  };
+  for (const Case c : {Case{200, 0, 0, 0, 0, false, false}, Case{200.01f, 1, 0, 0, 0, false, false},
+                       Case{300, 0, 0, 1, 0, false, false}, Case{450, 1, 1, 1, 1, false, false},
+                       Case{650, 0, 0, 1, 1, true, true}, Case{799.99f, 0, 0, 0, 0, true, true},
+                       Case{800, 0, 0, 0, 0, false, true}, Case{900, 0, 0, 0, 0, false, false},
+                       Case{1259.99f, 1, 1, 1, 1, false, false}, Case{1260, 0, 0, 0, 0, false, false},
+                       Case{1260.01f, 1, 1, 1, 1, false, false}, Case{1300, 0, 0, 0, 0, false, false}}) {
+    FrozenFrameAt(c.clock);
+    SCOPED_TRACE(c.clock);
+    EXPECT_EQ(gSzak40A[0].spawnTimer, c.ticks40A);
+    EXPECT_EQ(gSzak41A[0].spawnTimer, c.ticks41A);
+    EXPECT_EQ(gSzak40B[0].spawnTimer, c.ticks40B);
+    EXPECT_EQ(gSzak41B[0].spawnTimer, c.ticks41B);
+    EXPECT_EQ(gSzak51.alive != 0, c.szak51);
+    EXPECT_EQ(gSzak52C.alive != 0, c.szak52C);
+  }
+}
+
+// Of Szak52C's two bullet groups exactly one is moved each frame: D while the sub-mode is 1, C otherwise.
+TEST_F(Scene6Test, OneOfSzak52CsGroupsMovesAFrameByTheSubMode) {
+  for (const int32_t subMode : {0, 1}) {
+    TearDown();
+    SetUp();
+    gGameSubMode = subMode;
+    gStageClock = 1250.0f;  // no heavy comes, no boss
+    for (FanBulletSlot56* shot : {&gSzak52CShotC[0], &gSzak52CShotD[0]}) {
+      shot->active = 1;
+      shot->x = 300.0f;
+      shot->y = 100.0f;
+      shot->angle = kPi / 2;  // straight down
+      shot->speed = 60.0f;
+    }
+    Frame();
+    SCOPED_TRACE(subMode);
+    EXPECT_EQ(gSzak52CShotC[0].y > 100.0f, subMode != 1);
+    EXPECT_EQ(gSzak52CShotD[0].y > 100.0f, subMode == 1);
   }
 }
 

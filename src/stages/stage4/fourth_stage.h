@@ -1,11 +1,19 @@
 // The fourth stage's own lists, which its row of the stage table names: the enemy kinds moved and drawn every
 // frame and the waves that spawn them, their bullet groups, and its boss Boss6's attack windows and shot kinds.
 #pragma once
+#include <array>
+#include <cstddef>
+#include <span>
+
+#include "enemies/gunships.h"
 #include "enemies/plain_heavies.h"
+#include "enemies/side_crossers.h"
 #include "enemies/side_drifters.h"
 #include "enemies/small_kinds.h"
 #include "enemies/spinning_formations.h"
+#include "enemies/szak12.h"
 #include "game/guards.h"
+#include "game/windows.h"
 #include "stages/stage4/boss6_shots.h"
 #include "stages/stage_program.h"
 
@@ -15,11 +23,51 @@ inline constexpr Guard kSubModeOne{{}, ModeTest::SubMode1};
 inline constexpr Guard kSubModeNotOne{{}, ModeTest::SubModeNot1};
 inline constexpr Guard kModeTwo{{}, ModeTest::GameMode2};
 
-// The enemy kinds, a row per kind in frame order: its move and draw every frame, then its waves, open on the
-// stage clock, each tested on its own (a wave's calls under another guard are a wave of their own, in place).
-// The waves take the first 93 seconds, from clock 30 to 1300, when the boss window opens. The kinds not written
-// yet take their rows before Szak10 when they come, in this order: Szak6D and Szak6E, Szak13A and Szak13B, then
-// Szak12.
+// A wave's calls in order, each part under its own guard, run alike in each of the wave's windows.
+struct GuardedCalls {
+  Guard guard;
+  std::span<const StageCall> calls;
+};
+template <std::size_t W, std::size_t P>
+constexpr std::array<Wave, W * P> InEachWindow(const OpenClockWindow (&windows)[W], const GuardedCalls (&parts)[P]) {
+  std::array<Wave, W * P> waves{};
+  for (std::size_t w = 0; w < W; ++w) {
+    for (std::size_t p = 0; p < P; ++p) waves[w * P + p] = {windows[w], parts[p].guard, parts[p].calls};
+  }
+  return waves;
+}
+
+// The enemy kinds, a row per kind (or pair of kinds) in frame order: the moves and draws every frame, then the
+// waves, open on the stage clock. The waves take the first 93 seconds, from clock 30 to 1300, when the boss
+// window opens.
+
+// The gunships Szak6D and Szak6E come three times; some of their groups fire only while the sub-mode is 1.
+inline constexpr CallBlock kGunshipFrame[] = {{kAlways, Calls<MoveSzak6D, DrawSzak6D, MoveSzak6E, DrawSzak6E>}};
+inline constexpr auto kGunshipWaves = InEachWindow({{600, 680}, {800, 900}, {1000, 1100}},
+                                                   {{kAlways, Calls<SpawnSzak6D, FireSzak6DShotA>},
+                                                    {kSubModeOne, Calls<FireSzak6DShotD, FireSzak6DShotE>},
+                                                    {kAlways, Calls<FireSzak6DShotF, SpawnSzak6E, FireSzak6EShotA>},
+                                                    {kSubModeOne, Calls<FireSzak6EShotD>},
+                                                    {kAlways, Calls<FireSzak6EShotE>},
+                                                    {kSubModeOne, Calls<FireSzak6EShotF>}});
+
+// The crossers Szak13A and Szak13B likewise, their groups under the same guards as the gunships'.
+inline constexpr CallBlock kCrosserFrame[] = {{kAlways, Calls<MoveSzak13A, DrawSzak13A, MoveSzak13B, DrawSzak13B>}};
+inline constexpr auto kCrosserWaves = InEachWindow({{560, 600}, {700, 800}, {1100, 1200}},
+                                                   {{kAlways, Calls<SpawnSzak13A, FireSzak13AShotA>},
+                                                    {kSubModeOne, Calls<FireSzak13AShotD, FireSzak13AShotE>},
+                                                    {kAlways, Calls<FireSzak13AShotF, SpawnSzak13B, FireSzak13BShotA>},
+                                                    {kSubModeOne, Calls<FireSzak13BShotD>},
+                                                    {kAlways, Calls<FireSzak13BShotE>},
+                                                    {kSubModeOne, Calls<FireSzak13BShotF>}});
+
+inline constexpr CallBlock kSzak12Frame[] = {{kAlways, Calls<MoveSzak12, DrawSzak12>}};
+inline constexpr auto kSzak12Waves = InEachWindow(
+    {{500, 600}}, {{kAlways, Calls<SpawnSzak12>},
+                   {kModeTwo, Calls<FireSzak12ShotA>},
+                   {kSubModeOne, Calls<FireSzak12ShotB, FireSzak12ShotC, FireSzak12ShotD, FireSzak12ShotE>},
+                   {kAlways, Calls<FireSzak12ShotF>}});
+
 inline constexpr CallBlock kSzak10Frame[] = {{kAlways, Calls<MoveSzak10, DrawSzak10>}};
 inline constexpr Wave kSzak10Waves[] = {{{30, 200}, kAlways, Calls<SpawnSzak10>}};
 
@@ -40,14 +88,11 @@ inline constexpr CallBlock kSzak6Frame[] = {
     {kAlways, Calls<MoveSzak6A, DrawSzak6A, MoveSzak6B, DrawSzak6B, MoveSzak6C, DrawSzak6C>}};
 
 // The side drifters come three times, with the stage's first Szak10, with the formations and as the waves close.
+inline constexpr OpenClockWindow kDrifterWindows[] = {{100, 200}, {400, 500}, {1180, 1260}};
 inline constexpr CallBlock kSzak21AFrame[] = {{kAlways, Calls<MoveSzak21A, DrawSzak21A>}};
-inline constexpr Wave kSzak21AWaves[] = {{{100, 200}, kAlways, Calls<SpawnSzak21A>},
-                                         {{400, 500}, kAlways, Calls<SpawnSzak21A>},
-                                         {{1180, 1260}, kAlways, Calls<SpawnSzak21A>}};
+inline constexpr auto kSzak21AWaves = InEachWindow(kDrifterWindows, {{kAlways, Calls<SpawnSzak21A>}});
 inline constexpr CallBlock kSzak22AFrame[] = {{kAlways, Calls<MoveSzak22A, DrawSzak22A>}};
-inline constexpr Wave kSzak22AWaves[] = {{{100, 200}, kAlways, Calls<SpawnSzak22A>},
-                                         {{400, 500}, kAlways, Calls<SpawnSzak22A>},
-                                         {{1180, 1260}, kAlways, Calls<SpawnSzak22A>}};
+inline constexpr auto kSzak22AWaves = InEachWindow(kDrifterWindows, {{kAlways, Calls<SpawnSzak22A>}});
 
 // The heavies lead into the gunships; Szak52C's rings fire only while the sub-mode is 1.
 inline constexpr CallBlock kSzak51Frame[] = {{kAlways, Calls<MoveSzak51, DrawSzak51>}};
@@ -57,32 +102,23 @@ inline constexpr CallBlock kSzak52CFrame[] = {{kAlways, Calls<MoveSzak52C, DrawS
 inline constexpr Wave kSzak52CWaves[] = {{{640, 900}, kAlways, Calls<SpawnSzak52C, FireSzak52CShotC>},
                                          {{640, 900}, kSubModeOne, Calls<FireSzak52CShotD>}};
 
-// The four spinning formations come in turn, then all together, and close the waves. 1260 itself lies in
-// neither of the last two windows, so no formation ticks on it.
+// The four spinning formations come in turn, then all together (the B pair once more with the heavies), and
+// close the waves. 1260 itself lies in neither of the last two windows, so no formation ticks on it.
 inline constexpr CallBlock kSzak40AFrame[] = {{kAlways, Calls<MoveSzak40A, DrawSzak40A>}};
-inline constexpr Wave kSzak40AWaves[] = {{{200, 240}, kAlways, Calls<TickSzak40A>},
-                                         {{400, 480}, kAlways, Calls<TickSzak40A>},
-                                         {{1150, 1260}, kAlways, Calls<TickSzak40A>},
-                                         {{1260, 1300}, kAlways, Calls<TickSzak40A>}};
+inline constexpr auto kSzak40AWaves = InEachWindow({{200, 240}, {400, 480}, {1150, 1260}, {1260, 1300}},
+                                                   {{kAlways, Calls<TickSzak40A>}});
 inline constexpr CallBlock kSzak41AFrame[] = {{kAlways, Calls<MoveSzak41A, DrawSzak41A>}};
-inline constexpr Wave kSzak41AWaves[] = {{{240, 280}, kAlways, Calls<TickSzak41A>},
-                                         {{400, 480}, kAlways, Calls<TickSzak41A>},
-                                         {{1150, 1260}, kAlways, Calls<TickSzak41A>},
-                                         {{1260, 1300}, kAlways, Calls<TickSzak41A>}};
+inline constexpr auto kSzak41AWaves = InEachWindow({{240, 280}, {400, 480}, {1150, 1260}, {1260, 1300}},
+                                                   {{kAlways, Calls<TickSzak41A>}});
 inline constexpr CallBlock kSzak40BFrame[] = {{kAlways, Calls<MoveSzak40B, DrawSzak40B>}};
-inline constexpr Wave kSzak40BWaves[] = {{{280, 320}, kAlways, Calls<TickSzak40B>},
-                                         {{400, 480}, kAlways, Calls<TickSzak40B>},
-                                         {{640, 680}, kAlways, Calls<TickSzak40B>},
-                                         {{1150, 1260}, kAlways, Calls<TickSzak40B>},
-                                         {{1260, 1300}, kAlways, Calls<TickSzak40B>}};
+inline constexpr auto kSzak40BWaves = InEachWindow({{280, 320}, {400, 480}, {640, 680}, {1150, 1260}, {1260, 1300}},
+                                                   {{kAlways, Calls<TickSzak40B>}});
 inline constexpr CallBlock kSzak41BFrame[] = {{kAlways, Calls<MoveSzak41B, DrawSzak41B>}};
-inline constexpr Wave kSzak41BWaves[] = {{{320, 360}, kAlways, Calls<TickSzak41B>},
-                                         {{400, 480}, kAlways, Calls<TickSzak41B>},
-                                         {{640, 680}, kAlways, Calls<TickSzak41B>},
-                                         {{1150, 1260}, kAlways, Calls<TickSzak41B>},
-                                         {{1260, 1300}, kAlways, Calls<TickSzak41B>}};
+inline constexpr auto kSzak41BWaves = InEachWindow({{320, 360}, {400, 480}, {640, 680}, {1150, 1260}, {1260, 1300}},
+                                                   {{kAlways, Calls<TickSzak41B>}});
 
 inline constexpr KindRow kEnemies[] = {
+    {kGunshipFrame, kGunshipWaves}, {kCrosserFrame, kCrosserWaves}, {kSzak12Frame, kSzak12Waves},
     {kSzak10Frame, kSzak10Waves},   {kSzak9Frame, kSzak9Waves},     {kSzak6Frame, {}},
     {kSzak21AFrame, kSzak21AWaves}, {kSzak22AFrame, kSzak22AWaves}, {kSzak51Frame, kSzak51Waves},
     {kSzak52CFrame, kSzak52CWaves}, {kSzak40AFrame, kSzak40AWaves}, {kSzak41AFrame, kSzak41AWaves},
@@ -90,17 +126,24 @@ inline constexpr KindRow kEnemies[] = {
 };
 
 // The enemy bullet groups, each moved and then drawn every frame, in this order; last, one of Szak52C's two,
-// D while the sub-mode is 1 and C otherwise, never both. Those of the kinds not written yet take their places
-// first when they come: the groups D, E, F and A of Szak6D and of Szak6E, A, D, E and F of Szak13A and of
-// Szak13B, and A to J of Szak12.
+// D while the sub-mode is 1 and C otherwise, never both.
 #define ZANTOREX_MOVE_DRAW(group) Move##group, Draw##group
 inline constexpr CallBlock kBulletGroups[] = {
     {kAlways,
-     Calls<ZANTOREX_MOVE_DRAW(Szak9ShotB), ZANTOREX_MOVE_DRAW(Szak9ShotC), ZANTOREX_MOVE_DRAW(Szak9ShotD),
-           ZANTOREX_MOVE_DRAW(Szak6AShotA), ZANTOREX_MOVE_DRAW(Szak6BShotA), ZANTOREX_MOVE_DRAW(Szak6CShotA),
-           ZANTOREX_MOVE_DRAW(Szak40AShotA), ZANTOREX_MOVE_DRAW(Szak40AShotB), ZANTOREX_MOVE_DRAW(Szak41AShotA),
-           ZANTOREX_MOVE_DRAW(Szak41AShotB), ZANTOREX_MOVE_DRAW(Szak51ShotA), ZANTOREX_MOVE_DRAW(Szak51ShotB),
-           ZANTOREX_MOVE_DRAW(Szak51ShotC), ZANTOREX_MOVE_DRAW(Szak51ShotF), ZANTOREX_MOVE_DRAW(Szak9ShotA)>},
+     Calls<ZANTOREX_MOVE_DRAW(Szak6DShotD), ZANTOREX_MOVE_DRAW(Szak6DShotE), ZANTOREX_MOVE_DRAW(Szak6DShotF),
+           ZANTOREX_MOVE_DRAW(Szak6DShotA), ZANTOREX_MOVE_DRAW(Szak6EShotD), ZANTOREX_MOVE_DRAW(Szak6EShotE),
+           ZANTOREX_MOVE_DRAW(Szak6EShotF), ZANTOREX_MOVE_DRAW(Szak6EShotA), ZANTOREX_MOVE_DRAW(Szak13AShotA),
+           ZANTOREX_MOVE_DRAW(Szak13AShotD), ZANTOREX_MOVE_DRAW(Szak13AShotE), ZANTOREX_MOVE_DRAW(Szak13AShotF),
+           ZANTOREX_MOVE_DRAW(Szak13BShotA), ZANTOREX_MOVE_DRAW(Szak13BShotD), ZANTOREX_MOVE_DRAW(Szak13BShotE),
+           ZANTOREX_MOVE_DRAW(Szak13BShotF), ZANTOREX_MOVE_DRAW(Szak12ShotA), ZANTOREX_MOVE_DRAW(Szak12ShotB),
+           ZANTOREX_MOVE_DRAW(Szak12ShotC), ZANTOREX_MOVE_DRAW(Szak12ShotD), ZANTOREX_MOVE_DRAW(Szak12ShotE),
+           ZANTOREX_MOVE_DRAW(Szak12ShotF), ZANTOREX_MOVE_DRAW(Szak12ShotG), ZANTOREX_MOVE_DRAW(Szak12ShotH),
+           ZANTOREX_MOVE_DRAW(Szak12ShotI), ZANTOREX_MOVE_DRAW(Szak12ShotJ), ZANTOREX_MOVE_DRAW(Szak9ShotB),
+           ZANTOREX_MOVE_DRAW(Szak9ShotC), ZANTOREX_MOVE_DRAW(Szak9ShotD), ZANTOREX_MOVE_DRAW(Szak6AShotA),
+           ZANTOREX_MOVE_DRAW(Szak6BShotA), ZANTOREX_MOVE_DRAW(Szak6CShotA), ZANTOREX_MOVE_DRAW(Szak40AShotA),
+           ZANTOREX_MOVE_DRAW(Szak40AShotB), ZANTOREX_MOVE_DRAW(Szak41AShotA), ZANTOREX_MOVE_DRAW(Szak41AShotB),
+           ZANTOREX_MOVE_DRAW(Szak51ShotA), ZANTOREX_MOVE_DRAW(Szak51ShotB), ZANTOREX_MOVE_DRAW(Szak51ShotC),
+           ZANTOREX_MOVE_DRAW(Szak51ShotF), ZANTOREX_MOVE_DRAW(Szak9ShotA)>},
     {kSubModeOne, Calls<ZANTOREX_MOVE_DRAW(Szak52CShotD)>},
     {kSubModeNotOne, Calls<ZANTOREX_MOVE_DRAW(Szak52CShotC)>},
 };

@@ -13,8 +13,11 @@
 #include "game/parking.h"
 #include "game/pools/boss6_shots.h"
 #include "game/pools/formations.h"
+#include "game/pools/gunships.h"
 #include "game/pools/heavies.h"
+#include "game/pools/side_crossers.h"
 #include "game/pools/small_kinds.h"
+#include "game/pools/szak12.h"
 #include "stages/stage4/boss6_shots.h"
 #include "stages/stage_frame.h"
 #include "support/stage_fixture.h"
@@ -189,12 +192,12 @@ TEST_F(Scene6Test, TheFormationsTickAndTheHeaviesComeInTheirWindows) {
     int32_t ticks40A, ticks41A, ticks40B, ticks41B;
     bool szak51, szak52C;
   };
-  for (const Case c : {Case{200, 0, 0, 0, 0, false, false}, Case{200.01f, 1, 0, 0, 0, false, false},
-                       Case{300, 0, 0, 1, 0, false, false}, Case{450, 1, 1, 1, 1, false, false},
-                       Case{650, 0, 0, 1, 1, true, true}, Case{799.99f, 0, 0, 0, 0, true, true},
-                       Case{800, 0, 0, 0, 0, false, true}, Case{900, 0, 0, 0, 0, false, false},
-                       Case{1259.99f, 1, 1, 1, 1, false, false}, Case{1260, 0, 0, 0, 0, false, false},
-                       Case{1260.01f, 1, 1, 1, 1, false, false}, Case{1300, 0, 0, 0, 0, false, false}}) {
+  for (const Case c :
+       {Case{200, 0, 0, 0, 0, false, false}, Case{200.01f, 1, 0, 0, 0, false, false},
+        Case{300, 0, 0, 1, 0, false, false}, Case{450, 1, 1, 1, 1, false, false}, Case{650, 0, 0, 1, 1, true, true},
+        Case{799.99f, 0, 0, 0, 0, true, true}, Case{800, 0, 0, 0, 0, false, true}, Case{900, 0, 0, 0, 0, false, false},
+        Case{1259.99f, 1, 1, 1, 1, false, false}, Case{1260, 0, 0, 0, 0, false, false},
+        Case{1260.01f, 1, 1, 1, 1, false, false}, Case{1300, 0, 0, 0, 0, false, false}}) {
     FrozenFrameAt(c.clock);
     SCOPED_TRACE(c.clock);
     EXPECT_EQ(gSzak40A[0].spawnTimer, c.ticks40A);
@@ -203,6 +206,27 @@ TEST_F(Scene6Test, TheFormationsTickAndTheHeaviesComeInTheirWindows) {
     EXPECT_EQ(gSzak41B[0].spawnTimer, c.ticks41B);
     EXPECT_EQ(gSzak51.alive != 0, c.szak51);
     EXPECT_EQ(gSzak52C.alive != 0, c.szak52C);
+  }
+}
+
+// The gunships and the crossers come in three windows each, Szak12 in one.
+TEST_F(Scene6Test, TheGunshipsTheCrossersAndSzak12ComeInTheirWindows) {
+  struct Case {
+    float clock;
+    bool gunships, crossers, szak12;
+  };
+  for (const Case c :
+       {Case{500, false, false, false}, Case{500.01f, false, false, true}, Case{560.01f, false, true, true},
+        Case{600, false, false, false}, Case{600.01f, true, false, false}, Case{750, false, true, false},
+        Case{850, true, false, false}, Case{1050, true, false, false}, Case{1100, false, false, false},
+        Case{1199.99f, false, true, false}, Case{1200, false, false, false}}) {
+    FrozenFrameAt(c.clock);
+    SCOPED_TRACE(c.clock);
+    EXPECT_EQ(AnyAlive(gSzak6D) && AnyAlive(gSzak6E), c.gunships);
+    EXPECT_EQ(AnyAlive(gSzak6D) || AnyAlive(gSzak6E), c.gunships);
+    EXPECT_EQ(AnyAlive(gSzak13A) && AnyAlive(gSzak13B), c.crossers);
+    EXPECT_EQ(AnyAlive(gSzak13A) || AnyAlive(gSzak13B), c.crossers);
+    EXPECT_EQ(AnyAlive(gSzak12), c.szak12);
   }
 }
 

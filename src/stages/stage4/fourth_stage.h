@@ -41,25 +41,28 @@ constexpr std::array<Wave, W * P> InEachWindow(const OpenClockWindow (&windows)[
 // waves, open on the stage clock. The waves take the first 93 seconds, from clock 30 to 1300, when the boss
 // window opens.
 
-// The gunships Szak6D and Szak6E come three times; some of their groups fire only while the sub-mode is 1.
-inline constexpr CallBlock kGunshipFrame[] = {{kAlways, Calls<MoveSzak6D, DrawSzak6D, MoveSzak6E, DrawSzak6E>}};
-inline constexpr auto kGunshipWaves = InEachWindow({{600, 680}, {800, 900}, {1000, 1100}},
-                                                   {{kAlways, Calls<SpawnSzak6D, FireSzak6DShotA>},
-                                                    {kSubModeOne, Calls<FireSzak6DShotD, FireSzak6DShotE>},
-                                                    {kAlways, Calls<FireSzak6DShotF, SpawnSzak6E, FireSzak6EShotA>},
-                                                    {kSubModeOne, Calls<FireSzak6EShotD>},
-                                                    {kAlways, Calls<FireSzak6EShotE>},
-                                                    {kSubModeOne, Calls<FireSzak6EShotF>}});
+// A pair of kinds that come in together, each with its spawn and its groups A, D, E and F: the first's D and E
+// fire only while the sub-mode is 1, and the second's D and F.
+template <auto SpawnFirst, auto FirstA, auto FirstD, auto FirstE, auto FirstF, auto SpawnSecond, auto SecondA,
+          auto SecondD, auto SecondE, auto SecondF>
+inline constexpr GuardedCalls kPairParts[] = {{kAlways, Calls<SpawnFirst, FirstA>},
+                                              {kSubModeOne, Calls<FirstD, FirstE>},
+                                              {kAlways, Calls<FirstF, SpawnSecond, SecondA>},
+                                              {kSubModeOne, Calls<SecondD>},
+                                              {kAlways, Calls<SecondE>},
+                                              {kSubModeOne, Calls<SecondF>}};
 
-// The crossers Szak13A and Szak13B likewise, their groups under the same guards as the gunships'.
+// The gunships Szak6D and Szak6E come three times, and so do the crossers Szak13A and Szak13B.
+inline constexpr CallBlock kGunshipFrame[] = {{kAlways, Calls<MoveSzak6D, DrawSzak6D, MoveSzak6E, DrawSzak6E>}};
+inline constexpr auto kGunshipWaves = InEachWindow(
+    {{600, 680}, {800, 900}, {1000, 1100}},
+    kPairParts<SpawnSzak6D, FireSzak6DShotA, FireSzak6DShotD, FireSzak6DShotE, FireSzak6DShotF, SpawnSzak6E,
+               FireSzak6EShotA, FireSzak6EShotD, FireSzak6EShotE, FireSzak6EShotF>);
 inline constexpr CallBlock kCrosserFrame[] = {{kAlways, Calls<MoveSzak13A, DrawSzak13A, MoveSzak13B, DrawSzak13B>}};
-inline constexpr auto kCrosserWaves = InEachWindow({{560, 600}, {700, 800}, {1100, 1200}},
-                                                   {{kAlways, Calls<SpawnSzak13A, FireSzak13AShotA>},
-                                                    {kSubModeOne, Calls<FireSzak13AShotD, FireSzak13AShotE>},
-                                                    {kAlways, Calls<FireSzak13AShotF, SpawnSzak13B, FireSzak13BShotA>},
-                                                    {kSubModeOne, Calls<FireSzak13BShotD>},
-                                                    {kAlways, Calls<FireSzak13BShotE>},
-                                                    {kSubModeOne, Calls<FireSzak13BShotF>}});
+inline constexpr auto kCrosserWaves = InEachWindow(
+    {{560, 600}, {700, 800}, {1100, 1200}},
+    kPairParts<SpawnSzak13A, FireSzak13AShotA, FireSzak13AShotD, FireSzak13AShotE, FireSzak13AShotF, SpawnSzak13B,
+               FireSzak13BShotA, FireSzak13BShotD, FireSzak13BShotE, FireSzak13BShotF>);
 
 inline constexpr CallBlock kSzak12Frame[] = {{kAlways, Calls<MoveSzak12, DrawSzak12>}};
 inline constexpr auto kSzak12Waves = InEachWindow(

@@ -24,55 +24,57 @@ inline constexpr Guard kSubMode1{{}, ModeTest::SubMode1};
 // A kind moved and drawn once a frame.
 template <auto Move, auto Draw>
 inline constexpr CallBlock kMovedAndDrawn[] = {{kAlways, Calls<Move, Draw>}};
-// The windows that pairs of kinds share, each window calling the kind's own list.
-template <const auto& List>
-inline constexpr Wave kSwoopersAWaves[] = {{{300, 350}, kAlways, List}, {{500, 550}, kAlways, List}};
-template <const auto& List>
-inline constexpr Wave kEarlySwoopersBWaves[] = {
-    {{550, 600}, kAlways, List}, {{800, 860}, kAlways, List}, {{1000, 1100}, kAlways, List}};
-template <const auto& List>
-inline constexpr Wave kLateSwoopersBWaves[] = {{{600, 650}, kAlways, List}, {{750, 800}, kAlways, List}};
-template <const auto& List>
-inline constexpr Wave kWavesOfFiveWaves[] = {{{100, 200}, kAlways, List}, {{400, 500}, kAlways, List}};
-template <const auto& List>
-inline constexpr Wave kDrifterWaves[] = {{{700, 750}, kAlways, List}, {{850, 1000}, kAlways, List}};
+inline constexpr CallBlock kSzak10Frame[] = {{kAlways, Calls<Repeat<MoveSzak10, 3>, DrawSzak10>}};
+inline constexpr CallBlock kSzak1Frame[] = {{kAlways, Calls<MoveSzak1A, DrawSzak1A, MoveSzak1B, DrawSzak1B>}};
+// The windows that pairs of kinds share.
+inline constexpr OpenClockWindow kSwoopersAWindows[] = {{300, 350}, {500, 550}};
+inline constexpr OpenClockWindow kEarlySwoopersBWindows[] = {{550, 600}, {800, 860}, {1000, 1100}};
+inline constexpr OpenClockWindow kLateSwoopersBWindows[] = {{600, 650}, {750, 800}};
+inline constexpr OpenClockWindow kWavesOfFiveWindows[] = {{100, 200}, {400, 500}};
+inline constexpr OpenClockWindow kDrifterWindows[] = {{700, 750}, {850, 1000}};
 
 inline constexpr auto& kSzak1Wave = Calls<SpawnSzak1A, FireSzak1AShotA, SpawnSzak1B, FireSzak1BShotA>;
 inline constexpr Wave kSzak10Waves[] = {{{50, 100}, kAlways, Calls<SpawnSzak10>}};
-inline constexpr Wave kSzak1Waves[] = {{{150, 200}, kAlways, kSzak1Wave}, {{750, 840}, kAlways, kSzak1Wave}};
-inline constexpr Wave kSzak9Waves[] = {
-    {{200, 300}, kAlways, Calls<SpawnSzak9, FireSzak9ShotB, FireSzak9ShotC, FireSzak9ShotD, MoveSzak9>},
-    {{200, 300}, kGameModeNot1, Calls<MoveSzak9ShotB, MoveSzak9ShotC, MoveSzak9ShotD>},
-};
+inline constexpr auto kSzak1Waves = InEachWindow({{150, 200}, {750, 840}}, {{kAlways, kSzak1Wave}});
+inline constexpr auto kSzak9Waves = InEachWindow(
+    {{200, 300}}, {{kAlways, Calls<SpawnSzak9, FireSzak9ShotB, FireSzak9ShotC, FireSzak9ShotD, MoveSzak9>},
+                   {kGameModeNot1, Calls<MoveSzak9ShotB, MoveSzak9ShotC, MoveSzak9ShotD>}});
 inline constexpr Wave kSzak6AWaves[] = {{{350, 450}, kAlways, Calls<SpawnSzak6A, FireSzak6AShotA>}};
 inline constexpr Wave kSzak6BWaves[] = {{{400, 500}, kAlways, Calls<SpawnSzak6B, FireSzak6BShotA>}};
 inline constexpr Wave kSzak6CWaves[] = {
     {{600, 650}, kAlways, Calls<Repeat<MoveSzak6C, 2>, SpawnSzak6C, FireSzak6CShotA>}};
 inline constexpr Wave kSzak40AWaves[] = {{{100, 150}, kAlways, Calls<TickSzak40A>}};
 inline constexpr Wave kSzak41AWaves[] = {{{650, 700}, kAlways, Calls<TickSzak41A>}};
-inline constexpr Wave kSzak52CWaves[] = {
-    {{680, 950}, kSubMode1, Calls<FireSzak52CShotC>},
-    {{680, 950}, kGameMode2OrSubMode1, Calls<FireSzak52CShotA>},
-    {{680, 950}, kSubMode1, Calls<FireSzak52CShotB, FireSzak52CShotD>},
-};
-inline constexpr Wave kSzak51Waves[] = {
-    {{600, 980}, kGameMode2OrSubMode1, Calls<FireSzak51ShotA>},
-    {{600, 980}, kAlways, Calls<FireSzak51ShotB, FireSzak51ShotC>},
-    {{600, 980}, kSubMode1, Calls<FireSzak51ShotF>},
-    {{600, 980}, kAlways, Calls<FireSzak51ShotD, FireSzak51ShotE>},
-    {{600, 980}, kSubMode1, Calls<FireSzak51ShotG, FireSzak51ShotH>},
-};
+inline constexpr auto kSzak52CWaves = InEachWindow({{680, 950}},
+                                                   {{kSubMode1, Calls<FireSzak52CShotC>},
+                                                    {kGameMode2OrSubMode1, Calls<FireSzak52CShotA>},
+                                                    {kSubMode1, Calls<FireSzak52CShotB, FireSzak52CShotD>}});
+inline constexpr auto kSzak51Waves = InEachWindow({{600, 980}}, {{kGameMode2OrSubMode1, Calls<FireSzak51ShotA>},
+                                                                 {kAlways, Calls<FireSzak51ShotB, FireSzak51ShotC>},
+                                                                 {kSubMode1, Calls<FireSzak51ShotF>},
+                                                                 {kAlways, Calls<FireSzak51ShotD, FireSzak51ShotE>},
+                                                                 {kSubMode1, Calls<FireSzak51ShotG, FireSzak51ShotH>}});
 
-inline constexpr CallBlock kSzak10Frame[] = {{kAlways, Calls<Repeat<MoveSzak10, 3>, DrawSzak10>}};
-inline constexpr CallBlock kSzak1Frame[] = {{kAlways, Calls<MoveSzak1A, DrawSzak1A, MoveSzak1B, DrawSzak1B>}};
-inline constexpr auto& kSzak21CWave =
-    Calls<TickSzak21C, FireSzak21CShotA, FireSzak21CShotB, FireSzak21CShotC, FireSzak21CShotD>;
-inline constexpr auto& kSzak22CWave =
-    Calls<TickSzak22C, FireSzak22CShotA, FireSzak22CShotB, FireSzak22CShotC, FireSzak22CShotD>;
-inline constexpr auto& kSzak21AWave =
-    Calls<SpawnSzak21A, FireSzak21AShotB, FireSzak21AShotC, FireSzak21AShotD, FireSzak21AShotE, FireSzak21AShotF>;
-inline constexpr auto& kSzak22AWave =
-    Calls<SpawnSzak22A, FireSzak22AShotB, FireSzak22AShotC, FireSzak22AShotD, FireSzak22AShotE, FireSzak22AShotF>;
+inline constexpr auto kSzak32AWaves = InEachWindow(kSwoopersAWindows, {{kAlways, Calls<TickSzak32A>}});
+inline constexpr auto kSzak33AWaves = InEachWindow(kSwoopersAWindows, {{kAlways, Calls<TickSzak33A>}});
+inline constexpr auto kSzak30BWaves = InEachWindow(kEarlySwoopersBWindows, {{kAlways, Calls<TickSzak30B>}});
+inline constexpr auto kSzak31BWaves = InEachWindow(kEarlySwoopersBWindows, {{kAlways, Calls<TickSzak31B>}});
+inline constexpr auto kSzak32BWaves = InEachWindow(kLateSwoopersBWindows, {{kAlways, Calls<TickSzak32B>}});
+inline constexpr auto kSzak33BWaves = InEachWindow(kLateSwoopersBWindows, {{kAlways, Calls<TickSzak33B>}});
+inline constexpr auto kSzak21CWaves = InEachWindow(
+    kWavesOfFiveWindows,
+    {{kAlways, Calls<TickSzak21C, FireSzak21CShotA, FireSzak21CShotB, FireSzak21CShotC, FireSzak21CShotD>}});
+inline constexpr auto kSzak22CWaves = InEachWindow(
+    kWavesOfFiveWindows,
+    {{kAlways, Calls<TickSzak22C, FireSzak22CShotA, FireSzak22CShotB, FireSzak22CShotC, FireSzak22CShotD>}});
+inline constexpr auto kSzak21AWaves = InEachWindow(
+    kDrifterWindows,
+    {{kAlways,
+      Calls<SpawnSzak21A, FireSzak21AShotB, FireSzak21AShotC, FireSzak21AShotD, FireSzak21AShotE, FireSzak21AShotF>}});
+inline constexpr auto kSzak22AWaves = InEachWindow(
+    kDrifterWindows,
+    {{kAlways,
+      Calls<SpawnSzak22A, FireSzak22AShotB, FireSzak22AShotC, FireSzak22AShotD, FireSzak22AShotE, FireSzak22AShotF>}});
 
 // Each kind is moved and drawn every frame, then its own waves, open on the stage clock, are tested in order.
 // Szak10 moves three times a frame all through the stage; Szak9 once more, and its three groups once more (but
@@ -85,21 +87,21 @@ inline constexpr KindRow kEnemies[] = {
     {kSzak10Frame,                             kSzak10Waves},
     {kSzak1Frame,                              kSzak1Waves},
     {kMovedAndDrawn<MoveSzak9, DrawSzak9>,     kSzak9Waves},
-    {kMovedAndDrawn<MoveSzak32A, DrawSzak32A>, kSwoopersAWaves<Calls<TickSzak32A>>},
-    {kMovedAndDrawn<MoveSzak33A, DrawSzak33A>, kSwoopersAWaves<Calls<TickSzak33A>>},
-    {kMovedAndDrawn<MoveSzak30B, DrawSzak30B>, kEarlySwoopersBWaves<Calls<TickSzak30B>>},
-    {kMovedAndDrawn<MoveSzak31B, DrawSzak31B>, kEarlySwoopersBWaves<Calls<TickSzak31B>>},
-    {kMovedAndDrawn<MoveSzak32B, DrawSzak32B>, kLateSwoopersBWaves<Calls<TickSzak32B>>},
-    {kMovedAndDrawn<MoveSzak33B, DrawSzak33B>, kLateSwoopersBWaves<Calls<TickSzak33B>>},
+    {kMovedAndDrawn<MoveSzak32A, DrawSzak32A>, kSzak32AWaves},
+    {kMovedAndDrawn<MoveSzak33A, DrawSzak33A>, kSzak33AWaves},
+    {kMovedAndDrawn<MoveSzak30B, DrawSzak30B>, kSzak30BWaves},
+    {kMovedAndDrawn<MoveSzak31B, DrawSzak31B>, kSzak31BWaves},
+    {kMovedAndDrawn<MoveSzak32B, DrawSzak32B>, kSzak32BWaves},
+    {kMovedAndDrawn<MoveSzak33B, DrawSzak33B>, kSzak33BWaves},
     {kMovedAndDrawn<MoveSzak6A, DrawSzak6A>,   kSzak6AWaves},
     {kMovedAndDrawn<MoveSzak6B, DrawSzak6B>,   kSzak6BWaves},
     {kMovedAndDrawn<MoveSzak6C, DrawSzak6C>,   kSzak6CWaves},
     {kMovedAndDrawn<MoveSzak40A, DrawSzak40A>, kSzak40AWaves},
     {kMovedAndDrawn<MoveSzak41A, DrawSzak41A>, kSzak41AWaves},
-    {kMovedAndDrawn<MoveSzak21C, DrawSzak21C>, kWavesOfFiveWaves<kSzak21CWave>},
-    {kMovedAndDrawn<MoveSzak22C, DrawSzak22C>, kWavesOfFiveWaves<kSzak22CWave>},
-    {kMovedAndDrawn<MoveSzak21A, DrawSzak21A>, kDrifterWaves<kSzak21AWave>},
-    {kMovedAndDrawn<MoveSzak22A, DrawSzak22A>, kDrifterWaves<kSzak22AWave>},
+    {kMovedAndDrawn<MoveSzak21C, DrawSzak21C>, kSzak21CWaves},
+    {kMovedAndDrawn<MoveSzak22C, DrawSzak22C>, kSzak22CWaves},
+    {kMovedAndDrawn<MoveSzak21A, DrawSzak21A>, kSzak21AWaves},
+    {kMovedAndDrawn<MoveSzak22A, DrawSzak22A>, kSzak22AWaves},
     {kMovedAndDrawn<MoveSzak52C, DrawSzak52C>, kSzak52CWaves},
     {kMovedAndDrawn<MoveSzak51, DrawSzak51>,   kSzak51Waves},
 };

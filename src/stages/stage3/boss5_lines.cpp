@@ -7,6 +7,7 @@
 #include "game/bosses.h"
 #include "game/picture_catalogue.h"
 #include "game/pools/boss5_shots.h"
+#include "stages/shot_entry_points.h"
 #include "stages/stage3/boss5_shots.h"
 
 namespace {
@@ -87,8 +88,7 @@ constexpr AimedLineShotRow kLines[] = {
 #define ZANTOREX_BOSS5_LINE(n, row)                                            \
   static_assert(kLines[row].records.line(0) == gBoss5Shot##n);                 \
   void AimBoss5Shot##n(int) { FireAimedLineShot(kLines[row]); }                \
-  void MoveBoss5Shot##n(int) { MoveAimedLineShot(kLines[row]); }               \
-  void DrawBoss5Shot##n(int) { DrawAimedLineShot(kLines[row]); }
+  ZANTOREX_MOVE_AND_DRAW(Boss5Shot##n, AimedLineShot, kLines[row])
 ZANTOREX_BOSS5_LINE(11, 0)
 ZANTOREX_BOSS5_LINE(12, 1)
 ZANTOREX_BOSS5_LINE(13, 2)

@@ -7,6 +7,7 @@
 #include "game/bosses.h"
 #include "game/picture_catalogue.h"
 #include "game/pools/boss5_shots.h"
+#include "stages/shot_entry_points.h"
 #include "stages/stage3/boss5_shots.h"
 
 namespace {
@@ -34,56 +35,42 @@ constexpr PairShotRow kPairs[] = {
 
 // ---- Rings and fans: VAL20241's 24 cells, aimed 20 pixels into the ship, gone past -20 at the left and top.
 // The rings send a wave of 12 every 30 calls from one flank, 6 waves a cycle of 250; the fans send three
-// bullets 12 degrees apart, the middle one at the ship, on five ticks of a cycle of 200.
-constexpr Sprite kFanSprite = {&gImgVal20241, 20, 20, 24, SpriteBlit::Additive};
-constexpr ShipBox kFanBox = {10, 30, 20, 30};
+// bullets 12 degrees apart (a circle in 30 steps, the first one step before the aim), the middle one at the
+// ship, on five ticks of a cycle of 200.
+constexpr DueTicks kRingDue = {30, 60, 90, 120, 150, 180};
+constexpr DueTicks kFanDue = {20, 40, 90, 110, 160};
 
-constexpr AimedFanShotRow Ring(FanBulletSlot56 (&records)[72], Offset muzzle) {
-  return {.records = std::span<FanBulletSlot56>(records),
+constexpr AimedFanShotRow Waves(FanRecords records, Offset muzzle, float speed, FanShape shape, int32_t steps,
+                                int32_t lead, int32_t waveSize, int32_t period, const DueTicks& due) {
+  return {.records = records,
           .shooter = kBoss5,
           .shooterSlot = 0,
           .muzzle = muzzle,
-          .speed = 140.0f,
+          .speed = speed,
           .aim = 20.0f,
-          .shape = FanShape::Ring,
-          .steps = 12,
-          .lead = 0,
-          .sum = FanSum::StepsThenLead,
-          .waveSize = 12,
-          .cycle = {250, 0, Wrap::BeforeTest},
-          .due = {30, 60, 90, 120, 150, 180},
+          .shape = shape,
+          .steps = steps,
+          .lead = lead,
+          .sum = FanSum::LeadFirst,  // a ring has no lead
+          .waveSize = waveSize,
+          .cycle = {period, 0, Wrap::BeforeTest},
+          .due = due,
           .edge = -20.0f,
-          .box = kFanBox,
+          .box = {10, 30, 20, 30},
           .draw = FanDraw::Sprite,
-          .sprite = kFanSprite};
+          .sprite = {&gImgVal20241, 20, 20, 24, SpriteBlit::Additive}};
 }
 
-constexpr AimedFanShotRow Fan(FanBulletSlot56 (&records)[15], Offset muzzle) {
-  return {.records = std::span<FanBulletSlot56>(records),
-          .shooter = kBoss5,
-          .shooterSlot = 0,
-          .muzzle = muzzle,
-          .speed = 150.0f,
-          .aim = 20.0f,
-          .shape = FanShape::Fan,
-          .steps = 30,
-          .lead = 1,
-          .sum = FanSum::LeadFirst,
-          .waveSize = 3,
-          .cycle = {200, 0, Wrap::BeforeTest},
-          .due = {20, 40, 90, 110, 160},
-          .edge = -20.0f,
-          .box = kFanBox,
-          .draw = FanDraw::Sprite,
-          .sprite = kFanSprite};
-}
-
+using Fans = std::span<FanBulletSlot56>;
+// clang-format off
 constexpr AimedFanShotRow kFans[] = {
-    Ring(gBoss5Shot38, {110, 130}),
-    Ring(gBoss5Shot39, {310, 130}),
-    Fan(gBoss5Shot40, {60, 100}),
-    Fan(gBoss5Shot41, {360, 100}),
+    //    records             muzzle      speed  shape            steps  lead  wave  period  due
+    Waves(Fans(gBoss5Shot38), {110, 130}, 140,   FanShape::Ring,  12,    0,    12,   250,    kRingDue),
+    Waves(Fans(gBoss5Shot39), {310, 130}, 140,   FanShape::Ring,  12,    0,    12,   250,    kRingDue),
+    Waves(Fans(gBoss5Shot40), {60, 100},  150,   FanShape::Fan,   30,    1,    3,    200,    kFanDue),
+    Waves(Fans(gBoss5Shot41), {360, 100}, 150,   FanShape::Fan,   30,    1,    3,    200,    kFanDue),
 };
+// clang-format on
 
 template <typename Record, std::size_t N>
 constexpr bool Holds(const FanRecords& records, Record (&pool)[N]) {
@@ -96,8 +83,7 @@ constexpr bool Holds(const FanRecords& records, Record (&pool)[N]) {
   static_assert(std::get<std::span<BulletSlot32>>(kPairs[row].records).data() == gBoss5Shot##n); \
   void FireBoss5Shot##n(int) { FirePairShot(kPairs[row]); }                                   \
   void LaunchBoss5Shot##n(int i, int first) { LaunchPairShot(kPairs[row], i, first); }        \
-  void MoveBoss5Shot##n(int) { MovePairShot(kPairs[row]); }                                   \
-  void DrawBoss5Shot##n(int) { DrawPairShot(kPairs[row]); }
+  ZANTOREX_MOVE_AND_DRAW(Boss5Shot##n, PairShot, kPairs[row])
 ZANTOREX_BOSS5_PAIR(35, 0)
 ZANTOREX_BOSS5_PAIR(36, 1)
 ZANTOREX_BOSS5_PAIR(37, 2)
@@ -106,8 +92,7 @@ ZANTOREX_BOSS5_PAIR(37, 2)
 #define ZANTOREX_BOSS5_FAN_BODY(n, row)                                 \
   static_assert(Holds(kFans[row].records, gBoss5Shot##n));              \
   void FireBoss5Shot##n(int) { FireAimedFanShot(kFans[row]); }          \
-  void MoveBoss5Shot##n(int) { MoveAimedFanShot(kFans[row]); }          \
-  void DrawBoss5Shot##n(int) { DrawAimedFanShot(kFans[row]); }
+  ZANTOREX_MOVE_AND_DRAW(Boss5Shot##n, AimedFanShot, kFans[row])
 // A ring's record turns by its place in the whole pool, so its launch takes the record alone.
 #define ZANTOREX_BOSS5_RING(n, row) \
   ZANTOREX_BOSS5_FAN_BODY(n, row)   \

@@ -1,12 +1,13 @@
 // Boss5's weave streams (Boss5Shot01 to 06) and whips (Boss5Shot07 to 10), as rows of their families.
+#include <array>
 #include <cstdint>
-#include <numbers>
 
 #include "enemies/families/weave_stream.h"
 #include "enemies/families/whip_shot.h"
 #include "game/bosses.h"
 #include "game/picture_catalogue.h"
 #include "game/pools/boss5_shots.h"
+#include "stages/shot_entry_points.h"
 #include "stages/stage3/boss5_shots.h"
 
 namespace {
@@ -71,8 +72,7 @@ static_assert(EveryWhipHoldsChainsOfSeven(kWhips));
   static_assert(kStreams[row].records.data() == gBoss5Shot##n);                \
   void FireBoss5Shot##n(int) { FireWeaveStream(kStreams[row]); }               \
   void SpawnBoss5Shot##n(int i) { SpawnWeaveStream(kStreams[row], i); }        \
-  void MoveBoss5Shot##n(int) { MoveWeaveStream(kStreams[row]); }               \
-  void DrawBoss5Shot##n(int) { DrawWeaveStream(kStreams[row]); }
+  ZANTOREX_MOVE_AND_DRAW(Boss5Shot##n, WeaveStream, kStreams[row])
 ZANTOREX_BOSS5_STREAM(01, 0)
 ZANTOREX_BOSS5_STREAM(02, 1)
 ZANTOREX_BOSS5_STREAM(03, 2)
@@ -84,8 +84,7 @@ ZANTOREX_BOSS5_STREAM(06, 5)
 #define ZANTOREX_BOSS5_WHIP(n, row)                                            \
   static_assert(kWhips[row].group.pool.records.data() == gBoss5Shot##n);       \
   void SpawnBoss5Shot##n(int) { FireWhipShot(kWhips[row]); }                   \
-  void MoveBoss5Shot##n(int) { MoveWhipShot(kWhips[row]); }                    \
-  void DrawBoss5Shot##n(int) { DrawWhipShot(kWhips[row]); }
+  ZANTOREX_MOVE_AND_DRAW(Boss5Shot##n, WhipShot, kWhips[row])
 ZANTOREX_BOSS5_WHIP(07, 0)
 ZANTOREX_BOSS5_WHIP(08, 1)
 ZANTOREX_BOSS5_WHIP(09, 2)

@@ -6,6 +6,7 @@
 #include "game/bosses.h"
 #include "game/picture_catalogue.h"
 #include "game/pools/boss5_shots.h"
+#include "stages/shot_entry_points.h"
 #include "stages/stage3/boss5_shots.h"
 
 namespace {
@@ -92,8 +93,7 @@ constexpr SprayShotRow kSprays[] = {
   static_assert(kVolleys[row].records.data() == gBoss5Shot##n);                            \
   void FireBoss5Shot##n(int) { FireVolleyShot(kVolleys[row]); }                            \
   void SpawnBoss5Shot##n(int i, int first) { LaunchVolleyShot(kVolleys[row], i, first); }  \
-  void MoveBoss5Shot##n(int) { MoveVolleyShot(kVolleys[row]); }                            \
-  void DrawBoss5Shot##n(int) { DrawVolleyShot(kVolleys[row]); }
+  ZANTOREX_MOVE_AND_DRAW(Boss5Shot##n, VolleyShot, kVolleys[row])
 ZANTOREX_BOSS5_VOLLEY(48, 0)
 ZANTOREX_BOSS5_VOLLEY(49, 1)
 ZANTOREX_BOSS5_VOLLEY(50, 2)
@@ -106,8 +106,7 @@ ZANTOREX_BOSS5_VOLLEY(54, 6)
 #define ZANTOREX_BOSS5_SPRAY(n, row)                                      \
   static_assert(kSprays[row].records.data() == gBoss5Shot##n);            \
   void SpawnBoss5Shot##n(int) { FireSprayShot(kSprays[row]); }            \
-  void MoveBoss5Shot##n(int) { MoveSprayShot(kSprays[row]); }             \
-  void DrawBoss5Shot##n(int) { DrawSprayShot(kSprays[row]); }
+  ZANTOREX_MOVE_AND_DRAW(Boss5Shot##n, SprayShot, kSprays[row])
 ZANTOREX_BOSS5_SPRAY(55, 0)
 ZANTOREX_BOSS5_SPRAY(56, 1)
 ZANTOREX_BOSS5_SPRAY(57, 2)

@@ -11,6 +11,7 @@
 #include "game/parking.h"
 #include "game/picture_catalogue.h"
 #include "stages/boss.h"
+#include "support/boss_checks.h"
 #include "unit/draw/draw_fixture.h"
 
 namespace {
@@ -38,16 +39,11 @@ class Boss5Test : public DrawTest {
   std::array<int32_t, 2> saved_{};
 };
 
-// A frame time of 1/64 s steps the timer by 0.15625 and moves 104 pixels a second by 1.625, 60 by 0.9375, 80 by
-// 1.25, 100 by 1.5625, 50 by 0.78125, 150 by 2.34375 and 200 by 3.125, all exact.
+// At 1/64 s a frame 104 pixels a second move by 1.625, 60 by 0.9375, 80 by 1.25, 100 by 1.5625, 50 by 0.78125,
+// 150 by 2.34375 and 200 by 3.125, all exact.
 TEST_F(Boss5Test, EachScriptRowActsInsideItsOwnBounds) {
-  struct Case {
-    float timer;  // before the step
-    float x, y;   // after the step
-    float timerAfter;
-  };
   constexpr float kStart = 100.0f;  // where the boss stands before each step
-  const Case cases[] = {
+  const ScriptStep steps[] = {
       {-0.15625f, kStart, kStart, 0.0f},            // 0 itself is outside the wait above the field
       {0.0f, 180, -480, 0.15625f},                  // just after 0 it waits at (180, -480)
       {29.84375f, 180, -480, 30.0f},                // up to 30
@@ -75,15 +71,7 @@ TEST_F(Boss5Test, EachScriptRowActsInsideItsOwnBounds) {
       {330.0f, kStart, kStart, 330.15625f},  // between 330 and 331 nothing moves
       {330.84375f, 180, 0, 80.0f},           // at 331 back to 80, and settled in the same step
   };
-  gFrameSeconds = 1.0f / 64.0f;
-  for (const Case& c : cases) {
-    gBoss5.x = gBoss5.y = kStart;
-    gBoss5.scriptTimer = c.timer;
-    MoveBoss5();
-    EXPECT_EQ(gBoss5.x, c.x) << "from " << c.timer;
-    EXPECT_EQ(gBoss5.y, c.y) << "from " << c.timer;
-    EXPECT_EQ(gBoss5.scriptTimer, c.timerAfter) << "from " << c.timer;
-  }
+  ExpectScriptSteps(Boss::Boss5, MoveBoss5, steps, kStart);
 }
 
 // From the reset, one step a frame at 1/60 s, as the float timer counts it: three seconds of waiting, 263 frames
@@ -130,8 +118,7 @@ TEST_F(Boss5Test, FlamesShowBelow90And70AndSlideWithTheirFrame) {
     zoDraw::Clear(0);
     DrawBoss5();
     SCOPED_TRACE(c.hp);
-    // A flame's 80 by 80 cell: its top-left corner and the pixel just above it.
-    const auto shows = [](int x, int y) { return Back(x, y) == kFlameColour && Back(x, y - 1) != kFlameColour; };
+    const auto shows = [](int x, int y) { return FlameCornerAt(x, y, kFlameColour); };
     EXPECT_EQ(shows(180 + 140, 70 + 56), c.middle);
     EXPECT_EQ(shows(180 + 220 + 79, 70 + 56), c.middle);
     EXPECT_EQ(shows(180 + 60, 150 + 38), c.flanks);

@@ -2,6 +2,7 @@
 
 #include "enemies/families/pair_shot.h"
 #include "enemies/families/stack_shot.h"
+#include "enemies/pool_shape.h"
 #include "game/bosses.h"
 #include "game/picture_catalogue.h"
 #include "game/pools/boss3_shots.h"
@@ -36,18 +37,20 @@ constexpr PairShotRow kPairs[] = {
      {-10, 30, 0, 30}, kPairBall, 3, 3},
 };
 // clang-format on
+static_assert(FitsShooter(PoolOf(gBoss3Shot01), kBoss3) && FitsShooter(PoolOf(gBoss3Shot02), kBoss3));
+static_assert(FitsShooter(PoolOf(gBoss3Shot03), kBoss3) && FitsShooter(PoolOf(gBoss3Shot04), kBoss3));
 
 }  // namespace
 
-#define ZANTOREX_BOSS3_STACK(n, row)                                                         \
-  void DrawBoss3Shot##n(int) { DrawStackShot(kStacks[row]); }                                \
-  void FireBoss3Shot##n(int) { FireStackShot(kStacks[row]); }                                \
-  void MoveBoss3Shot##n(int) { MoveStackShot(kStacks[row]); }                                \
+#define ZANTOREX_BOSS3_STACK(n, row) \
+  void DrawBoss3Shot##n(int) { DrawStackShot(kStacks[row]); } \
+  void FireBoss3Shot##n(int) { FireStackShot(kStacks[row]); } \
+  void MoveBoss3Shot##n(int) { MoveStackShot(kStacks[row]); } \
   void SpawnBoss3Shot##n(int i, int first) { LaunchStackShot(kStacks[row], i, first); }
-#define ZANTOREX_BOSS3_PAIR(n, row)                                                          \
-  void DrawBoss3Shot##n(int) { DrawPairShot(kPairs[row]); }                                  \
-  void FireBoss3Shot##n(int) { FirePairShot(kPairs[row]); }                                  \
-  void MoveBoss3Shot##n(int) { MovePairShot(kPairs[row]); }                                  \
+#define ZANTOREX_BOSS3_PAIR(n, row) \
+  void DrawBoss3Shot##n(int) { DrawPairShot(kPairs[row]); } \
+  void FireBoss3Shot##n(int) { FirePairShot(kPairs[row]); } \
+  void MoveBoss3Shot##n(int) { MovePairShot(kPairs[row]); } \
   void SpawnBoss3Shot##n(int i, int first) { LaunchPairShot(kPairs[row], i, first); }
 ZANTOREX_BOSS3_STACK(01, 0)
 ZANTOREX_BOSS3_STACK(02, 1)

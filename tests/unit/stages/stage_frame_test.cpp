@@ -112,8 +112,8 @@ TEST_F(StageFrameTest, EveryStageEndsByItsTimeOutInTheNextSceneWithItsTransition
   struct Case {
     int scene, next, steps;
   };
-  for (const Case c : {Case{2, 3, 30}, Case{3, 5, 60}, Case{4, 5, 30}, Case{5, 6, 30}, Case{6, 8, 30},
-                       Case{7, 8, 30}, Case{8, 10, 30}, Case{9, 10, 60}}) {
+  for (const Case c : {Case{2, 3, 30}, Case{3, 5, 60}, Case{4, 5, 30}, Case{5, 6, 30}, Case{6, 8, 30}, Case{7, 8, 30},
+                       Case{8, 10, 30}, Case{9, 10, 60}}) {
     TearDown();
     SetUp();
     gStageClock = StageProgramOf(c.scene).boss.timeOut;

@@ -3,5 +3,5 @@
 #pragma once
 
 #define ZANTOREX_MOVE_AND_DRAW(kind, family, row) \
-  void Move##kind(int) { Move##family(row); }     \
+  void Move##kind(int) { Move##family(row); } \
   void Draw##kind(int) { Draw##family(row); }

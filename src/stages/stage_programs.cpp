@@ -66,7 +66,7 @@ constexpr StageBoss StageBossOf(Boss boss, void (*move)(), void (*draw)(), void 
                                 float attackGate, std::array<int32_t, 3> wrap, std::span<const Attack> attacks = {},
                                 float to = kBossWindowEnd, float timeOut = kTimeOut,
                                 std::span<const EnergyAttack> energyAttacks = {}) {
-  return {boss,       move,      draw, defeat, {from, to}, timeOut, attackGate, {wrap[0], wrap[1], wrap[2]},
+  return {boss,    move,         draw, defeat, {from, to}, timeOut, attackGate, {wrap[0], wrap[1], wrap[2]},
           attacks, energyAttacks};
 }
 

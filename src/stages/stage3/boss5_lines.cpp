@@ -85,9 +85,9 @@ constexpr AimedLineShotRow kLines[] = {
 
 }  // namespace
 
-#define ZANTOREX_BOSS5_LINE(n, row)                                            \
-  static_assert(kLines[row].records.line(0) == gBoss5Shot##n);                 \
-  void AimBoss5Shot##n(int) { FireAimedLineShot(kLines[row]); }                \
+#define ZANTOREX_BOSS5_LINE(n, row) \
+  static_assert(kLines[row].records.line(0) == gBoss5Shot##n); \
+  void AimBoss5Shot##n(int) { FireAimedLineShot(kLines[row]); } \
   ZANTOREX_MOVE_AND_DRAW(Boss5Shot##n, AimedLineShot, kLines[row])
 ZANTOREX_BOSS5_LINE(11, 0)
 ZANTOREX_BOSS5_LINE(12, 1)

@@ -23,8 +23,19 @@ constexpr float kPairCentre = 200.0f, kPairFall = 200.0f;
 constexpr ShipBox kPairBox = {-10, 30, 0, 30};
 
 constexpr PairShotRow Pair(BulletSlot32 (&records)[20], float halfSpread, float height, float spread) {
-  return {std::span<BulletSlot32>(records), kBoss5, kPairCentre, halfSpread, height, kPairCycle, kPairDue,
-          kPairFall, spread, kPairBox, kPairBall, 3, 3};
+  return {.records = std::span<BulletSlot32>(records),
+          .shooter = kBoss5,
+          .centreX = kPairCentre,
+          .halfSpread = halfSpread,
+          .height = height,
+          .cycle = kPairCycle,
+          .due = kPairDue,
+          .fall = kPairFall,
+          .spread = spread,
+          .box = kPairBox,
+          .sprite = kPairBall,
+          .leftCell = 3,
+          .rightCell = 3};
 }
 
 constexpr PairShotRow kPairs[] = {
@@ -79,26 +90,26 @@ constexpr bool Holds(const FanRecords& records, Record (&pool)[N]) {
 
 }  // namespace
 
-#define ZANTOREX_BOSS5_PAIR(n, row)                                                           \
+#define ZANTOREX_BOSS5_PAIR(n, row) \
   static_assert(std::get<std::span<BulletSlot32>>(kPairs[row].records).data() == gBoss5Shot##n); \
-  void FireBoss5Shot##n(int) { FirePairShot(kPairs[row]); }                                   \
-  void LaunchBoss5Shot##n(int i, int first) { LaunchPairShot(kPairs[row], i, first); }        \
+  void FireBoss5Shot##n(int) { FirePairShot(kPairs[row]); } \
+  void LaunchBoss5Shot##n(int i, int first) { LaunchPairShot(kPairs[row], i, first); } \
   ZANTOREX_MOVE_AND_DRAW(Boss5Shot##n, PairShot, kPairs[row])
 ZANTOREX_BOSS5_PAIR(35, 0)
 ZANTOREX_BOSS5_PAIR(36, 1)
 ZANTOREX_BOSS5_PAIR(37, 2)
 #undef ZANTOREX_BOSS5_PAIR
 
-#define ZANTOREX_BOSS5_FAN_BODY(n, row)                                 \
-  static_assert(Holds(kFans[row].records, gBoss5Shot##n));              \
-  void FireBoss5Shot##n(int) { FireAimedFanShot(kFans[row]); }          \
+#define ZANTOREX_BOSS5_FAN_BODY(n, row) \
+  static_assert(Holds(kFans[row].records, gBoss5Shot##n)); \
+  void FireBoss5Shot##n(int) { FireAimedFanShot(kFans[row]); } \
   ZANTOREX_MOVE_AND_DRAW(Boss5Shot##n, AimedFanShot, kFans[row])
 // A ring's record turns by its place in the whole pool, so its launch takes the record alone.
 #define ZANTOREX_BOSS5_RING(n, row) \
-  ZANTOREX_BOSS5_FAN_BODY(n, row)   \
+  ZANTOREX_BOSS5_FAN_BODY(n, row) \
   void LaunchBoss5Shot##n(int i) { LaunchAimedFanShot(kFans[row], i, i); }
 #define ZANTOREX_BOSS5_FAN(n, row) \
-  ZANTOREX_BOSS5_FAN_BODY(n, row)  \
+  ZANTOREX_BOSS5_FAN_BODY(n, row) \
   void LaunchBoss5Shot##n(int i, int first) { LaunchAimedFanShot(kFans[row], i, first); }
 ZANTOREX_BOSS5_RING(38, 0)
 ZANTOREX_BOSS5_RING(39, 1)

@@ -22,10 +22,19 @@ constexpr float kStreamAgeRate = 20.0f;
 constexpr ShipBox kNoShipTest = {};
 
 constexpr WeaveStreamRow Stream(WeaveSlot (&records)[50], int tick, int32_t muzzleX, int32_t muzzleY,
-                                std::span<const WeaveStep> steps, bool mirrored, const int32_t* picture,
-                                int32_t cell) {
-  return {records, &gBoss5.shotTicks.tick[tick], kBoss5, muzzleX, muzzleY, kStreamSpacing, kStreamAgeRate, steps,
-          mirrored, false, kNoShipTest, {picture, cell, cell, 1, SpriteBlit::Additive}};
+                                std::span<const WeaveStep> steps, bool mirrored, const int32_t* picture, int32_t cell) {
+  return {.records = records,
+          .counter = &gBoss5.shotTicks.tick[tick],
+          .shooter = kBoss5,
+          .muzzleX = muzzleX,
+          .muzzleY = muzzleY,
+          .spacing = kStreamSpacing,
+          .ageRate = kStreamAgeRate,
+          .steps = steps,
+          .mirrored = mirrored,
+          .testsShip = false,
+          .box = kNoShipTest,
+          .sprite = {picture, cell, cell, 1, SpriteBlit::Additive}};
 }
 
 // clang-format off
@@ -49,13 +58,18 @@ constexpr Cell kLinkCell = {0, 0, 30, 30};
 constexpr ShipBox kLinkBox = {0, 30, 10, 30};
 constexpr BulletArea kLinkArea = {30, 800};
 
-constexpr WhipShotRow Whip(BulletSlot64 (&links)[kWhipLinks], ShooterPoint muzzle, WhipSense sense,
-                           float turnDivisor) {
+constexpr WhipShotRow Whip(BulletSlot64 (&links)[kWhipLinks], ShooterPoint muzzle, WhipSense sense, float turnDivisor) {
   const bool minus = sense == WhipSense::Minus;
   const BulletGroup<BulletSlot64> group = {
       PoolOf(links), kBoss5, muzzle, {minus ? &gImgVal3017a : &gImgVal3018a, kLinkCell}, kLinkBox, kLinkArea, false};
-  return {group,        sense, minus ? -kWhipStart : kWhipStart, kLinkSpeeds, kCurlFrames, turnDivisor, false,
-          minus ? &gImgVall3017 : &gImgVall3018};
+  return {.group = group,
+          .sense = sense,
+          .startAngle = minus ? -kWhipStart : kWhipStart,
+          .speeds = kLinkSpeeds,
+          .turnEnd = kCurlFrames,
+          .turnDivisor = turnDivisor,
+          .parksOnClear = false,
+          .headPicture = minus ? &gImgVall3017 : &gImgVall3018};
 }
 
 constexpr WhipShotRow kWhips[] = {
@@ -68,10 +82,10 @@ static_assert(EveryWhipHoldsChainsOfSeven(kWhips));
 
 }  // namespace
 
-#define ZANTOREX_BOSS5_STREAM(n, row)                                          \
-  static_assert(kStreams[row].records.data() == gBoss5Shot##n);                \
-  void FireBoss5Shot##n(int) { FireWeaveStream(kStreams[row]); }               \
-  void SpawnBoss5Shot##n(int i) { SpawnWeaveStream(kStreams[row], i); }        \
+#define ZANTOREX_BOSS5_STREAM(n, row) \
+  static_assert(kStreams[row].records.data() == gBoss5Shot##n); \
+  void FireBoss5Shot##n(int) { FireWeaveStream(kStreams[row]); } \
+  void SpawnBoss5Shot##n(int i) { SpawnWeaveStream(kStreams[row], i); } \
   ZANTOREX_MOVE_AND_DRAW(Boss5Shot##n, WeaveStream, kStreams[row])
 ZANTOREX_BOSS5_STREAM(01, 0)
 ZANTOREX_BOSS5_STREAM(02, 1)
@@ -81,9 +95,9 @@ ZANTOREX_BOSS5_STREAM(05, 4)
 ZANTOREX_BOSS5_STREAM(06, 5)
 #undef ZANTOREX_BOSS5_STREAM
 
-#define ZANTOREX_BOSS5_WHIP(n, row)                                            \
-  static_assert(kWhips[row].group.pool.records.data() == gBoss5Shot##n);       \
-  void SpawnBoss5Shot##n(int) { FireWhipShot(kWhips[row]); }                   \
+#define ZANTOREX_BOSS5_WHIP(n, row) \
+  static_assert(kWhips[row].group.pool.records.data() == gBoss5Shot##n); \
+  void SpawnBoss5Shot##n(int) { FireWhipShot(kWhips[row]); } \
   ZANTOREX_MOVE_AND_DRAW(Boss5Shot##n, WhipShot, kWhips[row])
 ZANTOREX_BOSS5_WHIP(07, 0)
 ZANTOREX_BOSS5_WHIP(08, 1)

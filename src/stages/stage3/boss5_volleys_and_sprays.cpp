@@ -29,8 +29,8 @@ constexpr Sprite kTurningBall = {&gImgVal20241, 20, 20, 24, SpriteBlit::Additive
 
 // The slide: every live member's x moves by vx a second in its sense (0: no slide).
 constexpr VolleyShotRow Volley(BulletSlot32 (&records)[50], float muzzleX,
-                               const std::array<float, kMostVolleyMembers>& arch, int32_t cycle,
-                               const DueTicks& due, float fall, float slide, Sense slides, const Sprite& sprite) {
+                               const std::array<float, kMostVolleyMembers>& arch, int32_t cycle, const DueTicks& due,
+                               float fall, float slide, Sense slides, const Sprite& sprite) {
   return {.records = std::span<BulletSlot32>(records),
           .members = 5,
           .shooter = kBoss5,
@@ -65,9 +65,12 @@ constexpr VolleyShotRow kVolleys[] = {
 // ---- Sprays: the family's sizes (2 fall at 140, 3 at 120, 4 at 110, each with its drift ladder) dropped from
 // the hull's middle (+212 centres the 16-pixel bomb) and from muzzles mirrored about it; every one shows the
 // still cell of VAL13, keyed.
-constexpr std::array<float, kMostSprayRecords> kTwoDrift = {-15, 15};
-constexpr std::array<float, kMostSprayRecords> kThreeDrift = {-13, 0, 13};
-constexpr std::array<float, kMostSprayRecords> kFourDrift = {-7, 7, -20, 20};
+struct SpraySize {
+  std::array<float, kMostSprayRecords> drift;
+  float fall;
+};
+// By the number of records, 2 to 4.
+constexpr SpraySize kSpraySizes[] = {{}, {}, {{-15, 15}, 140}, {{-13, 0, 13}, 120}, {{-7, 7, -20, 20}, 110}};
 
 template <std::size_t N>
 constexpr SprayShotRow Spray(BulletSlot32 (&records)[N], Offset muzzle) {
@@ -75,8 +78,8 @@ constexpr SprayShotRow Spray(BulletSlot32 (&records)[N], Offset muzzle) {
   return {.records = std::span<BulletSlot32>(records),
           .shooter = kBoss5,
           .muzzle = muzzle,
-          .drift = N == 2 ? kTwoDrift : N == 3 ? kThreeDrift : kFourDrift,
-          .fall = N == 2 ? 140.0f : N == 3 ? 120.0f : 110.0f,
+          .drift = kSpraySizes[N].drift,
+          .fall = kSpraySizes[N].fall,
           .box = {14, 30, 24, 30},
           .sprite = {&gImgVal13, 16, 16, 1, SpriteBlit::Keyed}};
 }
@@ -89,10 +92,10 @@ constexpr SprayShotRow kSprays[] = {
 
 }  // namespace
 
-#define ZANTOREX_BOSS5_VOLLEY(n, row)                                                      \
-  static_assert(kVolleys[row].records.data() == gBoss5Shot##n);                            \
-  void FireBoss5Shot##n(int) { FireVolleyShot(kVolleys[row]); }                            \
-  void SpawnBoss5Shot##n(int i, int first) { LaunchVolleyShot(kVolleys[row], i, first); }  \
+#define ZANTOREX_BOSS5_VOLLEY(n, row) \
+  static_assert(kVolleys[row].records.data() == gBoss5Shot##n); \
+  void FireBoss5Shot##n(int) { FireVolleyShot(kVolleys[row]); } \
+  void SpawnBoss5Shot##n(int i, int first) { LaunchVolleyShot(kVolleys[row], i, first); } \
   ZANTOREX_MOVE_AND_DRAW(Boss5Shot##n, VolleyShot, kVolleys[row])
 ZANTOREX_BOSS5_VOLLEY(48, 0)
 ZANTOREX_BOSS5_VOLLEY(49, 1)
@@ -103,9 +106,9 @@ ZANTOREX_BOSS5_VOLLEY(53, 5)
 ZANTOREX_BOSS5_VOLLEY(54, 6)
 #undef ZANTOREX_BOSS5_VOLLEY
 
-#define ZANTOREX_BOSS5_SPRAY(n, row)                                      \
-  static_assert(kSprays[row].records.data() == gBoss5Shot##n);            \
-  void SpawnBoss5Shot##n(int) { FireSprayShot(kSprays[row]); }            \
+#define ZANTOREX_BOSS5_SPRAY(n, row) \
+  static_assert(kSprays[row].records.data() == gBoss5Shot##n); \
+  void SpawnBoss5Shot##n(int) { FireSprayShot(kSprays[row]); } \
   ZANTOREX_MOVE_AND_DRAW(Boss5Shot##n, SprayShot, kSprays[row])
 ZANTOREX_BOSS5_SPRAY(55, 0)
 ZANTOREX_BOSS5_SPRAY(56, 1)

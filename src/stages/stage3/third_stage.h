@@ -56,7 +56,10 @@ inline constexpr auto& kBoss5FourteenLines =
     Calls<AimBoss5Shot13, AimBoss5Shot14, AimBoss5Shot15, AimBoss5Shot16, AimBoss5Shot17, AimBoss5Shot18,
           AimBoss5Shot19, AimBoss5Shot25, AimBoss5Shot26, AimBoss5Shot27, AimBoss5Shot28, AimBoss5Shot29,
           AimBoss5Shot30, AimBoss5Shot31>;
+inline constexpr auto& kBoss5Streams =
+    Calls<FireBoss5Shot01, FireBoss5Shot02, FireBoss5Shot03, FireBoss5Shot04, FireBoss5Shot05, FireBoss5Shot06>;
 inline constexpr Guard kSubModeOne{{}, ModeTest::SubMode1};
+// clang-format off
 inline constexpr Attack kBoss5Attacks[] = {
     {{30, 60}, kAlways, kBoss5Fans},
     {{60, 80}, kAlways, kBoss5Pairs},
@@ -79,15 +82,15 @@ inline constexpr Attack kBoss5Attacks[] = {
     {{1050, 1200}, kAlways, kBoss5InnerLines},
     {{1200, 1250}, kAlways, kBoss5FourteenLines},
     {{1250, 1500}, kAlways, Calls<SpawnBoss5Shot07, SpawnBoss5Shot08, SpawnBoss5Shot09, SpawnBoss5Shot10>},
-    {{1510, 1900}, kAlways,
-     Calls<FireBoss5Shot01, FireBoss5Shot02, FireBoss5Shot03, FireBoss5Shot04, FireBoss5Shot05, FireBoss5Shot06>},
+    {{1510, 1900}, kAlways, kBoss5Streams},
 };
+// clang-format on
 
 // After the counter's windows, while the game mode is not 1: the nine sprays at once on every frame of attack
 // whose energy lies in a window, both bounds included. A hit that jumps over a window skips it.
 inline constexpr auto& kBoss5Sprays =
-    Calls<SpawnBoss5Shot55, SpawnBoss5Shot56, SpawnBoss5Shot57, SpawnBoss5Shot58, SpawnBoss5Shot59,
-          SpawnBoss5Shot60, SpawnBoss5Shot61, SpawnBoss5Shot62, SpawnBoss5Shot63>;
+    Calls<SpawnBoss5Shot55, SpawnBoss5Shot56, SpawnBoss5Shot57, SpawnBoss5Shot58, SpawnBoss5Shot59, SpawnBoss5Shot60,
+          SpawnBoss5Shot61, SpawnBoss5Shot62, SpawnBoss5Shot63>;
 inline constexpr Guard kGameModeNotOne{{}, ModeTest::GameModeNot1};
 inline constexpr EnergyAttack kBoss5EnergyAttacks[] = {
     {{740, 770}, kGameModeNotOne, kBoss5Sprays},
@@ -99,22 +102,21 @@ inline constexpr EnergyAttack kBoss5EnergyAttacks[] = {
 // move a second time (at twice their speed) before the whips.
 #define ZANTOREX_MOVE_DRAW(n) MoveBoss5Shot##n, DrawBoss5Shot##n
 inline constexpr CallBlock kBoss5Shots[] = {
-    {kAlways,
-     Calls<ZANTOREX_MOVE_DRAW(11), ZANTOREX_MOVE_DRAW(12), ZANTOREX_MOVE_DRAW(13), ZANTOREX_MOVE_DRAW(14),
-           ZANTOREX_MOVE_DRAW(15), ZANTOREX_MOVE_DRAW(16), ZANTOREX_MOVE_DRAW(17), ZANTOREX_MOVE_DRAW(18),
-           ZANTOREX_MOVE_DRAW(19), ZANTOREX_MOVE_DRAW(20), ZANTOREX_MOVE_DRAW(21), ZANTOREX_MOVE_DRAW(22),
-           ZANTOREX_MOVE_DRAW(23), ZANTOREX_MOVE_DRAW(24), ZANTOREX_MOVE_DRAW(25), ZANTOREX_MOVE_DRAW(26),
-           ZANTOREX_MOVE_DRAW(27), ZANTOREX_MOVE_DRAW(28), ZANTOREX_MOVE_DRAW(29), ZANTOREX_MOVE_DRAW(30),
-           ZANTOREX_MOVE_DRAW(31), ZANTOREX_MOVE_DRAW(32), ZANTOREX_MOVE_DRAW(33), ZANTOREX_MOVE_DRAW(34),
-           ZANTOREX_MOVE_DRAW(53), ZANTOREX_MOVE_DRAW(54), ZANTOREX_MOVE_DRAW(51), ZANTOREX_MOVE_DRAW(52),
-           ZANTOREX_MOVE_DRAW(49), ZANTOREX_MOVE_DRAW(50), ZANTOREX_MOVE_DRAW(48), ZANTOREX_MOVE_DRAW(46),
-           ZANTOREX_MOVE_DRAW(47), ZANTOREX_MOVE_DRAW(42), ZANTOREX_MOVE_DRAW(43), ZANTOREX_MOVE_DRAW(44),
-           ZANTOREX_MOVE_DRAW(45), ZANTOREX_MOVE_DRAW(40), ZANTOREX_MOVE_DRAW(41), ZANTOREX_MOVE_DRAW(38),
-           ZANTOREX_MOVE_DRAW(39), ZANTOREX_MOVE_DRAW(35), ZANTOREX_MOVE_DRAW(36), ZANTOREX_MOVE_DRAW(37),
-           ZANTOREX_MOVE_DRAW(55), ZANTOREX_MOVE_DRAW(56), ZANTOREX_MOVE_DRAW(57), ZANTOREX_MOVE_DRAW(58),
-           ZANTOREX_MOVE_DRAW(59), ZANTOREX_MOVE_DRAW(60), ZANTOREX_MOVE_DRAW(61), ZANTOREX_MOVE_DRAW(62),
-           ZANTOREX_MOVE_DRAW(63), ZANTOREX_MOVE_DRAW(01), ZANTOREX_MOVE_DRAW(02), ZANTOREX_MOVE_DRAW(03),
-           ZANTOREX_MOVE_DRAW(04), ZANTOREX_MOVE_DRAW(05), ZANTOREX_MOVE_DRAW(06)>},
+    {kAlways, Calls<ZANTOREX_MOVE_DRAW(11), ZANTOREX_MOVE_DRAW(12), ZANTOREX_MOVE_DRAW(13), ZANTOREX_MOVE_DRAW(14),
+                    ZANTOREX_MOVE_DRAW(15), ZANTOREX_MOVE_DRAW(16), ZANTOREX_MOVE_DRAW(17), ZANTOREX_MOVE_DRAW(18),
+                    ZANTOREX_MOVE_DRAW(19), ZANTOREX_MOVE_DRAW(20), ZANTOREX_MOVE_DRAW(21), ZANTOREX_MOVE_DRAW(22),
+                    ZANTOREX_MOVE_DRAW(23), ZANTOREX_MOVE_DRAW(24), ZANTOREX_MOVE_DRAW(25), ZANTOREX_MOVE_DRAW(26),
+                    ZANTOREX_MOVE_DRAW(27), ZANTOREX_MOVE_DRAW(28), ZANTOREX_MOVE_DRAW(29), ZANTOREX_MOVE_DRAW(30),
+                    ZANTOREX_MOVE_DRAW(31), ZANTOREX_MOVE_DRAW(32), ZANTOREX_MOVE_DRAW(33), ZANTOREX_MOVE_DRAW(34),
+                    ZANTOREX_MOVE_DRAW(53), ZANTOREX_MOVE_DRAW(54), ZANTOREX_MOVE_DRAW(51), ZANTOREX_MOVE_DRAW(52),
+                    ZANTOREX_MOVE_DRAW(49), ZANTOREX_MOVE_DRAW(50), ZANTOREX_MOVE_DRAW(48), ZANTOREX_MOVE_DRAW(46),
+                    ZANTOREX_MOVE_DRAW(47), ZANTOREX_MOVE_DRAW(42), ZANTOREX_MOVE_DRAW(43), ZANTOREX_MOVE_DRAW(44),
+                    ZANTOREX_MOVE_DRAW(45), ZANTOREX_MOVE_DRAW(40), ZANTOREX_MOVE_DRAW(41), ZANTOREX_MOVE_DRAW(38),
+                    ZANTOREX_MOVE_DRAW(39), ZANTOREX_MOVE_DRAW(35), ZANTOREX_MOVE_DRAW(36), ZANTOREX_MOVE_DRAW(37),
+                    ZANTOREX_MOVE_DRAW(55), ZANTOREX_MOVE_DRAW(56), ZANTOREX_MOVE_DRAW(57), ZANTOREX_MOVE_DRAW(58),
+                    ZANTOREX_MOVE_DRAW(59), ZANTOREX_MOVE_DRAW(60), ZANTOREX_MOVE_DRAW(61), ZANTOREX_MOVE_DRAW(62),
+                    ZANTOREX_MOVE_DRAW(63), ZANTOREX_MOVE_DRAW(01), ZANTOREX_MOVE_DRAW(02), ZANTOREX_MOVE_DRAW(03),
+                    ZANTOREX_MOVE_DRAW(04), ZANTOREX_MOVE_DRAW(05), ZANTOREX_MOVE_DRAW(06)>},
     {kSubModeOne, Calls<MoveBoss5Shot53, MoveBoss5Shot54, MoveBoss5Shot51, MoveBoss5Shot52, MoveBoss5Shot49,
                         MoveBoss5Shot50, MoveBoss5Shot48>},
     {kAlways, Calls<ZANTOREX_MOVE_DRAW(07), ZANTOREX_MOVE_DRAW(08), ZANTOREX_MOVE_DRAW(09), ZANTOREX_MOVE_DRAW(10)>},

@@ -10,9 +10,9 @@
 #include <span>
 #include <vector>
 
-#include "engine/draw/rotate.h"
 #include "enemies/families/aimed_line_shot.h"
 #include "enemies/families/whip_shot.h"
+#include "engine/draw/rotate.h"
 #include "game/bomb_shards.h"
 #include "game/bosses.h"
 #include "game/picture_catalogue.h"
@@ -55,10 +55,10 @@ struct StreamKind {
   void (*fire)(int);
   void (*move)(int);
   WeaveSlot* records;
-  int tick;             // its counter in the boss's record
+  int tick;  // its counter in the boss's record
   int32_t muzzleX, muzzleY;
-  int frames;           // until the bullet of record 1 has fallen below the field at 60 frames a second
-  int32_t endDx;        // where it is then, from the muzzle's column
+  int frames;     // until the bullet of record 1 has fallen below the field at 60 frames a second
+  int32_t endDx;  // where it is then, from the muzzle's column
 };
 
 // At 60 frames a second the hooks of tables A, B and C go out about 150 pixels (the float age takes one step
@@ -171,13 +171,13 @@ struct LineKind {
 
 TEST_F(Boss5ShotsTest, EveryLineLeavesItsMuzzleAsOneTurnedFromTheAimAndStretchedByItsLadder) {
   const LineKind kinds[] = {
-      {AimBoss5Shot11, gBoss5Shot11, 85, 100, 150, 170, 270},  {AimBoss5Shot16, gBoss5Shot16, 85, 100, 0, 170, 270},
-      {AimBoss5Shot19, gBoss5Shot19, 85, 100, -90, 170, 270},  {AimBoss5Shot22, gBoss5Shot22, 85, 100, -180, 170, 270},
+      {AimBoss5Shot11, gBoss5Shot11, 85, 100, 150, 170, 270},   {AimBoss5Shot16, gBoss5Shot16, 85, 100, 0, 170, 270},
+      {AimBoss5Shot19, gBoss5Shot19, 85, 100, -90, 170, 270},   {AimBoss5Shot22, gBoss5Shot22, 85, 100, -180, 170, 270},
       {AimBoss5Shot23, gBoss5Shot23, 325, 100, -150, 170, 270}, {AimBoss5Shot28, gBoss5Shot28, 325, 100, 0, 170, 270},
-      {AimBoss5Shot31, gBoss5Shot31, 325, 100, 90, 170, 270},  {AimBoss5Shot34, gBoss5Shot34, 325, 100, 180, 170, 270},
-      {AimBoss5Shot42, gBoss5Shot42, 105, 100, 0, 260, 340},   {AimBoss5Shot43, gBoss5Shot43, 305, 100, 0, 260, 340},
-      {AimBoss5Shot44, gBoss5Shot44, 75, 140, 0, 260, 340},    {AimBoss5Shot45, gBoss5Shot45, 335, 140, 0, 260, 340},
-      {AimBoss5Shot46, gBoss5Shot46, 105, 100, 0, 260, 400},   {AimBoss5Shot47, gBoss5Shot47, 305, 100, 0, 260, 400},
+      {AimBoss5Shot31, gBoss5Shot31, 325, 100, 90, 170, 270},   {AimBoss5Shot34, gBoss5Shot34, 325, 100, 180, 170, 270},
+      {AimBoss5Shot42, gBoss5Shot42, 105, 100, 0, 260, 340},    {AimBoss5Shot43, gBoss5Shot43, 305, 100, 0, 260, 340},
+      {AimBoss5Shot44, gBoss5Shot44, 75, 140, 0, 260, 340},     {AimBoss5Shot45, gBoss5Shot45, 335, 140, 0, 260, 340},
+      {AimBoss5Shot46, gBoss5Shot46, 105, 100, 0, 260, 400},    {AimBoss5Shot47, gBoss5Shot47, 305, 100, 0, 260, 400},
   };
   for (const LineKind& k : kinds) {
     SCOPED_TRACE(k.muzzleX + k.turn);

@@ -60,9 +60,9 @@ TEST_F(Boss5Test, EachScriptRowActsInsideItsOwnBounds) {
       {205.0f, kStart + 1.5625f, kStart + 0.78125f, 205.15625f},
       {215.0f, kStart - 1.5625f, kStart - 0.78125f, 215.15625f},
       {225.0f, kStart - 1.5625f, kStart + 0.78125f, 225.15625f},
-      {239.84375f, 180, 0, 240.0f},                   // the last dive steps, then the placing wins
-      {249.84375f, 182.34375f, 0, 250.0f},            // placed, then the wide sway
-      {260.5f, kStart, kStart, 260.65625f},           // between 260 and 261 nothing moves
+      {239.84375f, 180, 0, 240.0f},          // the last dive steps, then the placing wins
+      {249.84375f, 182.34375f, 0, 250.0f},   // placed, then the wide sway
+      {260.5f, kStart, kStart, 260.65625f},  // between 260 and 261 nothing moves
       {265.0f, kStart - 2.34375f, kStart, 265.15625f},
       {295.0f, kStart + 3.125f, kStart + 1.5625f, 295.15625f},
       {305.0f, kStart - 3.125f, kStart - 1.5625f, 305.15625f},

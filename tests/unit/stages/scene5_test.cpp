@@ -43,26 +43,30 @@ struct Group {
 #define TICKED(n) [] { return Ticked(gBoss5Shot##n); }
 #define FLIES(n) [] { return Flies(gBoss5Shot##n); }
 const Group kGroups[] = {
-    {'C', {TICKED(48)}},                                                           // the central volley
-    {'F', {TICKED(40), TICKED(41)}},                                               // the three-way fans
-    {'I', {FLIES(42), FLIES(43)}},                                                 // the inner lines
-    {'L', {TICKED(51), TICKED(52)}},                                               // the sliding volleys
-    {'N', {FLIES(11), FLIES(12), FLIES(20), FLIES(21), FLIES(22), FLIES(23), FLIES(24), FLIES(32), FLIES(33),
-           FLIES(34), TICKED(38), TICKED(39), TICKED(49), TICKED(50)}},           // never
-    {'O', {FLIES(44), FLIES(45)}},                                                 // the outer lines
-    {'P', {TICKED(35), TICKED(36), TICKED(37)}},                                   // the pairs
-    {'R', {[] { return gBoss5.shotTicks[0] != 0; }, [] { return gBoss5.shotTicks[1] != 0; },
-           [] { return gBoss5.shotTicks[2] != 0; }, [] { return gBoss5.shotTicks[3] != 0; },
-           [] { return gBoss5.shotTicks[4] != 0; }, [] { return gBoss5.shotTicks[5] != 0; }}},  // the streams
-    {'S', {FLIES(46), FLIES(47)}},                                                 // the swerving lines
-    {'T', {FLIES(13), FLIES(14), FLIES(15), FLIES(16), FLIES(17), FLIES(18), FLIES(25), FLIES(26), FLIES(27),
-           FLIES(28), FLIES(29), FLIES(30)}},                                      // the twelve fan lines
-    {'U', {FLIES(19), FLIES(31)}},                                                 // the two more of fourteen
-    {'V', {TICKED(53), TICKED(54)}},                                               // the side volleys
-    {'W', {FLIES(07), FLIES(08)}},                                                 // the first whips
-    {'X', {FLIES(09), FLIES(10)}},                                                 // the second whips
-    {'Y', {FLIES(55), FLIES(56), FLIES(57), FLIES(58), FLIES(59), FLIES(60), FLIES(61), FLIES(62),
-           FLIES(63)}},                                                            // the sprays
+    {'C', {TICKED(48)}},              // the central volley
+    {'F', {TICKED(40), TICKED(41)}},  // the three-way fans
+    {'I', {FLIES(42), FLIES(43)}},    // the inner lines
+    {'L', {TICKED(51), TICKED(52)}},  // the sliding volleys
+    {'N',
+     {FLIES(11), FLIES(12), FLIES(20), FLIES(21), FLIES(22), FLIES(23), FLIES(24), FLIES(32), FLIES(33), FLIES(34),
+      TICKED(38), TICKED(39), TICKED(49), TICKED(50)}},  // never
+    {'O', {FLIES(44), FLIES(45)}},                       // the outer lines
+    {'P', {TICKED(35), TICKED(36), TICKED(37)}},         // the pairs
+    {'R',
+     {[] { return gBoss5.shotTicks[0] != 0; }, [] { return gBoss5.shotTicks[1] != 0; },
+      [] { return gBoss5.shotTicks[2] != 0; }, [] { return gBoss5.shotTicks[3] != 0; },
+      [] { return gBoss5.shotTicks[4] != 0; }, [] { return gBoss5.shotTicks[5] != 0; }}},  // the streams
+    {'S', {FLIES(46), FLIES(47)}},                                                         // the swerving lines
+    {'T',
+     {FLIES(13), FLIES(14), FLIES(15), FLIES(16), FLIES(17), FLIES(18), FLIES(25), FLIES(26), FLIES(27), FLIES(28),
+      FLIES(29), FLIES(30)}},         // the twelve fan lines
+    {'U', {FLIES(19), FLIES(31)}},    // the two more of fourteen
+    {'V', {TICKED(53), TICKED(54)}},  // the side volleys
+    {'W', {FLIES(07), FLIES(08)}},    // the first whips
+    {'X', {FLIES(09), FLIES(10)}},    // the second whips
+    {'Y',
+     {FLIES(55), FLIES(56), FLIES(57), FLIES(58), FLIES(59), FLIES(60), FLIES(61), FLIES(62),
+      FLIES(63)}},  // the sprays
 };
 #undef TICKED
 #undef FLIES
@@ -161,14 +165,13 @@ TEST_F(Scene5Test, EachAttackWindowCallsItsKindsFromItsFirstToItsLastCount) {
     const char* called;
   };
   const Case cases[] = {
-      {1, ""},         {29, ""},       {30, "F"},      {60, "FP"},     {61, "P"},       {80, "P"},
-      {81, ""},        {100, "S"},     {160, "IS"},    {200, "ISV"},   {201, "V"},      {250, "TV"},
-      {280, "TV"},     {281, "V"},     {300, "OV"},    {301, "O"},     {380, "IO"},     {400, "ILO"},
-      {450, "ILOP"},   {500, "FILOP"}, {501, "F"},     {510, "FT"},    {540, "FT"},     {541, "F"},
-      {550, "FL"},     {551, "L"},     {600, "LW"},    {750, "LW"},    {751, "L"},      {800, "CL"},
-      {801, "C"},      {950, "CS"},    {951, "S"},     {1000, "OS"},   {1050, "IOS"},   {1200, "IOSTU"},
-      {1201, "TU"},    {1250, "TUWX"}, {1251, "WX"},   {1500, "WX"},   {1501, ""},      {1509, ""},
-      {1510, "R"},     {1900, "R"},    {1901, ""},     {1920, ""},
+      {1, ""},         {29, ""},     {30, "F"},      {60, "FP"},   {61, "P"},     {80, "P"},      {81, ""},
+      {100, "S"},      {160, "IS"},  {200, "ISV"},   {201, "V"},   {250, "TV"},   {280, "TV"},    {281, "V"},
+      {300, "OV"},     {301, "O"},   {380, "IO"},    {400, "ILO"}, {450, "ILOP"}, {500, "FILOP"}, {501, "F"},
+      {510, "FT"},     {540, "FT"},  {541, "F"},     {550, "FL"},  {551, "L"},    {600, "LW"},    {750, "LW"},
+      {751, "L"},      {800, "CL"},  {801, "C"},     {950, "CS"},  {951, "S"},    {1000, "OS"},   {1050, "IOS"},
+      {1200, "IOSTU"}, {1201, "TU"}, {1250, "TUWX"}, {1251, "WX"}, {1500, "WX"},  {1501, ""},     {1509, ""},
+      {1510, "R"},     {1900, "R"},  {1901, ""},     {1920, ""},
   };
   for (const Case& c : cases) {
     AttackFrameAt(c.counter);
@@ -253,9 +256,9 @@ TEST_F(Scene5Test, TheVolleysMoveTwiceAFrameInTheSubMode) {
 }
 
 TEST_F(Scene5Test, Szak1AAndSzak1BComeInsideTheirOpenWindows) {
-  for (const auto& [clock, comes] : {std::pair{130.0f, false}, std::pair{130.01f, true}, std::pair{199.99f, true},
-                                     std::pair{200.0f, false}, std::pair{1000.0f, false}, std::pair{1000.01f, true},
-                                     std::pair{1100.0f, false}}) {
+  for (const auto& [clock, comes] :
+       {std::pair{130.0f, false}, std::pair{130.01f, true}, std::pair{199.99f, true}, std::pair{200.0f, false},
+        std::pair{1000.0f, false}, std::pair{1000.01f, true}, std::pair{1100.0f, false}}) {
     RunFrozenAt(kScene, clock);
     EXPECT_EQ(gSzak1A[0].alive != 0, comes) << clock;
     EXPECT_EQ(gSzak1B[0].alive != 0, comes) << clock;

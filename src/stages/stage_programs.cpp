@@ -97,7 +97,7 @@ constexpr StageProgram kStagePrograms[] = {
                          stage3::kBoss5Attacks, kBossWindowEnd, kTimeOut, stage3::kBoss5EnergyAttacks),
      .steps = kBeamStageFrame, .capsuleWindows = kCapsuleWindows,
      .homing = Joined<kBeamHomes, kLockableHomes, Calls<HomeMissileOnBoss5A, HomeMissileOnBoss5B>>,
-     .enemies = stage3::kEnemies, .bossShots = stage3::kBoss5Shots},
+     .enemies = stage3::kEnemies, .bossShots = stage3::kBoss5Shots, .bulletGroups = stage3::kBulletGroups},
     {.scene = 6, .rate = 14, .music = "MIDI/ZTM4.MID", .musicStart = OnFirstFrame, .continueBombs = kContinueBombs,
      .backdrop = {[] { DrawBback3s(); DrawBback1s(); }, 220, 200},
      .boss = StageBossOf(Boss::Boss6, MoveBoss6, DrawBoss6, DefeatBoss6, 1300, 980, {1770, 1770, 1770}),

@@ -2,42 +2,120 @@
 // frame and the waves that spawn them, their bullet groups, and its boss Boss5's attack windows (on its attack
 // counter and on its energy) and shot kinds.
 #pragma once
+#include "enemies/phased_heavies.h"
+#include "enemies/plain_heavies.h"
+#include "enemies/side_drifters.h"
 #include "enemies/small_kinds.h"
+#include "enemies/spinning_formations.h"
+#include "enemies/swoopers_a.h"
 #include "game/guards.h"
 #include "stages/stage3/boss5_shots.h"
 #include "stages/stage_program.h"
 
 namespace stage3 {
 
-// The enemy kinds, a row each in this order: its moves and draws every frame, then its waves, open on the stage
-// clock. The kinds of this stage that are not written yet take their rows after Szak1A and Szak1B when they
-// come, in this order (every frame, then the waves):
-//   Szak30A 50..100, 500..550, 1300..1350; Szak31A 150..200, 500..550, 1300..1350; Szak32A 150..200,
-//   1300..1350; Szak33A 50..100, 1300..1350 (each its tick);
-//   Szak6D and Szak6E, moved twice while the sub-mode is 1: 360..500, 900..1000, 1220..1400;
-//   Szak13A and Szak13B, moved twice while the sub-mode is 1: 360..400, 900..1000, 1300..1450;
-//   Szak12 550..800; Szak52A 550..590, 1100..1200; Szak52B the same; Szak21A 700..750; Szak22A 700..750;
-//   Szak21B and Szak22B 900..1000; Szak51 200..500, 850..950; Szak40A 200..240; Szak41A 240..280; Szak40B
-//   280..320, 640..680; Szak41B 320..360, 640..680; Szak54A and Szak54B 600..630, Szak54A 800..860, Szak54B
-//   830..880; Szak50B and Szak50C 1200..1270.
+// The enemy kinds, a row each in the order of the frame: its moves and draws every frame, then its waves, open
+// on the stage clock. A call guarded inside a wave is a wave of its own over the same window, listed in its
+// place, so that the calls of one frame keep their order. The formations' windows call their ticks, which
+// release the ships on their own cycles.
+inline constexpr Guard kSubModeOne{{}, ModeTest::SubMode1};
+inline constexpr Guard kModeTwoOrSubModeOne{{}, ModeTest::GameMode2OrSubMode1};
+
 inline constexpr CallBlock kSzak1Roster[] = {{kAlways, Calls<MoveSzak1A, DrawSzak1A, MoveSzak1B, DrawSzak1B>}};
 inline constexpr auto& kSzak1Wave = Calls<SpawnSzak1A, FireSzak1AShotA, SpawnSzak1B, FireSzak1BShotA>;
 inline constexpr Wave kSzak1Waves[] = {{{130, 200}, kAlways, kSzak1Wave}, {{1000, 1100}, kAlways, kSzak1Wave}};
 
+inline constexpr CallBlock kSzak30ARoster[] = {{kAlways, Calls<MoveSzak30A, DrawSzak30A>}};
+inline constexpr Wave kSzak30AWaves[] = {{{50, 100}, kAlways, Calls<TickSzak30A>},
+                                         {{500, 550}, kAlways, Calls<TickSzak30A>},
+                                         {{1300, 1350}, kAlways, Calls<TickSzak30A>}};
+inline constexpr CallBlock kSzak31ARoster[] = {{kAlways, Calls<MoveSzak31A, DrawSzak31A>}};
+inline constexpr Wave kSzak31AWaves[] = {{{150, 200}, kAlways, Calls<TickSzak31A>},
+                                         {{500, 550}, kAlways, Calls<TickSzak31A>},
+                                         {{1300, 1350}, kAlways, Calls<TickSzak31A>}};
+inline constexpr CallBlock kSzak32ARoster[] = {{kAlways, Calls<MoveSzak32A, DrawSzak32A>}};
+inline constexpr Wave kSzak32AWaves[] = {{{150, 200}, kAlways, Calls<TickSzak32A>},
+                                         {{1300, 1350}, kAlways, Calls<TickSzak32A>}};
+inline constexpr CallBlock kSzak33ARoster[] = {{kAlways, Calls<MoveSzak33A, DrawSzak33A>}};
+inline constexpr Wave kSzak33AWaves[] = {{{50, 100}, kAlways, Calls<TickSzak33A>},
+                                         {{1300, 1350}, kAlways, Calls<TickSzak33A>}};
+
+// Szak6D with Szak6E, Szak13A with Szak13B, Szak12, Szak52A and Szak52B are not written yet; their rows come
+// here, in this order, when they are (each its every-frame calls, then its waves):
+//   Szak6D and Szak6E, moved twice while the sub-mode is 1: 360..500, 900..1000, 1220..1400;
+//   Szak13A and Szak13B, moved twice while the sub-mode is 1: 360..400, 900..1000, 1300..1450;
+//   Szak12 550..800; Szak52A 550..590, 1100..1200; Szak52B the same.
+
+inline constexpr CallBlock kSzak21ARoster[] = {{kAlways, Calls<MoveSzak21A, DrawSzak21A>}};
+inline constexpr Wave kSzak21AWaves[] = {{{700, 750}, kAlways, Calls<SpawnSzak21A>}};
+inline constexpr CallBlock kSzak22ARoster[] = {{kAlways, Calls<MoveSzak22A, DrawSzak22A>}};
+inline constexpr Wave kSzak22AWaves[] = {{{700, 750}, kAlways, Calls<SpawnSzak22A>}};
+inline constexpr CallBlock kSzak21BRoster[] = {{kAlways, Calls<MoveSzak21B, DrawSzak21B, MoveSzak22B, DrawSzak22B>}};
+inline constexpr Wave kSzak21BWaves[] = {{{900, 1000}, kAlways, Calls<SpawnSzak21B, SpawnSzak22B>}};
+
+// Szak51's first wave bursts its groups B and C only in game mode 2 or sub-mode 1, and F, G and H only in the
+// sub-mode; its second wave bursts A, B, C and F unguarded.
+inline constexpr CallBlock kSzak51Roster[] = {{kAlways, Calls<MoveSzak51, DrawSzak51>}};
+inline constexpr Wave kSzak51Waves[] = {
+    {{200, 500}, kAlways, Calls<SpawnSzak51, FireSzak51ShotA>},
+    {{200, 500}, kModeTwoOrSubModeOne, Calls<FireSzak51ShotB, FireSzak51ShotC>},
+    {{200, 500}, kSubModeOne, Calls<FireSzak51ShotF, FireSzak51ShotG, FireSzak51ShotH>},
+    {{850, 950}, kAlways, Calls<SpawnSzak51, FireSzak51ShotA, FireSzak51ShotB, FireSzak51ShotC, FireSzak51ShotF>},
+    {{850, 950}, kSubModeOne, Calls<FireSzak51ShotG, FireSzak51ShotH>},
+};
+
+inline constexpr CallBlock kSzak40ARoster[] = {{kAlways, Calls<MoveSzak40A, DrawSzak40A>}};
+inline constexpr Wave kSzak40AWaves[] = {{{200, 240}, kAlways, Calls<TickSzak40A>}};
+inline constexpr CallBlock kSzak41ARoster[] = {{kAlways, Calls<MoveSzak41A, DrawSzak41A>}};
+inline constexpr Wave kSzak41AWaves[] = {{{240, 280}, kAlways, Calls<TickSzak41A>}};
+inline constexpr CallBlock kSzak40BRoster[] = {{kAlways, Calls<MoveSzak40B, DrawSzak40B>}};
+inline constexpr Wave kSzak40BWaves[] = {{{280, 320}, kAlways, Calls<TickSzak40B>},
+                                         {{640, 680}, kAlways, Calls<TickSzak40B>}};
+inline constexpr CallBlock kSzak41BRoster[] = {{kAlways, Calls<MoveSzak41B, DrawSzak41B>}};
+inline constexpr Wave kSzak41BWaves[] = {{{320, 360}, kAlways, Calls<TickSzak41B>},
+                                         {{640, 680}, kAlways, Calls<TickSzak41B>}};
+
+inline constexpr CallBlock kSzak54Roster[] = {{kAlways, Calls<MoveSzak54A, DrawSzak54A, MoveSzak54B, DrawSzak54B>}};
+inline constexpr Wave kSzak54Waves[] = {{{600, 630}, kAlways, Calls<SpawnSzak54A, SpawnSzak54B>},
+                                        {{800, 860}, kAlways, Calls<SpawnSzak54A>},
+                                        {{830, 880}, kAlways, Calls<SpawnSzak54B>}};
+inline constexpr CallBlock kSzak50Roster[] = {{kAlways, Calls<MoveSzak50B, DrawSzak50B, MoveSzak50C, DrawSzak50C>}};
+inline constexpr Wave kSzak50Waves[] = {{{1200, 1270}, kAlways, Calls<SpawnSzak50B, SpawnSzak50C>}};
+
 // The bullet groups of the formations and of Szak1A and Szak1B are moved and drawn right after the enemy kinds,
-// before the capsule and the ship, as the stage's last row of kinds. Those of Szak30A to Szak33A (A and B of
-// each) come first when they are written.
+// before the capsule and the ship, as the stage's last row of kinds.
+#define ZANTOREX_MOVE_DRAW(group) Move##group, Draw##group
 inline constexpr CallBlock kEarlyGroups[] = {
-    {kAlways, Calls<MoveSzak1AShotA, DrawSzak1AShotA, MoveSzak1BShotA, DrawSzak1BShotA>}};
+    {kAlways,
+     Calls<ZANTOREX_MOVE_DRAW(Szak30AShotA), ZANTOREX_MOVE_DRAW(Szak30AShotB), ZANTOREX_MOVE_DRAW(Szak31AShotA),
+           ZANTOREX_MOVE_DRAW(Szak31AShotB), ZANTOREX_MOVE_DRAW(Szak32AShotA), ZANTOREX_MOVE_DRAW(Szak32AShotB),
+           ZANTOREX_MOVE_DRAW(Szak33AShotA), ZANTOREX_MOVE_DRAW(Szak33AShotB), ZANTOREX_MOVE_DRAW(Szak1AShotA),
+           ZANTOREX_MOVE_DRAW(Szak1BShotA)>}};
 
-inline constexpr KindRow kEnemies[] = {{kSzak1Roster, kSzak1Waves}, {kEarlyGroups, {}}};
+inline constexpr KindRow kEnemies[] = {
+    {kSzak1Roster, kSzak1Waves},     {kSzak30ARoster, kSzak30AWaves},
+    {kSzak31ARoster, kSzak31AWaves}, {kSzak32ARoster, kSzak32AWaves},
+    {kSzak33ARoster, kSzak33AWaves}, {kSzak21ARoster, kSzak21AWaves},
+    {kSzak22ARoster, kSzak22AWaves}, {kSzak21BRoster, kSzak21BWaves},
+    {kSzak51Roster, kSzak51Waves},   {kSzak40ARoster, kSzak40AWaves},
+    {kSzak41ARoster, kSzak41AWaves}, {kSzak40BRoster, kSzak40BWaves},
+    {kSzak41BRoster, kSzak41BWaves}, {kSzak54Roster, kSzak54Waves},
+    {kSzak50Roster, kSzak50Waves},   {kEarlyGroups, {}},
+};
 
-// The other enemy bullet groups come after Boss5's shot kinds; none of their kinds is written yet. Their order:
-// Szak6D D, E, F, Szak6E D, E, F, Szak13A D, E, F, Szak13B D, E, F (the D groups only while the sub-mode is 1),
-// a second move of those twelve while the sub-mode is 1; Szak6D B, C, A, Szak6E B, C, A, Szak13A A, B, C,
-// Szak13B A, B, C, Szak12 A to J, a second move of Szak12 A to E while the sub-mode is 1; Szak52A D to H, A to
-// C, Szak52B the same; Szak51 F, A, B, C; Szak54A A, Szak54B A; Szak50B C, Szak50C C, Szak50B A, B, Szak50C A,
-// B.
+// The other enemy bullet groups come after Boss5's shot kinds. Those of Szak6D, Szak6E, Szak13A, Szak13B,
+// Szak12, Szak52A and Szak52B come first when their kinds are written, in this order: Szak6D D, E, F, Szak6E D,
+// E, F, Szak13A D, E, F, Szak13B D, E, F (the D groups only while the sub-mode is 1), a second move of those
+// twelve while the sub-mode is 1; Szak6D B, C, A, Szak6E B, C, A, Szak13A A, B, C, Szak13B A, B, C, Szak12 A
+// to J, a second move of Szak12 A to E while the sub-mode is 1; Szak52A D to H, A to C, Szak52B the same.
+inline constexpr CallBlock kBulletGroups[] = {
+    {kAlways,
+     Calls<ZANTOREX_MOVE_DRAW(Szak51ShotF), ZANTOREX_MOVE_DRAW(Szak51ShotA), ZANTOREX_MOVE_DRAW(Szak51ShotB),
+           ZANTOREX_MOVE_DRAW(Szak51ShotC), ZANTOREX_MOVE_DRAW(Szak54AShotA), ZANTOREX_MOVE_DRAW(Szak54BShotA),
+           ZANTOREX_MOVE_DRAW(Szak50BShotC), ZANTOREX_MOVE_DRAW(Szak50CShotC), ZANTOREX_MOVE_DRAW(Szak50BShotA),
+           ZANTOREX_MOVE_DRAW(Szak50BShotB), ZANTOREX_MOVE_DRAW(Szak50CShotA), ZANTOREX_MOVE_DRAW(Szak50CShotB)>},
+};
+#undef ZANTOREX_MOVE_DRAW
 
 // Boss5's attack windows, inclusive on its attack counter, tested in this order on every frame of attack; the
 // counter is raised before the test and set back to 0 after it once it has reached 1920, so a cycle of 32
@@ -58,7 +136,6 @@ inline constexpr auto& kBoss5FourteenLines =
           AimBoss5Shot30, AimBoss5Shot31>;
 inline constexpr auto& kBoss5Streams =
     Calls<FireBoss5Shot01, FireBoss5Shot02, FireBoss5Shot03, FireBoss5Shot04, FireBoss5Shot05, FireBoss5Shot06>;
-inline constexpr Guard kSubModeOne{{}, ModeTest::SubMode1};
 // clang-format off
 inline constexpr Attack kBoss5Attacks[] = {
     {{30, 60}, kAlways, kBoss5Fans},

@@ -1,10 +1,11 @@
 // The third stage's frame: the boss window and the time-out, Boss5's attack gate, which kinds each attack window
 // calls at its edges and which the schedule never calls, the counter's wrap, the energy windows, the volleys'
-// second move in the sub-mode, the waves of Szak1A and Szak1B, and the defeat that leads to the fourth stage.
+// second move in the sub-mode, the waves of the enemy kinds, and the defeat that leads to the fourth stage.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/draw/present.h"
@@ -12,6 +13,9 @@
 #include "game/options.h"
 #include "game/parking.h"
 #include "game/pools/boss5_shots.h"
+#include "game/pools/formations.h"
+#include "game/pools/heavies.h"
+#include "game/pools/side_drifters.h"
 #include "game/pools/small_kinds.h"
 #include "stages/stage3/boss5_shots.h"
 #include "support/stage_fixture.h"
@@ -262,6 +266,99 @@ TEST_F(Scene5Test, Szak1AAndSzak1BComeInsideTheirOpenWindows) {
     RunFrozenAt(kScene, clock);
     EXPECT_EQ(gSzak1A[0].alive != 0, comes) << clock;
     EXPECT_EQ(gSzak1B[0].alive != 0, comes) << clock;
+  }
+}
+
+template <typename Slot, std::size_t N>
+bool AnyAlive(const Slot (&slots)[N]) {
+  return std::any_of(std::begin(slots), std::end(slots), [](const Slot& slot) { return slot.alive != 0; });
+}
+
+// The formations' windows count one call of their ticks; the drifters' and heavies' windows spawn them.
+TEST_F(Scene5Test, TheFormationsTicksAndTheSpawnsRunOnlyInsideTheirWindows) {
+  struct Case {
+    float clock;
+    const char* called;  // the formations that ticked and the kinds that came this frame
+  } const cases[] = {
+      {50, ""},
+      {50.01f, "30A 33A"},
+      {99.99f, "30A 33A"},
+      {100, ""},
+      {150.01f, "31A 32A"},
+      {200, ""},
+      {200.01f, "40A 51"},
+      {240.01f, "41A 51"},
+      {280.01f, "40B 51"},
+      {320.01f, "41B 51"},
+      {500, ""},
+      {500.01f, "30A 31A"},
+      {600.01f, "54A 54B"},
+      {640.01f, "40B 41B"},
+      {700.01f, "21A 22A"},
+      {800.01f, "54A"},
+      {850.01f, "54A 54B 51"},
+      {900.01f, "21B 22B 51"},
+      {1200.01f, "50B 50C"},
+      {1300.01f, "30A 31A 32A 33A"},
+      {1350, ""},
+  };
+  const std::pair<const char*, int32_t*> ticks[] = {{"30A", &gSzak30A[0].spawnTimer}, {"31A", &gSzak31A[0].spawnTimer},
+                                                    {"32A", &gSzak32A[0].spawnTimer}, {"33A", &gSzak33A[0].spawnTimer},
+                                                    {"40A", &gSzak40A[0].spawnTimer}, {"41A", &gSzak41A[0].spawnTimer},
+                                                    {"40B", &gSzak40B[0].spawnTimer}, {"41B", &gSzak41B[0].spawnTimer}};
+  const std::pair<const char*, bool (*)()> spawns[] = {
+      {"21A", [] { return AnyAlive(gSzak21A); }},  {"22A", [] { return AnyAlive(gSzak22A); }},
+      {"21B", [] { return AnyAlive(gSzak21B); }},  {"22B", [] { return AnyAlive(gSzak22B); }},
+      {"51", [] { return gSzak51.alive != 0; }},   {"54A", [] { return gSzak54A.alive != 0; }},
+      {"54B", [] { return gSzak54B.alive != 0; }}, {"50B", [] { return gSzak50B.alive != 0; }},
+      {"50C", [] { return gSzak50C.alive != 0; }}};
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    gFrameSeconds = 0.0f;
+    gStageClock = c.clock;
+    std::vector<int32_t> before;
+    for (const auto& [name, timer] : ticks) before.push_back(*timer);
+    Run(kScene);
+    std::string called, expected;
+    const std::string list = std::string(" ") + c.called + " ";
+    const auto add = [&](const std::string& name, bool now) {
+      if (now) called += " " + name;
+      if (list.find(" " + name + " ") != std::string::npos) expected += " " + name;
+    };
+    for (std::size_t i = 0; i < std::size(ticks); ++i) add(ticks[i].first, *ticks[i].second != before[i]);
+    for (const auto& [name, comes] : spawns) add(name, comes());
+    EXPECT_EQ(called, expected) << c.clock;
+  }
+}
+
+// Szak51's first wave calls the emitters of groups B and C only in game mode 2 or sub-mode 1 and that of group F
+// only in sub-mode 1; its second wave calls all three whatever the modes. An emitter's call counts its tick.
+TEST_F(Scene5Test, Szak51sFirstWaveGuardsItsBurstsAndItsSecondDoesNot) {
+  struct Case {
+    float clock;
+    int32_t mode, subMode;
+    bool bc, f;
+  } const cases[] = {
+      {300, 1, 0, false, false},
+      {300, 2, 0, true, false},
+      {300, 1, 1, true, true},
+      {900, 1, 0, true, true},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    gGameMode = c.mode;
+    gGameSubMode = c.subMode;
+    gFrameSeconds = 0.0f;
+    gStageClock = c.clock;
+    Run(kScene);
+    const std::string at = std::to_string(c.clock) + " mode " + std::to_string(c.mode) + "/" +
+                           std::to_string(c.subMode);
+    EXPECT_NE(gSzak51ShotA[0].tick, 0) << at;
+    EXPECT_EQ(gSzak51ShotB[0].tick != 0, c.bc) << at;
+    EXPECT_EQ(gSzak51ShotC[0].tick != 0, c.bc) << at;
+    EXPECT_EQ(gSzak51ShotF[0].tick != 0, c.f) << at;
   }
 }
 

@@ -2,12 +2,16 @@
 // frame and the waves that spawn them, their bullet groups, and its boss Boss5's attack windows (on its attack
 // counter and on its energy) and shot kinds.
 #pragma once
+#include "enemies/gunships.h"
+#include "enemies/large_crossers.h"
 #include "enemies/phased_heavies.h"
 #include "enemies/plain_heavies.h"
+#include "enemies/side_crossers.h"
 #include "enemies/side_drifters.h"
 #include "enemies/small_kinds.h"
 #include "enemies/spinning_formations.h"
 #include "enemies/swoopers_a.h"
+#include "enemies/szak12.h"
 #include "game/guards.h"
 #include "stages/stage3/boss5_shots.h"
 #include "stages/stage_program.h"
@@ -40,11 +44,102 @@ inline constexpr CallBlock kSzak33ARoster[] = {{kAlways, Calls<MoveSzak33A, Draw
 inline constexpr Wave kSzak33AWaves[] = {{{50, 100}, kAlways, Calls<TickSzak33A>},
                                          {{1300, 1350}, kAlways, Calls<TickSzak33A>}};
 
-// Szak6D with Szak6E, Szak13A with Szak13B, Szak12, Szak52A and Szak52B are not written yet; their rows come
-// here, in this order, when they are (each its every-frame calls, then its waves):
-//   Szak6D and Szak6E, moved twice while the sub-mode is 1: 360..500, 900..1000, 1220..1400;
-//   Szak13A and Szak13B, moved twice while the sub-mode is 1: 360..400, 900..1000, 1300..1450;
-//   Szak12 550..800; Szak52A 550..590, 1100..1200; Szak52B the same.
+// The gunships Szak6D and Szak6E and the crossers Szak13A and Szak13B move a second time while the sub-mode is 1.
+// Their bursts of groups B and C hold only in game mode 2 or sub-mode 1 and only in the first part of a wave
+// (the gunships' first wave also in its last part); their third waves have none. The gunships' group D fires
+// only in game mode 1, E and F only in the sub-mode, but Szak6E fires E in every mode after its first wave.
+inline constexpr Guard kModeOne{{}, ModeTest::GameMode1};
+inline constexpr CallBlock kGunshipRoster[] = {
+    {kAlways, Calls<MoveSzak6D, DrawSzak6D, MoveSzak6E, DrawSzak6E>},
+    {kSubModeOne, Calls<MoveSzak6D, MoveSzak6E>},
+};
+inline constexpr auto& kSzak6DBursts = Calls<FireSzak6DShotB, FireSzak6DShotC>;
+inline constexpr auto& kSzak6EBursts = Calls<FireSzak6EShotB, FireSzak6EShotC>;
+inline constexpr Wave kGunshipWaves[] = {
+    {{360, 500}, kAlways, Calls<SpawnSzak6D, FireSzak6DShotA>},
+    {{360, 410}, kModeTwoOrSubModeOne, kSzak6DBursts},
+    {{450, 500}, kModeTwoOrSubModeOne, kSzak6DBursts},
+    {{360, 500}, kModeOne, Calls<FireSzak6DShotD>},
+    {{360, 500}, kSubModeOne, Calls<FireSzak6DShotE, FireSzak6DShotF>},
+    {{360, 500}, kAlways, Calls<SpawnSzak6E, FireSzak6EShotA>},
+    {{360, 410}, kModeTwoOrSubModeOne, kSzak6EBursts},
+    {{450, 500}, kModeTwoOrSubModeOne, kSzak6EBursts},
+    {{360, 500}, kModeOne, Calls<FireSzak6EShotD>},
+    {{360, 500}, kSubModeOne, Calls<FireSzak6EShotE, FireSzak6EShotF>},
+
+    {{900, 1000}, kAlways, Calls<SpawnSzak6D, FireSzak6DShotA>},
+    {{900, 950}, kModeTwoOrSubModeOne, kSzak6DBursts},
+    {{900, 1000}, kModeOne, Calls<FireSzak6DShotD>},
+    {{900, 1000}, kSubModeOne, Calls<FireSzak6DShotE, FireSzak6DShotF>},
+    {{900, 1000}, kAlways, Calls<SpawnSzak6E, FireSzak6EShotA>},
+    {{900, 950}, kModeTwoOrSubModeOne, kSzak6EBursts},
+    {{900, 1000}, kModeOne, Calls<FireSzak6EShotD>},
+    {{900, 1000}, kAlways, Calls<FireSzak6EShotE>},
+    {{900, 1000}, kSubModeOne, Calls<FireSzak6EShotF>},
+
+    {{1220, 1400}, kAlways, Calls<SpawnSzak6D, FireSzak6DShotA>},
+    {{1220, 1400}, kModeOne, Calls<FireSzak6DShotD>},
+    {{1220, 1400}, kSubModeOne, Calls<FireSzak6DShotE, FireSzak6DShotF>},
+    {{1220, 1400}, kAlways, Calls<SpawnSzak6E, FireSzak6EShotA>},
+    {{1220, 1400}, kModeOne, Calls<FireSzak6EShotD>},
+    {{1220, 1400}, kAlways, Calls<FireSzak6EShotE>},
+    {{1220, 1400}, kSubModeOne, Calls<FireSzak6EShotF>},
+};
+
+// The crossers fire groups E and F in every mode.
+inline constexpr CallBlock kCrosserRoster[] = {
+    {kAlways, Calls<MoveSzak13A, DrawSzak13A, MoveSzak13B, DrawSzak13B>},
+    {kSubModeOne, Calls<MoveSzak13A, MoveSzak13B>},
+};
+inline constexpr auto& kSzak13ABursts = Calls<FireSzak13AShotB, FireSzak13AShotC>;
+inline constexpr auto& kSzak13BBursts = Calls<FireSzak13BShotB, FireSzak13BShotC>;
+inline constexpr auto& kSzak13AEF = Calls<FireSzak13AShotE, FireSzak13AShotF>;
+inline constexpr auto& kSzak13BEF = Calls<FireSzak13BShotE, FireSzak13BShotF>;
+inline constexpr Wave kCrosserWaves[] = {
+    {{360, 400}, kAlways, Calls<SpawnSzak13A, FireSzak13AShotA>},
+    {{360, 400}, kModeTwoOrSubModeOne, kSzak13ABursts},
+    {{360, 400}, kModeOne, Calls<FireSzak13AShotD>},
+    {{360, 400}, kAlways, kSzak13AEF},
+    {{360, 400}, kAlways, Calls<SpawnSzak13B, FireSzak13BShotA>},
+    {{360, 400}, kModeTwoOrSubModeOne, kSzak13BBursts},
+    {{360, 400}, kModeOne, Calls<FireSzak13BShotD>},
+    {{360, 400}, kAlways, kSzak13BEF},
+
+    {{900, 1000}, kAlways, Calls<SpawnSzak13A, FireSzak13AShotA>},
+    {{950, 1000}, kModeTwoOrSubModeOne, kSzak13ABursts},
+    {{900, 1000}, kModeOne, Calls<FireSzak13AShotD>},
+    {{900, 1000}, kAlways, kSzak13AEF},
+    {{900, 1000}, kAlways, Calls<SpawnSzak13B, FireSzak13BShotA>},
+    {{950, 1000}, kModeTwoOrSubModeOne, kSzak13BBursts},
+    {{900, 1000}, kModeOne, Calls<FireSzak13BShotD>},
+    {{900, 1000}, kAlways, kSzak13BEF},
+
+    {{1300, 1450}, kAlways, Calls<SpawnSzak13A, FireSzak13AShotA>},
+    {{1300, 1450}, kModeOne, Calls<FireSzak13AShotD>},
+    {{1300, 1450}, kAlways, kSzak13AEF},
+    {{1300, 1450}, kAlways, Calls<SpawnSzak13B, FireSzak13BShotA>},
+    {{1300, 1450}, kModeOne, Calls<FireSzak13BShotD>},
+    {{1300, 1450}, kAlways, kSzak13BEF},
+};
+
+// Szak12 fires groups A to D in every mode, E and F in game mode 2 or sub-mode 1, G and H in the sub-mode.
+inline constexpr CallBlock kSzak12Roster[] = {{kAlways, Calls<MoveSzak12, DrawSzak12>}};
+inline constexpr Wave kSzak12Waves[] = {
+    {{550, 800}, kAlways, Calls<SpawnSzak12, FireSzak12ShotA, FireSzak12ShotB, FireSzak12ShotC, FireSzak12ShotD>},
+    {{550, 800}, kModeTwoOrSubModeOne, Calls<FireSzak12ShotE, FireSzak12ShotF>},
+    {{550, 800}, kSubModeOne, Calls<FireSzak12ShotG, FireSzak12ShotH>},
+};
+
+inline constexpr auto& kSzak52AWave =
+    Calls<SpawnSzak52A, FireSzak52AShotD, FireSzak52AShotE, FireSzak52AShotF, FireSzak52AShotG, FireSzak52AShotH,
+          FireSzak52AShotA, FireSzak52AShotB, FireSzak52AShotC>;
+inline constexpr auto& kSzak52BWave =
+    Calls<SpawnSzak52B, FireSzak52BShotD, FireSzak52BShotE, FireSzak52BShotF, FireSzak52BShotG, FireSzak52BShotH,
+          FireSzak52BShotA, FireSzak52BShotB, FireSzak52BShotC>;
+inline constexpr CallBlock kSzak52ARoster[] = {{kAlways, Calls<MoveSzak52A, DrawSzak52A>}};
+inline constexpr Wave kSzak52AWaves[] = {{{550, 590}, kAlways, kSzak52AWave}, {{1100, 1200}, kAlways, kSzak52AWave}};
+inline constexpr CallBlock kSzak52BRoster[] = {{kAlways, Calls<MoveSzak52B, DrawSzak52B>}};
+inline constexpr Wave kSzak52BWaves[] = {{{550, 590}, kAlways, kSzak52BWave}, {{1100, 1200}, kAlways, kSzak52BWave}};
 
 inline constexpr CallBlock kSzak21ARoster[] = {{kAlways, Calls<MoveSzak21A, DrawSzak21A>}};
 inline constexpr Wave kSzak21AWaves[] = {{{700, 750}, kAlways, Calls<SpawnSzak21A>}};
@@ -93,27 +188,51 @@ inline constexpr CallBlock kEarlyGroups[] = {
            ZANTOREX_MOVE_DRAW(Szak1BShotA)>}};
 
 inline constexpr KindRow kEnemies[] = {
-    {kSzak1Roster, kSzak1Waves},     {kSzak30ARoster, kSzak30AWaves},
-    {kSzak31ARoster, kSzak31AWaves}, {kSzak32ARoster, kSzak32AWaves},
-    {kSzak33ARoster, kSzak33AWaves}, {kSzak21ARoster, kSzak21AWaves},
-    {kSzak22ARoster, kSzak22AWaves}, {kSzak21BRoster, kSzak21BWaves},
-    {kSzak51Roster, kSzak51Waves},   {kSzak40ARoster, kSzak40AWaves},
-    {kSzak41ARoster, kSzak41AWaves}, {kSzak40BRoster, kSzak40BWaves},
-    {kSzak41BRoster, kSzak41BWaves}, {kSzak54Roster, kSzak54Waves},
-    {kSzak50Roster, kSzak50Waves},   {kEarlyGroups, {}},
+    {kSzak1Roster, kSzak1Waves},     {kSzak30ARoster, kSzak30AWaves}, {kSzak31ARoster, kSzak31AWaves},
+    {kSzak32ARoster, kSzak32AWaves}, {kSzak33ARoster, kSzak33AWaves}, {kGunshipRoster, kGunshipWaves},
+    {kCrosserRoster, kCrosserWaves}, {kSzak12Roster, kSzak12Waves},   {kSzak52ARoster, kSzak52AWaves},
+    {kSzak52BRoster, kSzak52BWaves}, {kSzak21ARoster, kSzak21AWaves}, {kSzak22ARoster, kSzak22AWaves},
+    {kSzak21BRoster, kSzak21BWaves}, {kSzak51Roster, kSzak51Waves},   {kSzak40ARoster, kSzak40AWaves},
+    {kSzak41ARoster, kSzak41AWaves}, {kSzak40BRoster, kSzak40BWaves}, {kSzak41BRoster, kSzak41BWaves},
+    {kSzak54Roster, kSzak54Waves},   {kSzak50Roster, kSzak50Waves},   {kEarlyGroups, {}},
 };
 
-// The other enemy bullet groups come after Boss5's shot kinds. Those of Szak6D, Szak6E, Szak13A, Szak13B,
-// Szak12, Szak52A and Szak52B come first when their kinds are written, in this order: Szak6D D, E, F, Szak6E D,
-// E, F, Szak13A D, E, F, Szak13B D, E, F (the D groups only while the sub-mode is 1), a second move of those
-// twelve while the sub-mode is 1; Szak6D B, C, A, Szak6E B, C, A, Szak13A A, B, C, Szak13B A, B, C, Szak12 A
-// to J, a second move of Szak12 A to E while the sub-mode is 1; Szak52A D to H, A to C, Szak52B the same.
+// The other enemy bullet groups come after Boss5's shot kinds, each moved and then drawn: the gunships' and
+// crossers' groups D, E and F (the D groups only while the sub-mode is 1, when all twelve move a second time),
+// then their groups A to C, Szak12's ten (A to E move a second time while the sub-mode is 1), the large
+// crossers', Szak51's, Szak54A's, Szak54B's and the phased heavies' Szak50B and Szak50C.
 inline constexpr CallBlock kBulletGroups[] = {
+    {kSubModeOne, Calls<ZANTOREX_MOVE_DRAW(Szak6DShotD)>},
+    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Szak6DShotE), ZANTOREX_MOVE_DRAW(Szak6DShotF)>},
+    {kSubModeOne, Calls<ZANTOREX_MOVE_DRAW(Szak6EShotD)>},
+    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Szak6EShotE), ZANTOREX_MOVE_DRAW(Szak6EShotF)>},
+    {kSubModeOne, Calls<ZANTOREX_MOVE_DRAW(Szak13AShotD)>},
+    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Szak13AShotE), ZANTOREX_MOVE_DRAW(Szak13AShotF)>},
+    {kSubModeOne, Calls<ZANTOREX_MOVE_DRAW(Szak13BShotD)>},
+    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Szak13BShotE), ZANTOREX_MOVE_DRAW(Szak13BShotF)>},
+    {kSubModeOne,
+     Calls<MoveSzak6DShotD, MoveSzak6DShotE, MoveSzak6DShotF, MoveSzak6EShotD, MoveSzak6EShotE, MoveSzak6EShotF,
+           MoveSzak13AShotD, MoveSzak13AShotE, MoveSzak13AShotF, MoveSzak13BShotD, MoveSzak13BShotE, MoveSzak13BShotF>},
+    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Szak6DShotB), ZANTOREX_MOVE_DRAW(Szak6DShotC), ZANTOREX_MOVE_DRAW(Szak6DShotA),
+                    ZANTOREX_MOVE_DRAW(Szak6EShotB), ZANTOREX_MOVE_DRAW(Szak6EShotC), ZANTOREX_MOVE_DRAW(Szak6EShotA),
+                    ZANTOREX_MOVE_DRAW(Szak13AShotA), ZANTOREX_MOVE_DRAW(Szak13AShotB),
+                    ZANTOREX_MOVE_DRAW(Szak13AShotC), ZANTOREX_MOVE_DRAW(Szak13BShotA),
+                    ZANTOREX_MOVE_DRAW(Szak13BShotB), ZANTOREX_MOVE_DRAW(Szak13BShotC), ZANTOREX_MOVE_DRAW(Szak12ShotA),
+                    ZANTOREX_MOVE_DRAW(Szak12ShotB), ZANTOREX_MOVE_DRAW(Szak12ShotC), ZANTOREX_MOVE_DRAW(Szak12ShotD),
+                    ZANTOREX_MOVE_DRAW(Szak12ShotE), ZANTOREX_MOVE_DRAW(Szak12ShotF), ZANTOREX_MOVE_DRAW(Szak12ShotG),
+                    ZANTOREX_MOVE_DRAW(Szak12ShotH), ZANTOREX_MOVE_DRAW(Szak12ShotI), ZANTOREX_MOVE_DRAW(Szak12ShotJ)>},
+    {kSubModeOne, Calls<MoveSzak12ShotA, MoveSzak12ShotB, MoveSzak12ShotC, MoveSzak12ShotD, MoveSzak12ShotE>},
     {kAlways,
-     Calls<ZANTOREX_MOVE_DRAW(Szak51ShotF), ZANTOREX_MOVE_DRAW(Szak51ShotA), ZANTOREX_MOVE_DRAW(Szak51ShotB),
-           ZANTOREX_MOVE_DRAW(Szak51ShotC), ZANTOREX_MOVE_DRAW(Szak54AShotA), ZANTOREX_MOVE_DRAW(Szak54BShotA),
-           ZANTOREX_MOVE_DRAW(Szak50BShotC), ZANTOREX_MOVE_DRAW(Szak50CShotC), ZANTOREX_MOVE_DRAW(Szak50BShotA),
-           ZANTOREX_MOVE_DRAW(Szak50BShotB), ZANTOREX_MOVE_DRAW(Szak50CShotA), ZANTOREX_MOVE_DRAW(Szak50CShotB)>},
+     Calls<ZANTOREX_MOVE_DRAW(Szak52AShotD), ZANTOREX_MOVE_DRAW(Szak52AShotE), ZANTOREX_MOVE_DRAW(Szak52AShotF),
+           ZANTOREX_MOVE_DRAW(Szak52AShotG), ZANTOREX_MOVE_DRAW(Szak52AShotH), ZANTOREX_MOVE_DRAW(Szak52AShotA),
+           ZANTOREX_MOVE_DRAW(Szak52AShotB), ZANTOREX_MOVE_DRAW(Szak52AShotC), ZANTOREX_MOVE_DRAW(Szak52BShotD),
+           ZANTOREX_MOVE_DRAW(Szak52BShotE), ZANTOREX_MOVE_DRAW(Szak52BShotF), ZANTOREX_MOVE_DRAW(Szak52BShotG),
+           ZANTOREX_MOVE_DRAW(Szak52BShotH), ZANTOREX_MOVE_DRAW(Szak52BShotA), ZANTOREX_MOVE_DRAW(Szak52BShotB),
+           ZANTOREX_MOVE_DRAW(Szak52BShotC), ZANTOREX_MOVE_DRAW(Szak51ShotF), ZANTOREX_MOVE_DRAW(Szak51ShotA),
+           ZANTOREX_MOVE_DRAW(Szak51ShotB), ZANTOREX_MOVE_DRAW(Szak51ShotC), ZANTOREX_MOVE_DRAW(Szak54AShotA),
+           ZANTOREX_MOVE_DRAW(Szak54BShotA), ZANTOREX_MOVE_DRAW(Szak50BShotC), ZANTOREX_MOVE_DRAW(Szak50CShotC),
+           ZANTOREX_MOVE_DRAW(Szak50BShotA), ZANTOREX_MOVE_DRAW(Szak50BShotB), ZANTOREX_MOVE_DRAW(Szak50CShotA),
+           ZANTOREX_MOVE_DRAW(Szak50CShotB)>},
 };
 #undef ZANTOREX_MOVE_DRAW
 

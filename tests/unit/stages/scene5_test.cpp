@@ -14,9 +14,13 @@
 #include "game/parking.h"
 #include "game/pools/boss5_shots.h"
 #include "game/pools/formations.h"
+#include "game/pools/gunships.h"
 #include "game/pools/heavies.h"
+#include "game/pools/large_crossers.h"
+#include "game/pools/side_crossers.h"
 #include "game/pools/side_drifters.h"
 #include "game/pools/small_kinds.h"
+#include "game/pools/szak12.h"
 #include "stages/stage3/boss5_shots.h"
 #include "support/stage_fixture.h"
 
@@ -274,7 +278,7 @@ bool AnyAlive(const Slot (&slots)[N]) {
   return std::any_of(std::begin(slots), std::end(slots), [](const Slot& slot) { return slot.alive != 0; });
 }
 
-// The formations' windows count one call of their ticks; the drifters' and heavies' windows spawn them.
+// The formations' windows count one call of their ticks; the other kinds' windows spawn them.
 TEST_F(Scene5Test, TheFormationsTicksAndTheSpawnsRunOnlyInsideTheirWindows) {
   struct Case {
     float clock;
@@ -290,17 +294,28 @@ TEST_F(Scene5Test, TheFormationsTicksAndTheSpawnsRunOnlyInsideTheirWindows) {
       {240.01f, "41A 51"},
       {280.01f, "40B 51"},
       {320.01f, "41B 51"},
+      {360, "51"},
+      {360.01f, "6D 6E 13A 13B 51"},
+      {400, "6D 6E 51"},
+      {499.99f, "6D 6E 51"},
       {500, ""},
       {500.01f, "30A 31A"},
-      {600.01f, "54A 54B"},
-      {640.01f, "40B 41B"},
-      {700.01f, "21A 22A"},
+      {550.01f, "12 52A 52B"},
+      {590, "12"},
+      {600.01f, "54A 54B 12"},
+      {640.01f, "40B 41B 12"},
+      {700.01f, "21A 22A 12"},
+      {799.99f, "12"},
       {800.01f, "54A"},
       {850.01f, "54A 54B 51"},
-      {900.01f, "21B 22B 51"},
+      {900.01f, "6D 6E 13A 13B 21B 22B 51"},
+      {1100.01f, "52A 52B"},
       {1200.01f, "50B 50C"},
-      {1300.01f, "30A 31A 32A 33A"},
-      {1350, ""},
+      {1220.01f, "6D 6E 50B 50C"},
+      {1300.01f, "6D 6E 13A 13B 30A 31A 32A 33A"},
+      {1400, "13A 13B"},
+      {1449.99f, "13A 13B"},
+      {1450, ""},
   };
   const std::pair<const char*, int32_t*> ticks[] = {{"30A", &gSzak30A[0].spawnTimer}, {"31A", &gSzak31A[0].spawnTimer},
                                                     {"32A", &gSzak32A[0].spawnTimer}, {"33A", &gSzak33A[0].spawnTimer},
@@ -311,7 +326,10 @@ TEST_F(Scene5Test, TheFormationsTicksAndTheSpawnsRunOnlyInsideTheirWindows) {
       {"21B", [] { return AnyAlive(gSzak21B); }},  {"22B", [] { return AnyAlive(gSzak22B); }},
       {"51", [] { return gSzak51.alive != 0; }},   {"54A", [] { return gSzak54A.alive != 0; }},
       {"54B", [] { return gSzak54B.alive != 0; }}, {"50B", [] { return gSzak50B.alive != 0; }},
-      {"50C", [] { return gSzak50C.alive != 0; }}};
+      {"50C", [] { return gSzak50C.alive != 0; }}, {"6D", [] { return AnyAlive(gSzak6D); }},
+      {"6E", [] { return AnyAlive(gSzak6E); }},    {"13A", [] { return AnyAlive(gSzak13A); }},
+      {"13B", [] { return AnyAlive(gSzak13B); }},  {"12", [] { return AnyAlive(gSzak12); }},
+      {"52A", [] { return AnyAlive(gSzak52A); }},  {"52B", [] { return AnyAlive(gSzak52B); }}};
   for (const Case& c : cases) {
     TearDown();
     SetUp();

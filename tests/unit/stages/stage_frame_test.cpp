@@ -84,7 +84,7 @@ TEST_F(StageFrameTest, TheStageFrameCountsInThePlayedStagesOnlyAndWraps) {
 TEST_F(StageFrameTest, TheStandInBossStandsOnlyInsideItsWindow) {
   using Case = WindowCase;
   for (const Case c : {Case{4, 1050, false}, Case{4, 1050.5f, true}, Case{3, 11099, true}, Case{3, 11100, false},
-                       Case{6, 1300, false}, Case{6, 1301, true}, Case{9, 11100, false}}) {
+                       Case{7, 1250, false}, Case{7, 1251, true}, Case{9, 11100, false}}) {
     RunFrozenAt(c.scene, c.clock);
     EXPECT_EQ(*BossOf(c.scene).x, c.in ? 180.0f : -500.0f) << c.scene << " at " << c.clock;
   }

@@ -9,6 +9,7 @@
 #include "stages/backdrops.h"
 #include "stages/boss.h"
 #include "stages/stage1/first_stage.h"
+#include "stages/stage2/second_stage.h"
 #include "stages/stage_frame.h"
 
 namespace {
@@ -79,10 +80,12 @@ constexpr StageProgram kStagePrograms[] = {
      .enemies = stage1::kEnemies, .bossShots = stage1::kBoss2Shots, .bulletGroups = stage1::kBulletGroups},
     {.scene = 3, .rate = 18, .music = "MIDI/ZTM2.MID", .musicStart = OnFirstFrame, .continueBombs = kContinueBombs,
      .backdrop = {[] { DrawStarStreaks(130, 130); DrawBback2s(); }, 150, 150},
-     .boss = StageBossOf(Boss::Boss3, MoveBoss3, DrawBoss3, DefeatBoss3, 1060, 980, {1300, 1300, 2710}),
+     .boss = StageBossOf(Boss::Boss3, MoveBoss3, DrawBoss3, DefeatBoss3, 1060, 980, {1300, 1300, 2710},
+                         stage2::kBoss3Attacks),
      .steps = kSecondStageFrame, .capsuleWindows = kCapsuleWindows,
      .homing = Joined<kBeamHomes, kLockableHomes, Calls<HomeMissileOnBoss8A, HomeMissileOnBoss8B,
-                                                        HomeMissileOnBoss3A, HomeMissileOnBoss3B>>},
+                                                        HomeMissileOnBoss3A, HomeMissileOnBoss3B>>,
+     .enemies = stage2::kEnemies, .bossShots = stage2::kBoss3Shots, .bulletGroups = stage2::kBulletGroups},
     {.scene = 4, .rate = 20, .music = "MIDI/KRWN3.MID", .musicStart = OnEntry, .continueBombs = kContinueBombs,
      .backdrop = {[] { DrawBackdropScene4(); DrawStarStreaks(100, 100); }, 120, 120},
      .boss = StageBossOf(Boss::Boss4, MoveBoss4, DrawBoss4, DefeatBoss4, 1050, 590, {1100, 1100, 1100}),

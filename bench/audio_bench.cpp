@@ -57,9 +57,28 @@ std::vector<uint8_t> BusyTrack() {
 // A format-0 file of one track, 480 ticks a quarter note.
 void WriteSong(const std::string& path, const std::vector<uint8_t>& track) {
   const auto size = static_cast<uint32_t>(track.size());
-  const uint8_t header[] = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0, 'M', 'T', 'r', 'k',
-                            static_cast<uint8_t>(size >> 24), static_cast<uint8_t>(size >> 16),
-                            static_cast<uint8_t>(size >> 8), static_cast<uint8_t>(size)};
+  const uint8_t header[] = {'M',
+                            'T',
+                            'h',
+                            'd',
+                            0,
+                            0,
+                            0,
+                            6,
+                            0,
+                            0,
+                            0,
+                            1,
+                            0x01,
+                            0xE0,
+                            'M',
+                            'T',
+                            'r',
+                            'k',
+                            static_cast<uint8_t>(size >> 24),
+                            static_cast<uint8_t>(size >> 16),
+                            static_cast<uint8_t>(size >> 8),
+                            static_cast<uint8_t>(size)};
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) return;
   std::fwrite(header, 1, sizeof(header), file);

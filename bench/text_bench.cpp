@@ -27,18 +27,17 @@ void DrawSevenLines(benchmark::State& state, const char* const (&lines)[7]) {
 }
 
 void BM_SevenCreditLines(benchmark::State& state) {
-  static const char* const kLines[7] = {"ZANTOREX",        "PROGRAM      ZO", "GRAPHICS     ZO",
-                                        "MUSIC        ZO", "SOUND        ZO", "SPECIAL THANKS",
-                                        "THANK YOU FOR PLAYING"};
+  static const char* const kLines[7] = {"ZANTOREX",        "PROGRAM      ZO", "GRAPHICS     ZO",      "MUSIC        ZO",
+                                        "SOUND        ZO", "SPECIAL THANKS",  "THANK YOU FOR PLAYING"};
   DrawSevenLines(state, kLines);
 }
 BENCHMARK(BM_SevenCreditLines);
 
 void BM_SevenJapaneseLines(benchmark::State& state) {
   static const std::string kText[7] = {
-      plat::Utf8ToCp932("ザントレックス"),       plat::Utf8ToCp932("プログラム　ＺＯ"),
-      plat::Utf8ToCp932("グラフィック　ＺＯ"),   plat::Utf8ToCp932("音楽　ＺＯ"),
-      plat::Utf8ToCp932("効果音　ＺＯ"),         plat::Utf8ToCp932("協力　みなさま"),
+      plat::Utf8ToCp932("ザントレックス"),        plat::Utf8ToCp932("プログラム　ＺＯ"),
+      plat::Utf8ToCp932("グラフィック　ＺＯ"),    plat::Utf8ToCp932("音楽　ＺＯ"),
+      plat::Utf8ToCp932("効果音　ＺＯ"),          plat::Utf8ToCp932("協力　みなさま"),
       plat::Utf8ToCp932("遊んでくれてありがとう")};
   static const char* const kLines[7] = {kText[0].c_str(), kText[1].c_str(), kText[2].c_str(), kText[3].c_str(),
                                         kText[4].c_str(), kText[5].c_str(), kText[6].c_str()};

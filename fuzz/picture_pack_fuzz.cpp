@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(entry.pixelsOffset + uint64_t{2} * entry.width * entry.height <= size);
     std::vector<uint16_t> stored;
     if (!zoDraw::ReadPictureEntry(file, entry, stored)) {
-      Check(stored.empty() && (entry.width == 0 || entry.height == 0 ||
-                               int64_t{entry.width} * entry.height > kMaxPicturePixels));
+      Check(stored.empty() &&
+            (entry.width == 0 || entry.height == 0 || int64_t{entry.width} * entry.height > kMaxPicturePixels));
       continue;
     }
     Check(stored.size() == static_cast<size_t>(entry.width) * static_cast<size_t>(entry.height));

@@ -7,8 +7,8 @@
 #include "engine/sound/pack_reader.h"
 #include "engine/sound/sound_stream.h"
 #include "engine/sound/wave_format.h"
-#include "platform/audio.h"
 #include "fuzz_support.h"
+#include "platform/audio.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what the game needs on Debian 12, then configures and builds it into build/.
-# Set ZANTOREX_SKIP_INSTALL=1 to skip the package install.
+# Set ZANTOREX_SKIP_INSTALL=1 to skip the package install, ZANTOREX_JOBS=N to build with N jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,4 +22,4 @@ if [ "${ZANTOREX_SKIP_INSTALL:-0}" != 1 ]; then
 fi
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZANTOREX_WERROR=ON
-cmake --build build
+cmake --build build -j "${ZANTOREX_JOBS:-$(nproc)}"

@@ -56,6 +56,4 @@ inline float AimAtShip(float x, float y, float offset) {
 
 // The rotated draw of an aimed bullet: 270 minus the heading in whole degrees (180 straight down). The engine's
 // rotated blit reduces any angle, so a heading with an offset that leaves 0-359 still draws correctly.
-inline int32_t AimedDrawDegrees(float angle) {
-  return 270 - static_cast<int32_t>(angle * 180.0f / kPi);
-}
+inline int32_t AimedDrawDegrees(float angle) { return 270 - static_cast<int32_t>(angle * 180.0f / kPi); }

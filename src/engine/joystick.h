@@ -18,7 +18,7 @@ struct JoyPadState {
   float axisX = 0.0f, axisY = 0.0f;  // ramped axis values
   float axisSpeed = 0.0f;            // units per second
   float holdGauge[kJoyButtons] = {};
-  float gaugeRate = 0.0f;                 // units per second
+  float gaugeRate = 0.0f;                  // units per second
   uint32_t buttonState[kJoyButtons] = {};  // 0 up, 1 pressed, 3 held, 2 released
 };
 

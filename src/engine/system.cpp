@@ -223,7 +223,9 @@ void zoSystem::ClipCursorRect(int, int, int, int) {
   gCursorClipped = 1;
 }
 
-void zoSystem::ClipCursorToScreen() { ClipCursorRect(gWindowX, gWindowY, gWindowX + gScreenWidth, gWindowY + gScreenHeight); }
+void zoSystem::ClipCursorToScreen() {
+  ClipCursorRect(gWindowX, gWindowY, gWindowX + gScreenWidth, gWindowY + gScreenHeight);
+}
 
 void zoSystem::UnclipCursor() {
   plat::ConfineCursor(false);

@@ -29,11 +29,11 @@ constexpr float kBoss9StartEnergy = 1220.0f;
 inline IntroRecord gBoss2Intro, gBoss6Intro, gBoss3Intro;
 
 inline LockMarker gBoss2LockA[3], gBoss2LockB[3], gBoss4LockA[3], gBoss4LockB[3], gBoss8LockA[5], gBoss8LockB[5],
-    gBoss5LockA[3], gBoss5LockB[3], gBoss6LockA[5], gBoss6LockB[5], gBoss7LockA[9], gBoss7LockB[9],
-    gBoss3LockA[5], gBoss3LockB[5], gBoss9LockA[5], gBoss9LockB[5];
+    gBoss5LockA[3], gBoss5LockB[3], gBoss6LockA[5], gBoss6LockB[5], gBoss7LockA[9], gBoss7LockB[9], gBoss3LockA[5],
+    gBoss3LockB[5], gBoss9LockA[5], gBoss9LockB[5];
 
-inline BigBlast gBoss2BigBlasts[8], gBoss4BigBlasts[8], gBoss8BigBlasts[8], gBoss5BigBlasts[8],
-    gBoss6BigBlasts[8], gBoss7BigBlasts[8], gBoss3BigBlasts[8], gBoss9BigBlasts[8];
+inline BigBlast gBoss2BigBlasts[8], gBoss4BigBlasts[8], gBoss8BigBlasts[8], gBoss5BigBlasts[8], gBoss6BigBlasts[8],
+    gBoss7BigBlasts[8], gBoss3BigBlasts[8], gBoss9BigBlasts[8];
 inline SmallBlast gBoss2SmallBlasts[6], gBoss4SmallBlasts[6], gBoss8SmallBlasts[6], gBoss5SmallBlasts[6],
     gBoss6SmallBlasts[6], gBoss7SmallBlasts[6], gBoss3SmallBlasts[6], gBoss9SmallBlasts[6];
 

@@ -45,8 +45,8 @@ struct ResetRule {
 constexpr uint32_t FrontWord(std::size_t offset) { return 1u << (offset / 4); }
 
 using PoolSpan = std::variant<
-    std::span<LockMarker>, std::span<HomingSlot>, std::span<DebrisPiece>, std::span<BombShard>,
-    std::span<ShotSlot>, std::span<MissileSlot>, std::span<ParadeRecord>, std::span<EnemySlot<DescenderWords>>,
+    std::span<LockMarker>, std::span<HomingSlot>, std::span<DebrisPiece>, std::span<BombShard>, std::span<ShotSlot>,
+    std::span<MissileSlot>, std::span<ParadeRecord>, std::span<EnemySlot<DescenderWords>>,
     std::span<EnemySlot<LoopExplosionSpare>>, std::span<EnemySlot<LoopSpareExplosion>>,
     std::span<EnemySlot<SpinnerWords>>, std::span<EnemySlot<GunshipDWords>>, std::span<Szak6ESlot>,
     std::span<EnemySlot<WaveWords>>, std::span<EnemySlot<FormationWords>>, std::span<HeavySlot52>,

@@ -82,9 +82,8 @@ void MixVoice(Voice& v, float* out, int frames) {
 }  // namespace
 
 bool Playable(const PcmFormat& format) {
-  return (format.channels == 1 || format.channels == 2) &&
-         (format.bitsPerSample == 8 || format.bitsPerSample == 16) && format.rate >= kMinVoiceRate &&
-         format.rate <= kMaxVoiceRate;
+  return (format.channels == 1 || format.channels == 2) && (format.bitsPerSample == 8 || format.bitsPerSample == 16) &&
+         format.rate >= kMinVoiceRate && format.rate <= kMaxVoiceRate;
 }
 
 uint8_t SilenceByte(const PcmFormat& format) { return format.bitsPerSample == 8 ? 128 : 0; }

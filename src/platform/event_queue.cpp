@@ -25,8 +25,7 @@ void TrackKeys(const Event& event) {
     case EventType::KeyUp:
       if (gKeyDown[event.key] > 0) --gKeyDown[event.key];
       break;
-    default:
-      break;
+    default: break;
   }
 }
 }  // namespace

@@ -145,8 +145,7 @@ void SetSize(Font& font, int height) {
   if (m.ascent > cell) m.ascent = cell;
   m.descent = cell - m.ascent;
   m.underlineThickness = std::max(1, static_cast<int>(std::lround(face->underline_thickness * scale)));
-  m.underlineOffset =
-      static_cast<int>(std::lround(-face->underline_position * scale)) - m.underlineThickness / 2;
+  m.underlineOffset = static_cast<int>(std::lround(-face->underline_position * scale)) - m.underlineThickness / 2;
   if (m.underlineOffset < 1) m.underlineOffset = 1;
   if (m.underlineOffset + m.underlineThickness > m.descent) {
     m.underlineOffset = std::max(0, m.descent - m.underlineThickness);
@@ -183,8 +182,7 @@ void CopyInk(const FT_Bitmap& bitmap, bool bold, Glyph& glyph) {
     const unsigned char* src = bitmap.buffer + static_cast<ptrdiff_t>(y) * bitmap.pitch;
     uint8_t* dst = glyph.ink.data() + static_cast<size_t>(y) * glyph.width;
     for (int x = 0; x < width; ++x) {
-      const bool on = bitmap.pixel_mode == FT_PIXEL_MODE_MONO ? (src[x >> 3] >> (7 - (x & 7))) & 1
-                                                               : src[x] >= 128;
+      const bool on = bitmap.pixel_mode == FT_PIXEL_MODE_MONO ? (src[x >> 3] >> (7 - (x & 7))) & 1 : src[x] >= 128;
       if (on) {
         dst[x] = 1;
         if (bold) dst[x + 1] = 1;

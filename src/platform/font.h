@@ -14,11 +14,11 @@ enum class FaceKind { Gothic, Mincho };
 struct FontRequest {
   std::string_view family;  // UTF-8 family name of an installed face; empty: the default face of kind
   FaceKind kind = FaceKind::Gothic;
-  int height = 0;           // > 0: the cell (ascent + descent) in pixels; < 0: the em in pixels; 0: 12 pixels;
-                            // held to kMaxFontHeight either way
-  bool bold = false;        // drawn one pixel wider (strokes doubled to the right)
-  bool italic = false;      // slanted
-  int angleTenths = 0;      // text direction, tenths of a degree counter-clockwise from the x axis
+  int height = 0;       // > 0: the cell (ascent + descent) in pixels; < 0: the em in pixels; 0: 12 pixels;
+                        // held to kMaxFontHeight either way
+  bool bold = false;    // drawn one pixel wider (strokes doubled to the right)
+  bool italic = false;  // slanted
+  int angleTenths = 0;  // text direction, tenths of a degree counter-clockwise from the x axis
 };
 
 constexpr int kMaxFontHeight = 1024;
@@ -30,12 +30,12 @@ using FontHandle = int;  // -1: no font could be found
 FontHandle OpenFont(const FontRequest& request);
 
 struct FontMetrics {
-  int height = 0;              // the cell: ascent + descent
-  int ascent = 0;              // cell top to baseline
-  int descent = 0;             // baseline to cell bottom
-  int underlineOffset = 0;     // baseline to the top of the underline (down is positive)
+  int height = 0;           // the cell: ascent + descent
+  int ascent = 0;           // cell top to baseline
+  int descent = 0;          // baseline to cell bottom
+  int underlineOffset = 0;  // baseline to the top of the underline (down is positive)
   int underlineThickness = 1;
-  double directionX = 1.0;     // unit vector of the text direction, y down
+  double directionX = 1.0;  // unit vector of the text direction, y down
   double directionY = 0.0;
 };
 // Metrics of an open font; all zero for -1.
@@ -48,8 +48,8 @@ struct Glyph {
   int top = 0;
   int width = 0;
   int height = 0;
-  int advance = 0;         // whole pixels along the text direction (the extent a character takes)
-  int32_t advanceX = 0;    // advance turned into the text direction, 1/64 pixel, y down
+  int advance = 0;       // whole pixels along the text direction (the extent a character takes)
+  int32_t advanceX = 0;  // advance turned into the text direction, 1/64 pixel, y down
   int32_t advanceY = 0;
   std::vector<uint8_t> ink;
 };

@@ -16,10 +16,10 @@ namespace plat::fonts {
 namespace {
 
 struct Preferred {
-  const char* name;                       // for the stderr line
-  std::array<const char*, 5> families;    // in order of preference
-  std::array<const char*, 4> paths;       // where Debian installs them, for a system without fontconfig data
-  const char* generic;                    // fontconfig's own alias
+  const char* name;                     // for the stderr line
+  std::array<const char*, 5> families;  // in order of preference
+  std::array<const char*, 4> paths;     // where Debian installs them, for a system without fontconfig data
+  const char* generic;                  // fontconfig's own alias
 };
 
 // Gothic: VL Gothic is the project's face (fonts-vlgothic); IPA and Noto are common alternatives.
@@ -110,7 +110,8 @@ FaceFile Resolve(const Preferred& preferred) {
     std::fprintf(stderr, "font: no font is installed for the %s face (install fonts-vlgothic); text is not drawn\n",
                  preferred.name);
   } else {
-    std::fprintf(stderr, "font: no Japanese %s face found (install fonts-vlgothic and fonts-ipafont-mincho); using %s\n",
+    std::fprintf(stderr,
+                 "font: no Japanese %s face found (install fonts-vlgothic and fonts-ipafont-mincho); using %s\n",
                  preferred.name, found.path.c_str());
   }
   return found;

@@ -81,8 +81,7 @@ int DataBytes(uint8_t status) {
 enum class Step { Next, End, Bad };
 
 // Reads one event of a track into out. End when the track's end (or the end of its bytes) is reached.
-Step ReadEvent(Reader& in, uint64_t& tick, uint8_t& running, std::vector<TickEvent>& out,
-               std::vector<uint8_t>& sysex) {
+Step ReadEvent(Reader& in, uint64_t& tick, uint8_t& running, std::vector<TickEvent>& out, std::vector<uint8_t>& sysex) {
   uint32_t delta = 0;
   uint8_t first = 0;
   if (!in.Vlq(delta) || !in.Peek(first)) return Step::End;
@@ -203,9 +202,7 @@ bool ParseMidiFile(std::span<const uint8_t> bytes, int rate, MidiSong& song) {
       case Kind::Tempo:
         if (microsPerTickFixed == 0.0) microsPerTick = static_cast<double>(e.value) / division;
         break;
-      case Kind::TrackEnd:
-        song.endFrame = std::max(song.endFrame, frame);
-        break;
+      case Kind::TrackEnd: song.endFrame = std::max(song.endFrame, frame); break;
       case Kind::Message:
       case Kind::SysEx: {
         MidiEvent out;

@@ -7,9 +7,9 @@
 namespace plat {
 
 struct MidiEvent {
-  int64_t frame = 0;     // when it plays, in frames of the output rate from the song's start
-  uint8_t bytes[3] = {};  // a channel message: status and up to two data bytes; 0xF0 for a system exclusive
-  uint8_t length = 0;     // bytes of the channel message used
+  int64_t frame = 0;         // when it plays, in frames of the output rate from the song's start
+  uint8_t bytes[3] = {};     // a channel message: status and up to two data bytes; 0xF0 for a system exclusive
+  uint8_t length = 0;        // bytes of the channel message used
   uint32_t sysexOffset = 0;  // system exclusive: its body (without F0) in MidiSong::sysex
   uint32_t sysexLength = 0;
 };

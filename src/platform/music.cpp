@@ -24,11 +24,11 @@ constexpr float kSynthScale = 32768.0f;
 struct Sequencer {
   std::unique_ptr<MidiSong> song;
   bool playing = false;
-  size_t next = 0;         // the next event to send
-  int64_t songFrame = 0;   // where the song stands, in frames from its start
-  int64_t clock = 0;       // frames mixed since start-up
+  size_t next = 0;        // the next event to send
+  int64_t songFrame = 0;  // where the song stands, in frames from its start
+  int64_t clock = 0;      // frames mixed since start-up
   bool endedByItself = false;
-  int64_t endClock = 0;    // the clock at the frame where the song last reached its end by itself
+  int64_t endClock = 0;  // the clock at the frame where the song last reached its end by itself
 };
 
 Sequencer gSeq;

@@ -46,8 +46,8 @@ PairTable& Pairs() {
       iconv(cd, nullptr, nullptr, nullptr, nullptr);
       if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1) || inLeft != 0) continue;
       if (sizeof(out) - outLeft != 4) continue;  // one pair, one code point
-      table.code[LeadIndex(static_cast<uint8_t>(lead))][trail] =
-          static_cast<char32_t>(out[0] | (out[1] << 8) | (out[2] << 16) | (static_cast<uint32_t>(out[3]) << 24));
+      table.code[LeadIndex(static_cast<uint8_t>(lead))][trail] = static_cast<char32_t>(
+          out[0] | (out[1] << 8) | (out[2] << 16) | (static_cast<uint32_t>(out[3]) << 24));
     }
   }
   iconv_close(cd);

@@ -7,7 +7,9 @@
 namespace plat {
 
 // Bytes that open a two-byte character: 0x81-0x9F and 0xE0-0xFC.
-constexpr bool IsCp932LeadByte(uint8_t byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
+constexpr bool IsCp932LeadByte(uint8_t byte) {
+  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
 
 // The Unicode code point of a one-byte character (ASCII and half-width katakana); 0 for an unmapped byte.
 char32_t Cp932SingleToUnicode(uint8_t byte);

@@ -9,17 +9,17 @@ constexpr int kFrameWidth = 800;
 constexpr int kFrameHeight = 600;
 
 enum class EventType {
-  KeyDown,       // key (vk code); repeat is true for auto-repeat presses
-  KeyUp,         // key
-  SysKeyDown,    // key pressed with Alt held, Alt itself or F10
-  MouseMove,     // x, y in 800x600 frame coordinates, clamped to the frame
+  KeyDown,     // key (vk code); repeat is true for auto-repeat presses
+  KeyUp,       // key
+  SysKeyDown,  // key pressed with Alt held, Alt itself or F10
+  MouseMove,   // x, y in 800x600 frame coordinates, clamped to the frame
   LButtonDown,
   LButtonUp,
   LDoubleClick,  // the second press of a double-click arrives as this instead of a button-down
   RButtonDown,
   RButtonUp,
   RDoubleClick,
-  Activate,      // the window became the active one (also sent once after OpenWindow)
+  Activate,  // the window became the active one (also sent once after OpenWindow)
   Deactivate,
   CloseRequest,  // the user or the game asks the window to close
   Destroyed,     // the window is gone (after DestroyWindow)

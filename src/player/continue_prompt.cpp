@@ -1,9 +1,9 @@
+#include "player/continue_prompt.h"
 #include "engine/draw/blit.h"
 #include "engine/system.h"
 #include "game/picture_catalogue.h"
 #include "game/score.h"
 #include "platform/keys.h"
-#include "player/continue_prompt.h"
 #include "player/ship.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include "game/aim.h"
 #include "game/homing.h"
 #include "game/options.h"
-#include "game/table_order.h"
 #include "game/parking.h"
 #include "game/picture_catalogue.h"
 #include "game/pools/gunships.h"
 #include "game/pools/side_crossers.h"
 #include "game/score.h"
+#include "game/table_order.h"
 #include "game/whole_pixels.h"
 #include "player/bomb_burst.h"
 #include "player/ship.h"
@@ -30,9 +30,9 @@ struct BeamMember {
   Kind kind;
   std::span<HomingSlot[kBeamStreamPlaces], kBeamTargets> beams;
   std::span<LockMarker, kBeamTargets> markers;
-  int firstTimer;      // the kind's three counters in gBeamStreamTimers
-  float bendSide;      // 1 bends left along the bend table, -1 mirrors it to the right
-  bool turnsOnSpawn;   // Szak6D's beams take the opposite heading on every new start
+  int firstTimer;     // the kind's three counters in gBeamStreamTimers
+  float bendSide;     // 1 bends left along the bend table, -1 mirrors it to the right
+  bool turnsOnSpawn;  // Szak6D's beams take the opposite heading on every new start
 };
 
 constexpr float kLeft = 1.0f, kRight = -1.0f;

@@ -13,11 +13,11 @@
 #include "game/options.h"
 #include "game/parking.h"
 #include "game/picture_catalogue.h"
-#include "game/table_order.h"
 #include "game/pools/formations.h"
 #include "game/pools/side_drifters.h"
 #include "game/pools/small_kinds.h"
 #include "game/score.h"
+#include "game/table_order.h"
 #include "game/whole_pixels.h"
 #include "player/bomb_burst.h"
 #include "player/missile_lightning.h"
@@ -53,13 +53,13 @@ struct MissileSet {
   std::span<LockMarker> markers;
   std::variant<Kind, Boss> target;
   Launch launch;
-  float launchDx;        // right of the ship's corner + 20 (the boss sets spread their two sets apart)
-  float launchDy;        // below the ship's corner
-  int32_t screenRight;   // a marker is on screen left of this x; a missile beyond it leaves the field
+  float launchDx;       // right of the ship's corner + 20 (the boss sets spread their two sets apart)
+  float launchDy;       // below the ship's corner
+  int32_t screenRight;  // a marker is on screen left of this x; a missile beyond it leaves the field
   Homing homing;
   std::array<int8_t, kMostKicked> kick;  // per missile for the enemy kick; the boss kick uses the first
-  int32_t hitTop;        // the hit box's top, below the marker's corner
-  float energyPerHit;    // per second of frame time, taken once from the boss on a hit
+  int32_t hitTop;                        // the hit box's top, below the marker's corner
+  float energyPerHit;                    // per second of frame time, taken once from the boss on a hit
   Shown sprite, lightning;
 };
 
@@ -169,9 +169,7 @@ void LaunchMissiles(const MissileSet& set) {
         }
         KeepLaunchOffset(missile, marker);
         break;
-      case EnemyB:
-        missile.speed = kSpeedEnemyB;
-        break;
+      case EnemyB: missile.speed = kSpeedEnemyB; break;
       case BossA:
         missile.speed = kSpeedBoss;
         missile.phase = 0.0f;
@@ -181,9 +179,7 @@ void LaunchMissiles(const MissileSet& set) {
         missile.speed = kSpeedBoss;
         missile.phase = 0.0f;
         break;
-      case BossPlain:
-        missile.speed = kSpeedBoss;
-        break;
+      case BossPlain: missile.speed = kSpeedBoss; break;
     }
   }
 }
@@ -213,9 +209,7 @@ void KickLaunchPhase(const MissileSet& set, float dt) {
 
 void Home(const MissileSet& set, HomingSlot& missile, const LockMarker& marker, float dt) {
   switch (set.homing) {
-    case Direct:
-      Aim(missile, marker);
-      break;
+    case Direct: Aim(missile, marker); break;
     case BossKick:
       Aim(missile, marker);
       missile.phase += kLaunchTimerRate * dt;
@@ -308,8 +302,8 @@ int MissilesInFlight() {
   return flying;
 }
 
-#define ZANTOREX_MISSILE_SET(name)                                              \
-  void DrawMissileOn##name(int) { DrawMissiles(kMissileSets[k##name]); }     \
+#define ZANTOREX_MISSILE_SET(name) \
+  void DrawMissileOn##name(int) { DrawMissiles(kMissileSets[k##name]); } \
   void LaunchMissileOn##name(int) { LaunchMissiles(kMissileSets[k##name]); } \
   void HomeMissileOn##name(int) { HomeMissiles(kMissileSets[k##name]); }
 

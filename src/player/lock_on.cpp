@@ -139,8 +139,9 @@ void PlaceLockMarkers(Boss boss, int set, int i) {
   const int count = static_cast<int>(markerSet.markers.size());
   if (i < 0 || i >= count || markerSet.markers[i].locked != 0) return;
   markerSet.markers[i].locked = 1;
-  const auto [bx, by] =
-      OnBoss(boss, [](const auto& record) { return std::pair{WholePixel(record.x), WholePixel(record.y)}; });
+  const auto [bx, by] = OnBoss(boss, [](const auto& record) {
+    return std::pair{WholePixel(record.x), WholePixel(record.y)};
+  });
   const int first = markerSet.placesOnlyItsMarker ? i : 0;
   const int end = markerSet.placesOnlyItsMarker ? i + 1 : count;
   for (int k = first; k < end; ++k) {

@@ -1,7 +1,7 @@
+#include "player/missile_lightning.h"
 #include "engine/random.h"
 #include "engine/text/shapes.h"
 #include "game/whole_pixels.h"
-#include "player/missile_lightning.h"
 #include "player/ship.h"
 
 namespace {
@@ -49,8 +49,12 @@ LightningBolt MakeLightningBolt(const HomingSlot& missile, const LockMarker& mar
   for (int i = 0; i < 7; ++i) {
     // The first segment keeps the full blue.
     const uint32_t color = ColorRef(0, green, i == 0 ? kBlue : blue);
-    bolt[i] = {static_cast<int32_t>(p[i].x), static_cast<int32_t>(p[i].y), static_cast<int32_t>(p[i + 1].x),
-               static_cast<int32_t>(p[i + 1].y), color, kWidths[i]};
+    bolt[i] = {static_cast<int32_t>(p[i].x),
+               static_cast<int32_t>(p[i].y),
+               static_cast<int32_t>(p[i + 1].x),
+               static_cast<int32_t>(p[i + 1].y),
+               color,
+               kWidths[i]};
   }
   return bolt;
 }

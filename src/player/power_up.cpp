@@ -1,3 +1,4 @@
+#include "player/power_up.h"
 #include "engine/draw/blend.h"
 #include "engine/random.h"
 #include "engine/sound/sound.h"
@@ -5,7 +6,6 @@
 #include "game/parking.h"
 #include "game/picture_catalogue.h"
 #include "game/score.h"
-#include "player/power_up.h"
 
 namespace {
 
@@ -63,8 +63,7 @@ void MovePowerUp() {
 
 void DrawPowerUp() {
   if (gPowerUp.taken == 0) {
-    zoDraw::BltAdditive(static_cast<int>(gPowerUp.x), static_cast<int>(gPowerUp.y), gImgSpower1, 0, 0, kCell,
-                        kCell);
+    zoDraw::BltAdditive(static_cast<int>(gPowerUp.x), static_cast<int>(gPowerUp.y), gImgSpower1, 0, 0, kCell, kCell);
     return;
   }
   Apply();

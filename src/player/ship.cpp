@@ -1,3 +1,4 @@
+#include "player/ship.h"
 #include "engine/draw/blit.h"
 #include "engine/sound/sound.h"
 #include "engine/system.h"
@@ -9,14 +10,13 @@
 #include "player/bomb_burst.h"
 #include "player/debris.h"
 #include "player/power_up.h"
-#include "player/ship.h"
 #include "player/shots.h"
 
 namespace {
 
 constexpr int kPolledKeys[kPlayerKeyCount] = {
-    vk::kLeft, vk::kRight, vk::kUp, vk::kDown, vk::Letter('C'), vk::Letter('V'), vk::Letter('B'), vk::kShift,
-    vk::kControl,
+    vk::kLeft,       vk::kRight,      vk::kUp,    vk::kDown,    vk::Letter('C'),
+    vk::Letter('V'), vk::Letter('B'), vk::kShift, vk::kControl,
 };
 // Only a held key acts, so a key does nothing in the frame of its press.
 constexpr int32_t kHeld = 3;
@@ -32,9 +32,7 @@ float ShipSpeed() {
   }
 }
 
-bool BombKey() {
-  return (Held(kKeyV) && Held(kKeyC)) || gLDoubleClick != 0 || (Held(kKeyCtrl) && Held(kKeyShift));
-}
+bool BombKey() { return (Held(kKeyV) && Held(kKeyC)) || gLDoubleClick != 0 || (Held(kKeyCtrl) && Held(kKeyShift)); }
 
 void StartBombVolley() {
   gBombBurstActive = 0;

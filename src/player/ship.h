@@ -6,7 +6,18 @@
 #include "game/ship_state.h"
 
 // The polled keys, in polling order; each holds an edge state (0 up, 1 pressed, 3 held, 2 released).
-enum PlayerKey : int { kKeyLeft, kKeyRight, kKeyUp, kKeyDown, kKeyC, kKeyV, kKeyB, kKeyShift, kKeyCtrl, kPlayerKeyCount };
+enum PlayerKey : int {
+  kKeyLeft,
+  kKeyRight,
+  kKeyUp,
+  kKeyDown,
+  kKeyC,
+  kKeyV,
+  kKeyB,
+  kKeyShift,
+  kKeyCtrl,
+  kPlayerKeyCount
+};
 inline int32_t gPlayerKeys[kPlayerKeyCount];
 
 // The ship's cell and the area it may fly in (its top-left corner).

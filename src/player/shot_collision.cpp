@@ -30,9 +30,7 @@ int64_t WholePixels(float v) {
   return static_cast<int64_t>(v);
 }
 
-bool Within(Reach reach, int64_t base, int32_t point) {
-  return base + reach.from <= point && point <= base + reach.to;
-}
+bool Within(Reach reach, int64_t base, int32_t point) { return base + reach.from <= point && point <= base + reach.to; }
 
 template <typename Slot>
 void StrikeSlot(const KindBox& box, int column, Slot& slot, int index, int32_t sx, int32_t sy) {
@@ -59,15 +57,9 @@ bool StrikeBoss(const BossBox& box, Striker striker, BossState<Ticks>& boss, int
   AddScore(box.points[column]);
   switch (striker) {
     case Striker::ShotA:
-    case Striker::ShotB:
-      boss.hp -= kShotDamage * gFrameSeconds;
-      return true;
-    case Striker::Missile:
-      boss.hp -= kMissileDamage * gFrameSeconds;
-      return false;
-    case Striker::Shard:
-      boss.hp -= box.shardDamage * gFrameSeconds;
-      return false;
+    case Striker::ShotB: boss.hp -= kShotDamage * gFrameSeconds; return true;
+    case Striker::Missile: boss.hp -= kMissileDamage * gFrameSeconds; return false;
+    case Striker::Shard: boss.hp -= box.shardDamage * gFrameSeconds; return false;
   }
   return false;
 }

@@ -1,3 +1,4 @@
+#include "player/strike_tables.h"
 #include "game/pools/formations.h"
 #include "game/pools/gunships.h"
 #include "game/pools/heavies.h"
@@ -7,7 +8,6 @@
 #include "game/pools/small_kinds.h"
 #include "game/pools/szak12.h"
 #include "game/pools/wave_kinds.h"
-#include "player/strike_tables.h"
 
 namespace {
 

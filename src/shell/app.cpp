@@ -137,8 +137,10 @@ bool RunMainLoopPass() {
   }
 
   // Between frames, rest until the gate is due or an event arrives instead of spinning on the gate.
-  if (gateClosed) plat::WaitEventUntil(zoSystem::NextGateTicks());
-  else if (!ranScene && gWipeStep != 1) plat::WaitEventUntil(plat::Counter() + gTicksPerFrame);
+  if (gateClosed)
+    plat::WaitEventUntil(zoSystem::NextGateTicks());
+  else if (!ranScene && gWipeStep != 1)
+    plat::WaitEventUntil(plat::Counter() + gTicksPerFrame);
   return true;
 }
 

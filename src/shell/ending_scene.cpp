@@ -51,8 +51,8 @@ bool Within(float clock, float from, float until) { return clock >= from && cloc
 
 void DrawOverLabel() {
   const int h = static_cast<int>(gOverLabelHeight);
-  zoDraw::BltScaled(kOverLabelX, (kOverLabelCentre - h) / 2, gImgMymy, kOverLabelLeft, kOverLabelTop,
-                    kOverLabelRight, kOverLabelBottom, kOverLabelWidth, h);
+  zoDraw::BltScaled(kOverLabelX, (kOverLabelCentre - h) / 2, gImgMymy, kOverLabelLeft, kOverLabelTop, kOverLabelRight,
+                    kOverLabelBottom, kOverLabelWidth, h);
   gOverLabelHeight += kOverLabelGrowth * gFrameSeconds;
 }
 

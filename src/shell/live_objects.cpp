@@ -29,7 +29,7 @@ bool Live(const Record& r) {
 
 // Which count a record type adds to, or none (debris, shards, markers, blasts, bosses, backdrop records).
 template <typename Record>
-int LiveObjects::* CounterOf() {
+int LiveObjects::*CounterOf() {
   if constexpr (std::is_same_v<Record, ShotSlot>) {
     return &LiveObjects::shots;
   } else if constexpr (std::is_same_v<Record, MissileSlot>) {
@@ -38,7 +38,11 @@ int LiveObjects::* CounterOf() {
     return &LiveObjects::homing;
   } else if constexpr (kIsBullet<Record>) {
     return &LiveObjects::bullets;
-  } else if constexpr (requires(Record r) { r.noCollision; r.alive; r.hit; }) {
+  } else if constexpr (requires(Record r) {
+                         r.noCollision;
+                         r.alive;
+                         r.hit;
+                       }) {
     return &LiveObjects::enemies;
   } else {
     return nullptr;
@@ -50,7 +54,7 @@ void Count(std::span<const PoolRow> rows, LiveObjects& counts) {
     std::visit(
         [&](auto pool) {
           using Record = typename decltype(pool)::value_type;
-          if (int LiveObjects::* field = CounterOf<Record>()) {
+          if (int LiveObjects::*field = CounterOf<Record>()) {
             for (const Record& r : pool) counts.*field += Live(r) ? 1 : 0;
           }
         },

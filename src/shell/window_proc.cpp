@@ -27,7 +27,7 @@ void KeyDown(uint32_t key) {
 }
 
 void SystemKeyDown(uint32_t key) {
-  if (gAltKeyMode == 0) return;                   // every system key swallowed
+  if (gAltKeyMode == 0) return;                     // every system key swallowed
   if (gAltKeyMode == 2 && key == vk::kAlt) return;  // only Alt swallowed
   KeyDown(key);
 }
@@ -68,8 +68,7 @@ void HandleKeyDown(uint32_t virtualKey) {
       gScene = 1;
       gPrevScene = 0;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -101,15 +100,9 @@ void WindowProc(const plat::Event& event) {
       zoSystem::Activate(1);
       HideCursorOverWindow();
       break;
-    case EventType::KeyDown:
-      KeyDown(key);
-      break;
-    case EventType::KeyUp:
-      KeyUp(key);
-      break;
-    case EventType::SysKeyDown:
-      SystemKeyDown(key);
-      break;
+    case EventType::KeyDown: KeyDown(key); break;
+    case EventType::KeyUp: KeyUp(key); break;
+    case EventType::SysKeyDown: SystemKeyDown(key); break;
     case EventType::MouseMove:
       gMouseX = event.x;
       gMouseY = event.y;
@@ -150,13 +143,8 @@ void WindowProc(const plat::Event& event) {
         }
       }
       break;
-    case EventType::SongEnded:
-      SongEnded();
-      break;
-    case EventType::RaiseRequest:
-      plat::RaiseWindow();
-      break;
-    case EventType::Quit:
-      break;
+    case EventType::SongEnded: SongEnded(); break;
+    case EventType::RaiseRequest: plat::RaiseWindow(); break;
+    case EventType::Quit: break;
   }
 }

@@ -41,8 +41,7 @@ void SpawnPassing(const PassingLook& look) {
 void DrawPassing(const PassingLook& look) {
   const PassingPicture& p = *look.record;
   if (!p.active) return;
-  zoDraw::BltKeyed(static_cast<int>(p.x), static_cast<int>(p.y), *look.picture, 0, 0, kPassingWidth,
-                   kPassingHeight);
+  zoDraw::BltKeyed(static_cast<int>(p.x), static_cast<int>(p.y), *look.picture, 0, 0, kPassingWidth, kPassingHeight);
 }
 
 // Moves a record down at its speed, then gives it the piece's speed; parks it once it has gone below the field.
@@ -69,10 +68,10 @@ struct ParadeEntry {
   int width, height;
 };
 constexpr ParadeEntry kParade[] = {
-    {10, 100, -360, &gImgBoss11, 440, 360},    {400, 100, -380, &gImgBoss4Body, 440, 380},
-    {800, 90, -380, &gImgBoss31, 460, 380},    {1200, 100, -380, &gImgBoss41, 440, 380},
-    {1600, 130, -460, &gImgBoss51, 380, 460},  {2000, 100, -460, &gImgBoss61, 440, 400},
-    {2400, 70, -400, &gImgBoss71, 500, 400},   {2800, 80, -380, &gImgBoss9Body, 480, 380},
+    {10, 100, -360, &gImgBoss11, 440, 360},   {400, 100, -380, &gImgBoss4Body, 440, 380},
+    {800, 90, -380, &gImgBoss31, 460, 380},   {1200, 100, -380, &gImgBoss41, 440, 380},
+    {1600, 130, -460, &gImgBoss51, 380, 460}, {2000, 100, -460, &gImgBoss61, 440, 400},
+    {2400, 70, -400, &gImgBoss71, 500, 400},  {2800, 80, -380, &gImgBoss9Body, 480, 380},
 };
 static_assert(std::size(kParade) == std::size(gBossParade));
 constexpr int32_t kParadeCycle = 3200;
@@ -124,7 +123,7 @@ void DrawBossParade() {
   // The parked records lie outside the play field, so drawing all eight shows only those on their way.
   for (size_t i = 0; i < std::size(gBossParade); ++i) {
     const ParadeEntry& e = kParade[i];
-    zoDraw::BltKeyed(static_cast<int>(gBossParade[i].x), static_cast<int>(gBossParade[i].y), *e.picture, 0, 0,
-                     e.width, e.height);
+    zoDraw::BltKeyed(static_cast<int>(gBossParade[i].x), static_cast<int>(gBossParade[i].y), *e.picture, 0, 0, e.width,
+                     e.height);
   }
 }

@@ -135,19 +135,19 @@ enum class FrameStep : uint8_t {
   Clear,         // the back buffer
   AdvanceClock,  // the stage clock by the rate
   Backdrop,
-  BombShards,  // drawn
-  BossBlock,   // the boss block
-  PlayerShots,  // drawn
-  Enemies,      // the kind rows
-  Capsule,      // drawn, moved, then the capsule windows
+  BombShards,         // drawn
+  BossBlock,          // the boss block
+  PlayerShots,        // drawn
+  Enemies,            // the kind rows
+  Capsule,            // drawn, moved, then the capsule windows
   CapsuleMovedFirst,  // moved, drawn, then the capsule windows
-  Player,       // the ship drawn, with its death and respawn
-  BossShots,    // the boss shot kinds' blocks
-  BulletGroups,  // the enemy bullet groups' blocks
+  Player,             // the ship drawn, with its death and respawn
+  BossShots,          // the boss shot kinds' blocks
+  BulletGroups,       // the enemy bullet groups' blocks
   ScorePanel,
-  GameOver,     // the continue prompt when the energy is gone
+  GameOver,  // the continue prompt when the energy is gone
   SidePanels,
-  Present,      // with the vertical-blank wait
+  Present,  // with the vertical-blank wait
   MovePlayer,
   BombBurst,               // while the burst's flag is set
   BombBurstWhileDisarmed,  // while the burst's flag is set and the weapons are disarmed
@@ -166,7 +166,7 @@ inline constexpr FrameStep Steps[] = {S...};
 
 struct StageProgram {
   int32_t scene;
-  float rate;  // stage clock units per second
+  float rate;                   // stage clock units per second
   const char* music = nullptr;  // looped; nullptr: the stage is silent
   MusicStart musicStart = MusicStart::None;
   bool clearsPauseOnEntry = false;  // the first frame clears the pause, the prompt and the timer mode

@@ -32,8 +32,8 @@ constexpr auto& kSecondStageFrame =
 // Scene 4 counts no frames, moves the capsule before drawing it, lays the side panels over everything and has
 // neither the bomb volley nor the fire block.
 constexpr auto& kScene4Frame =
-    Steps<Clear, AdvanceClock, Backdrop, BombShards, BossBlock, PlayerShots, Enemies, CapsuleMovedFirst, Player, BossShots,
-          BulletGroups, ScorePanel, GameOver, SidePanels, Present, MovePlayer, BombBurst, MoveBombShards,
+    Steps<Clear, AdvanceClock, Backdrop, BombShards, BossBlock, PlayerShots, Enemies, CapsuleMovedFirst, Player,
+          BossShots, BulletGroups, ScorePanel, GameOver, SidePanels, Present, MovePlayer, BombBurst, MoveBombShards,
           UpdatePlayerShots, Homing>;
 // The third and fourth stages run the homing beams' streams on the hard difficulty.
 constexpr auto& kBeamStageFrame =
@@ -55,8 +55,7 @@ constexpr auto& kDrifterHomes = Calls<HomeMissileOnSzak21A, HomeMissileOnSzak22A
 
 // The capsule's windows; the first stage's last one ends earlier.
 constexpr ClosedClockWindow kCapsuleWindows[] = {{100, 150}, {300, 350}, {500, 550}, {800, 850}, {1000, 1050}};
-constexpr ClosedClockWindow kFirstStageCapsuleWindows[] = {
-    {100, 150}, {300, 350}, {500, 550}, {800, 850}, {950, 1000}};
+constexpr ClosedClockWindow kFirstStageCapsuleWindows[] = {{100, 150}, {300, 350}, {500, 550}, {800, 850}, {950, 1000}};
 
 // Every stage's boss stays until the clock reaches 11100 and is timed out from 11000, but the first stage's.
 constexpr float kTimeOut = 11000.0f, kBossWindowEnd = 11100.0f;

@@ -1,9 +1,9 @@
 // The generator writes the same bytes on every run.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 #include "data_files.h"
 

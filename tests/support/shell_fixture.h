@@ -59,7 +59,6 @@ class ShellTest : public HeadlessTest {
     return seen > 0;
   }
 
-
  protected:
   // Whether anything but black lies in the rectangle of the back buffer.
   static bool AnythingIn(int left, int top, int right, int bottom) {

@@ -32,7 +32,8 @@ class CanvasTest : public HeadlessTest {
   static int Count(uint16_t pixel) {
     const zoDraw::PixelView view = zoDraw::BackBufferView();
     int n = 0;
-    for (int y = 0; y < view.height; ++y) n += static_cast<int>(std::count(view.Row(y), view.Row(y) + view.width, pixel));
+    for (int y = 0; y < view.height; ++y)
+      n += static_cast<int>(std::count(view.Row(y), view.Row(y) + view.width, pixel));
     return n;
   }
 

@@ -70,8 +70,9 @@ TEST_F(Joystick, DirectionThresholdsAreHalfAndOneAndAHalfCentres) {
   }
   const struct {
     int x, y, key;
-  } keys[] = {{0, 0, 7},           {kMiddle, 0, 8},      {kRight, 0, 9},     {0, kMiddle, 4}, {kMiddle, kMiddle, 5},
-              {kRight, kMiddle, 6}, {0, kRight, 1},       {kMiddle, kRight, 2}, {kRight, kRight, 3}};
+  } keys[] = {{0, 0, 7},       {kMiddle, 0, 8},       {kRight, 0, 9},
+              {0, kMiddle, 4}, {kMiddle, kMiddle, 5}, {kRight, kMiddle, 6},
+              {0, kRight, 1},  {kMiddle, kRight, 2},  {kRight, kRight, 3}};
   for (const auto& k : keys) {
     Pad(k.x, k.y);
     EXPECT_EQ(zoSystem::GetJoyPadKey(0), k.key) << k.x << "," << k.y;
@@ -93,7 +94,7 @@ TEST_F(Joystick, RampMovesAtTheAxisSpeedAndComesBack) {
   const struct {
     int x, y, rampX, rampY;
   } frames[] = {
-      {kRight, 0, 50, -50}, {kRight, 0, 100, -100}, {kRight, 0, 100, -100},  // held over: to the limits
+      {kRight, 0, 50, -50},        {kRight, 0, 100, -100},   {kRight, 0, 100, -100},    // held over: to the limits
       {kMiddle, kMiddle, 50, -50}, {kMiddle, kMiddle, 0, 0}, {kMiddle, kMiddle, 0, 0},  // released: back to 0
   };
   for (const auto& f : frames) {
@@ -134,9 +135,9 @@ TEST_F(Joystick, ButtonEdgeStates) {
     int wipe;
     int state1, state2;
   } frames[] = {
-      {0b01, 0, 1, 0}, {0b01, 0, 3, 0}, {0b11, 0, 3, 1}, {0b10, 0, 2, 3},
-      {0b00, 0, 0, 2}, {0b01, 0, 1, 0}, {0b00, 0, 2, 0}, {0b01, 0, 3, 0},  // again right after the release: 3
-      {0b01, 26, 0, 0}, {0b01, 25, 0, 0}, {0b01, 0, 1, 0},                 // held through a transition
+      {0b01, 0, 1, 0},  {0b01, 0, 3, 0},  {0b11, 0, 3, 1}, {0b10, 0, 2, 3},
+      {0b00, 0, 0, 2},  {0b01, 0, 1, 0},  {0b00, 0, 2, 0}, {0b01, 0, 3, 0},  // again right after the release: 3
+      {0b01, 26, 0, 0}, {0b01, 25, 0, 0}, {0b01, 0, 1, 0},                   // held through a transition
   };
   // Pad 0 is read a button at a time, pad 1 four at a time; both hold the same buttons.
   for (const auto& f : frames) {

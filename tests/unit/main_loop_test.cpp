@@ -34,9 +34,19 @@ void RecordingScene() {
 }
 
 constexpr SceneFunction kRecording[13] = {
-    nullptr,           RecordingScene<1>, RecordingScene<2>, RecordingScene<3>,  RecordingScene<4>,
-    RecordingScene<5>, RecordingScene<6>, RecordingScene<7>, RecordingScene<8>,  RecordingScene<9>,
-    RecordingScene<10>, RecordingScene<11>, RecordingScene<12>,
+    nullptr,
+    RecordingScene<1>,
+    RecordingScene<2>,
+    RecordingScene<3>,
+    RecordingScene<4>,
+    RecordingScene<5>,
+    RecordingScene<6>,
+    RecordingScene<7>,
+    RecordingScene<8>,
+    RecordingScene<9>,
+    RecordingScene<10>,
+    RecordingScene<11>,
+    RecordingScene<12>,
 };
 
 class MainLoopTest : public HeadlessTest {

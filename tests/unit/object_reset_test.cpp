@@ -359,7 +359,7 @@ TEST_F(ObjectReset, PoolsComeInTheGameOrder) {
     EXPECT_GT(row, last) << kKindNames[static_cast<int>(box.kind)];
     last = row;
   }
-  EXPECT_EQ(RowOf(a, gSzak10ShotA) , RowOf(a, gSzak10) + 1);
+  EXPECT_EQ(RowOf(a, gSzak10ShotA), RowOf(a, gSzak10) + 1);
   EXPECT_EQ(RowOf(a, gSzak53BShotA), RowOf(a, gSzak53BShotC) + 1);
   EXPECT_EQ(RowOf(a, gSzak53BShotB), RowOf(a, gSzak53B) + 1);
   // The bosses in the order 2, 4, 8, 5, 6, 7, 3, 9, after the three intros (2, 6, 3).

@@ -84,11 +84,14 @@ void Asteroid(cairo_t* cr, double x, double y, double r, uint64_t seed) {
   for (int i = 0; i < kPoints; ++i) {
     const double a = i * 2 * M_PI / kPoints;
     const double px = x + std::cos(a) * radii[i], py = y + std::sin(a) * radii[i] * 0.85;
-    if (i == 0) cairo_move_to(cr, px, py);
-    else cairo_line_to(cr, px, py);
+    if (i == 0)
+      cairo_move_to(cr, px, py);
+    else
+      cairo_line_to(cr, px, py);
   }
   cairo_close_path(cr);
-  SetRadial(cr, x - r * 0.4, y - r * 0.4, r * 0.1, x, y, r * 1.1, {{0.0, {0.46, 0.40, 0.36}}, {0.6, {0.24, 0.20, 0.19}}, {1.0, {0.08, 0.07, 0.08}}});
+  SetRadial(cr, x - r * 0.4, y - r * 0.4, r * 0.1, x, y, r * 1.1,
+            {{0.0, {0.46, 0.40, 0.36}}, {0.6, {0.24, 0.20, 0.19}}, {1.0, {0.08, 0.07, 0.08}}});
   cairo_fill_preserve(cr);
   cairo_set_line_width(cr, 1.0);
   SetSource(cr, {0.05, 0.04, 0.05});
@@ -246,7 +249,8 @@ void FortressHull(Canvas& c) {
   cairo_fill(cr);
   for (double px : {kTrench - 9.0, kTrench, kTrench + 9.0}) {
     cairo_rectangle(cr, px - 3, 0, 6, kStrip);
-    SetLinear(cr, px - 3, 0, px + 3, 0, {{0.0, {0.40, 0.38, 0.36}}, {0.4, {0.24, 0.22, 0.22}}, {1.0, {0.06, 0.06, 0.08}}});
+    SetLinear(cr, px - 3, 0, px + 3, 0,
+              {{0.0, {0.40, 0.38, 0.36}}, {0.4, {0.24, 0.22, 0.22}}, {1.0, {0.06, 0.06, 0.08}}});
     cairo_fill(cr);
     for (int y = 0; y < kStrip; y += 48) {
       cairo_rectangle(cr, px - 4, y, 8, 4);
@@ -357,9 +361,9 @@ void HullInCradle(cairo_t* cr, double cx, double top) {
     SetSource(cr, c);
     cairo_stroke(cr);
   };
-  for (double side : {-0.5, 0.5}) bar(side * 40, 60, side * 90, 190, 2.0, kEnemyArmour.base);  // stringers
+  for (double side : {-0.5, 0.5}) bar(side * 40, 60, side * 90, 190, 2.0, kEnemyArmour.base);            // stringers
   for (double y = 66; y < 196; y += 16) bar(-halfWidth(y), y, halfWidth(y), y, 3.0, kEnemyArmour.base);  // ribs
-  cairo_rectangle(cr, cx - 5, top + 10, 10, 188);  // the keel
+  cairo_rectangle(cr, cx - 5, top + 10, 10, 188);                                                        // the keel
   Plate(cr, kEnemyArmour, 1.0, 0.3);
   MirrorPath(cr, cx, top, {{0, 0}, {18, 20}, {40, 60}, {44, 72}, {0, 78}});  // the bow, plated
   Plate(cr, kEnemyHull, 1.2);

@@ -10,9 +10,8 @@ namespace assetgen {
 
 namespace {
 
-
 struct DropStyle {
-  double dirX;  // direction of fall: -1 down-left, 0 straight, +1 down-right
+  double dirX;          // direction of fall: -1 down-left, 0 straight, +1 down-right
   double headX, headY;  // where the head sits, as shares of the picture
   Rgb color;
 };

@@ -23,7 +23,8 @@ constexpr const HullPalette* A = &kEnemyArmour;
 
 using K = PartKind;
 
-const Craft kWarden{  // BOSS11, first stage: a claw-armed battleship
+const Craft kWarden{
+    // BOSS11, first stage: a claw-armed battleship
     {K::Barrel, B, {{172, -100}}, 46, 12},
     {K::Plate, A, {{90, 60}, {200, 40}, {214, 10}, {196, -60}, {170, -112}, {146, -104}, {150, -40}, {90, 0}}},
     {K::Plate, R, {{160, 20}, {200, 12}, {204, 0}, {166, 0}}},
@@ -41,7 +42,8 @@ const Craft kWarden{  // BOSS11, first stage: a claw-armed battleship
     {K::Lamp, nullptr, {{206, 18}, {96, 160}}, 2.5, 0, kRedLamp},
 };
 
-const Craft kLeviathan{  // BOSS71, second stage: a bat-winged carrier
+const Craft kLeviathan{
+    // BOSS71, second stage: a bat-winged carrier
     {K::Plate, B, {{60, -20}, {240, -80}, {246, -40}, {230, 40}, {180, 120}, {80, 140}}},
     {K::Plate, R, {{120, -30}, {230, -70}, {232, -52}, {130, -12}}},
     {K::Seam, B, {{100, 20}, {220, -20}, {110, 80}, {200, 60}}},
@@ -59,7 +61,8 @@ const Craft kLeviathan{  // BOSS71, second stage: a bat-winged carrier
     {K::Lamp, nullptr, {{244, -60}}, 2.5, 0, kRedLamp},
 };
 
-const Craft kHydra{  // BOSS41, third stage: three prongs and two gun pods
+const Craft kHydra{
+    // BOSS41, third stage: three prongs and two gun pods
     {K::Plate, A, {{50, -60}, {90, -170}, {110, -176}, {122, -150}, {100, -40}, {80, 20}}},
     {K::Plate, B, {{-18, -80}, {0, -186}, {18, -80}}, 0, 0, {}, false},
     {K::Turret, B, {{106, -150}}, 14, 22, kBossCore},
@@ -77,11 +80,14 @@ const Craft kHydra{  // BOSS41, third stage: three prongs and two gun pods
     {K::Lamp, nullptr, {{0, -176}, {116, -170}}, 2.5, 0, kRedLamp},
 };
 
-const Craft kSpire{  // BOSS51, fourth stage: a tall dreadnought
+const Craft kSpire{
+    // BOSS51, fourth stage: a tall dreadnought
     {K::Plate, A, {{60, -60}, {160, 40}, {180, 140}, {150, 160}, {100, 90}}},
     {K::Plate, R, {{70, -30}, {140, 40}, {140, 60}, {80, 10}}},
     {K::Engine, nullptr, {{60, 214}, {150, 156}}, 18, 0, kEnemyFlame},
-    {K::Hull, B, {{0, -228}, {30, -200}, {50, -120}, {70, -20}, {90, 60}, {120, 120}, {140, 180}, {120, 216}, {60, 224}, {0, 226}}},
+    {K::Hull,
+     B,
+     {{0, -228}, {30, -200}, {50, -120}, {70, -20}, {90, 60}, {120, 120}, {140, 180}, {120, 216}, {60, 224}, {0, 226}}},
     {K::Hull, A, {{0, -200}, {20, -180}, {34, -100}, {44, 0}, {50, 100}, {30, 180}, {0, 190}}},
     {K::Barrel, B, {{0, -196}}, 28, 12},
     {K::Seam, B, {{40, -140}, {60, -40}, {80, 80}, {130, 170}, {20, -60}, {48, -60}}},
@@ -94,7 +100,8 @@ const Craft kSpire{  // BOSS51, fourth stage: a tall dreadnought
     {K::Lamp, nullptr, {{178, 140}}, 2.5, 0, kRedLamp},
 };
 
-const Craft kOverlord{  // BOSS31, the last boss: a ring fortress with four claws
+const Craft kOverlord{
+    // BOSS31, the last boss: a ring fortress with four claws
     {K::Plate, A, {{60, -40}, {200, -150}, {224, -132}, {150, -20}, {100, 20}}},
     {K::Plate, A, {{100, 40}, {214, 56}, {226, 90}, {110, 96}}},
     {K::Plate, R, {{150, -96}, {200, -136}, {208, -128}, {160, -86}}},
@@ -130,7 +137,8 @@ std::vector<Pt> ArcBand(double cx, double cy, double inner, double outer, double
   return pts;
 }
 
-const Craft kBastion{  // BOSS4B, the scene-4 boss: a hammerhead carrier whose wings span the field
+const Craft kBastion{
+    // BOSS4B, the scene-4 boss: a hammerhead carrier whose wings span the field
     {K::Barrel, B, {{36, -84}}, 62, 14},
     {K::Barrel, B, {{190, 36}}, 52, 11},
     {K::Plate, B, {{100, 150}, {200, 132}, {218, 100}, {214, 24}, {196, -30}, {170, -42}, {146, 0}, {104, 40}}},
@@ -153,7 +161,8 @@ const Craft kBastion{  // BOSS4B, the scene-4 boss: a hammerhead carrier whose w
     {K::Lamp, nullptr, {{216, 100}, {0, -138}, {112, 150}}, 2.5, 0, kRedLamp},
 };
 
-const Craft kColossus{  // BOSS9B, the scene-9 boss: a horseshoe fortress that rides the whole field
+const Craft kColossus{
+    // BOSS9B, the scene-9 boss: a horseshoe fortress that rides the whole field
     {K::Barrel, B, {{164, -166}}, 40, 12},
     {K::Plate, B, ArcBand(0, -10, 168, 234, 76, -40)},
     {K::Plate, G, ArcBand(0, -10, 190, 204, 70, -30)},
@@ -184,14 +193,14 @@ struct BossStyle {
 };
 
 const BossStyle kBosses[] = {
-    {&kWarden, 0.98, 0},      // BOSS11 440 x 360
-    {&kOverlord, 1.0, 0},     // BOSS31 460 x 380
-    {&kHydra, 0.98, 0},       // BOSS41 440 x 380
-    {&kSpire, 1.0, 0},        // BOSS51 380 x 460
-    {&kLeviathan, 0.9, 0},    // BOSS61 460 x 400 (the boss of a stage no scene selects)
-    {&kLeviathan, 0.98, 0},   // BOSS71 500 x 400
-    {&kBastion, 1.0, 0},      // BOSS4B 440 x 380
-    {&kColossus, 1.0, 0},     // BOSS9B 480 x 400
+    {&kWarden, 0.98, 0},     // BOSS11 440 x 360
+    {&kOverlord, 1.0, 0},    // BOSS31 460 x 380
+    {&kHydra, 0.98, 0},      // BOSS41 440 x 380
+    {&kSpire, 1.0, 0},       // BOSS51 380 x 460
+    {&kLeviathan, 0.9, 0},   // BOSS61 460 x 400 (the boss of a stage no scene selects)
+    {&kLeviathan, 0.98, 0},  // BOSS71 500 x 400
+    {&kBastion, 1.0, 0},     // BOSS4B 440 x 380
+    {&kColossus, 1.0, 0},    // BOSS9B 480 x 400
 };
 
 }  // namespace

@@ -11,7 +11,6 @@ namespace assetgen {
 
 namespace {
 
-
 // Round bullets of one cell: body radius as a share of half the cell.
 struct OrbStyle {
   double radius;
@@ -19,15 +18,15 @@ struct OrbStyle {
 };
 
 constexpr OrbStyle kOrbs[] = {
-    {0.5, kViolet},   // VEX3 Boss6 weave stream
-    {0.5, kMagenta},  // VEX4 Boss5 weave stream
-    {0.5, kMagenta},  // VEX5
-    {0.5, kMagenta},  // VEX6
-    {0.5, kOrange},   // VEX7 Boss8 weave stream
-    {0.55, kOrange},  // VAL11
-    {0.55, kPink},    // VAL12
-    {0.55, kRed},     // VAL13
-    {0.55, kMagenta}, // VALL20
+    {0.5, kViolet},    // VEX3 Boss6 weave stream
+    {0.5, kMagenta},   // VEX4 Boss5 weave stream
+    {0.5, kMagenta},   // VEX5
+    {0.5, kMagenta},   // VEX6
+    {0.5, kOrange},    // VEX7 Boss8 weave stream
+    {0.55, kOrange},   // VAL11
+    {0.55, kPink},     // VAL12
+    {0.55, kRed},      // VAL13
+    {0.55, kMagenta},  // VALL20
 };
 
 // Animated round bullets: a pulsing body with a bright point circling it.
@@ -40,12 +39,12 @@ struct OrbStripStyle {
 };
 
 constexpr OrbStripStyle kOrbStrips[] = {
-    {16, 16, 16, kRed, kYellow},      // VAL1
-    {16, 16, 16, kViolet, kPink},     // VAL2
-    {16, 16, 16, kOrange, kYellow},   // VAL3
-    {16, 24, 24, kOrange, kYellow},   // VAL16241
-    {20, 24, 24, kMagenta, kPink},    // VAL20241, the standard bullet
-    {20, 7, 10, kPink, kYellow},      // VAL201: seven frames, then 0-2 again for a stray first draw
+    {16, 16, 16, kRed, kYellow},     // VAL1
+    {16, 16, 16, kViolet, kPink},    // VAL2
+    {16, 16, 16, kOrange, kYellow},  // VAL3
+    {16, 24, 24, kOrange, kYellow},  // VAL16241
+    {20, 24, 24, kMagenta, kPink},   // VAL20241, the standard bullet
+    {20, 7, 10, kPink, kYellow},     // VAL201: seven frames, then 0-2 again for a stray first draw
 };
 
 void PulsingOrb(cairo_t* cr, const OrbStripStyle& s, int frame) {
@@ -69,21 +68,21 @@ struct DartStyle {
 };
 
 constexpr DartStyle kDarts[] = {
-    {Points::Up, 0.8, 0.34, 0.9, kOrange},   // VAL40L Boss2 aimed fan
-    {Points::Down, 0.9, 0.55, 0.3, kYellow}, // VAL15L falling column (not turned)
-    {Points::Left, 0.8, 0.42, 0.6, kMagenta},// VAL20w Boss8 spiral, minus form
-    {Points::Right, 0.8, 0.42, 0.6, kMagenta},// VAL21w plus form
-    {Points::Up, 0.8, 0.3, 0.4, kOrange},    // VALL301 aimed line
-    {Points::Up, 0.8, 0.3, 0.4, kPink},      // VALL3011 Boss5 aimed line
-    {Points::Left, 0.8, 0.32, 0.5, kViolet}, // VALL3013 spiral arm
-    {Points::Right, 0.8, 0.32, 0.5, kViolet},// VALL3014
-    {Points::Left, 0.7, 0.36, 0.2, kOrange}, // VALL3015 whip link
-    {Points::Right, 0.7, 0.36, 0.2, kOrange},// VALL3016
-    {Points::Left, 0.85, 0.45, 1.0, kRed},   // VALL3017 whip head
-    {Points::Right, 0.85, 0.45, 1.0, kRed},  // VALL3018
-    {Points::Left, 0.7, 0.34, 0.2, kPink},   // VAL3017A whip link
-    {Points::Right, 0.7, 0.34, 0.2, kPink},  // VAL3018A
-    {Points::Up, 0.85, 0.42, 1.0, kRed},     // VALL302 single aimed bullet
+    {Points::Up, 0.8, 0.34, 0.9, kOrange},      // VAL40L Boss2 aimed fan
+    {Points::Down, 0.9, 0.55, 0.3, kYellow},    // VAL15L falling column (not turned)
+    {Points::Left, 0.8, 0.42, 0.6, kMagenta},   // VAL20w Boss8 spiral, minus form
+    {Points::Right, 0.8, 0.42, 0.6, kMagenta},  // VAL21w plus form
+    {Points::Up, 0.8, 0.3, 0.4, kOrange},       // VALL301 aimed line
+    {Points::Up, 0.8, 0.3, 0.4, kPink},         // VALL3011 Boss5 aimed line
+    {Points::Left, 0.8, 0.32, 0.5, kViolet},    // VALL3013 spiral arm
+    {Points::Right, 0.8, 0.32, 0.5, kViolet},   // VALL3014
+    {Points::Left, 0.7, 0.36, 0.2, kOrange},    // VALL3015 whip link
+    {Points::Right, 0.7, 0.36, 0.2, kOrange},   // VALL3016
+    {Points::Left, 0.85, 0.45, 1.0, kRed},      // VALL3017 whip head
+    {Points::Right, 0.85, 0.45, 1.0, kRed},     // VALL3018
+    {Points::Left, 0.7, 0.34, 0.2, kPink},      // VAL3017A whip link
+    {Points::Right, 0.7, 0.34, 0.2, kPink},     // VAL3018A
+    {Points::Up, 0.85, 0.42, 1.0, kRed},        // VALL302 single aimed bullet
 };
 
 double AngleOf(Points p) {

@@ -21,9 +21,7 @@ double Clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 
 Rgb Scale(Rgb c, double k) { return {Clamp01(c.r * k), Clamp01(c.g * k), Clamp01(c.b * k)}; }
 
-Rgb Mix(Rgb a, Rgb b, double t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
+Rgb Mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
 
 void SetSource(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
@@ -68,8 +66,7 @@ uint32_t* Canvas::Row(int y) {
 void Canvas::Flush() { cairo_surface_flush(surface_); }
 void Canvas::MarkDirty() { cairo_surface_mark_dirty(surface_); }
 
-void Canvas::EachCell(int cw, int ch, int count, int perRow,
-                      const std::function<void(cairo_t*, int index)>& paint) {
+void Canvas::EachCell(int cw, int ch, int count, int perRow, const std::function<void(cairo_t*, int index)>& paint) {
   for (int i = 0; i < count; ++i) {
     cairo_save(cr_);
     cairo_translate(cr_, (i % perRow) * cw, (i / perRow) * ch);

@@ -60,8 +60,7 @@ class Canvas {
 
   // Paints each of `count` cells of size cw x ch laid left to right (wrapping to the next row of cells
   // after `perRow`), with the origin moved to the cell's corner and drawing clipped to it.
-  void EachCell(int cw, int ch, int count, int perRow,
-                const std::function<void(cairo_t*, int index)>& paint);
+  void EachCell(int cw, int ch, int count, int perRow, const std::function<void(cairo_t*, int index)>& paint);
 
   // The finished 24-bit pixels, top row first, 3 bytes per pixel in R, G, B order.
   std::vector<uint8_t> Finished(Finish finish);

@@ -19,7 +19,8 @@ constexpr Finish G = Finish::Glow;
 constexpr Finish O = Finish::Opaque;
 
 // Files the game loads but never draws still have to open: a small mark each.
-#define UNUSED(name) {name, 16, 16, G, PaintUnused, 0}
+#define UNUSED(name) \
+  { name, 16, 16, G, PaintUnused, 0 }
 
 constexpr PictureEntry kPictures[] = {
     {"ZBAK1B", 600, 60, G, PaintBlastStrip, 0},

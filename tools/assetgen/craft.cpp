@@ -57,18 +57,10 @@ void Part(cairo_t* cr, const CraftPart& p) {
         if (p.mirror) Seam(cr, -p.pts[i].x, p.pts[i].y, -p.pts[i + 1].x, p.pts[i + 1].y, *p.pal);
       }
       break;
-    case PartKind::Cockpit:
-      EachAnchor(p, [&](Pt c) { Cockpit(cr, c.x, c.y, p.a, p.b, p.glow); });
-      break;
-    case PartKind::Engine:
-      EachAnchor(p, [&](Pt c) { Engine(cr, c.x, c.y, p.a, M_PI / 2, p.b, p.glow); });
-      break;
-    case PartKind::Lamp:
-      EachAnchor(p, [&](Pt c) { Lamp(cr, c.x, c.y, p.a, p.glow); });
-      break;
-    case PartKind::Barrel:
-      EachAnchor(p, [&](Pt c) { Barrel(cr, c.x, c.y, p.a, p.b, -M_PI / 2, *p.pal); });
-      break;
+    case PartKind::Cockpit: EachAnchor(p, [&](Pt c) { Cockpit(cr, c.x, c.y, p.a, p.b, p.glow); }); break;
+    case PartKind::Engine: EachAnchor(p, [&](Pt c) { Engine(cr, c.x, c.y, p.a, M_PI / 2, p.b, p.glow); }); break;
+    case PartKind::Lamp: EachAnchor(p, [&](Pt c) { Lamp(cr, c.x, c.y, p.a, p.glow); }); break;
+    case PartKind::Barrel: EachAnchor(p, [&](Pt c) { Barrel(cr, c.x, c.y, p.a, p.b, -M_PI / 2, *p.pal); }); break;
     case PartKind::Turret:
       EachAnchor(p, [&](Pt c) {
         for (double s : {-1.0, 1.0}) Barrel(cr, c.x + s * p.a * 0.35, c.y, p.b, p.a * 0.32, -M_PI / 2, *p.pal);
@@ -76,12 +68,8 @@ void Part(cairo_t* cr, const CraftPart& p) {
         Lamp(cr, c.x, c.y, p.a * 0.3, p.glow);
       });
       break;
-    case PartKind::Disc:
-      EachAnchor(p, [&](Pt c) { Disc(cr, c, p.a, *p.pal); });
-      break;
-    case PartKind::Vent:
-      EachAnchor(p, [&](Pt c) { Vent(cr, c, p.a, p.b, p.glow); });
-      break;
+    case PartKind::Disc: EachAnchor(p, [&](Pt c) { Disc(cr, c, p.a, *p.pal); }); break;
+    case PartKind::Vent: EachAnchor(p, [&](Pt c) { Vent(cr, c, p.a, p.b, p.glow); }); break;
   }
 }
 

@@ -18,7 +18,8 @@ constexpr const HullPalette* T = &kEnemyTrim;
 
 using K = PartKind;
 
-const Craft kDart{  // SZAK1: a small diving interceptor
+const Craft kDart{
+    // SZAK1: a small diving interceptor
     {K::Plate, T, {{4, 12}, {10, 18}, {10, 24}, {4, 20}}},
     {K::Plate, H, {{5, -5}, {23, 9}, {24, 17}, {17, 18}, {6, 12}}},
     {K::Plate, T, {{9, 1}, {19, 9}, {19, 13}, {9, 9}}},
@@ -29,7 +30,8 @@ const Craft kDart{  // SZAK1: a small diving interceptor
     {K::Lamp, nullptr, {{22, 14}}, 1.2, 0, kRedLamp},
 };
 
-const Craft kPod{  // SZAK9: an armoured gun pod
+const Craft kPod{
+    // SZAK9: an armoured gun pod
     {K::Engine, nullptr, {{9, 29}}, 5, 6, kEnemyFlame},
     {K::Barrel, H, {{8, -24}}, 12, 3.5},
     {K::Plate, A, {{18, -24}, {32, -10}, {32, 12}, {20, 24}, {14, 10}, {14, -10}}},
@@ -40,7 +42,8 @@ const Craft kPod{  // SZAK9: an armoured gun pod
     {K::Vent, nullptr, {{27, 0}}, 4, 12, kVentGlow},
 };
 
-const Craft kDescender{  // SZAK10: a long descender with one big rocket (its flame is ZFIRE1)
+const Craft kDescender{
+    // SZAK10: a long descender with one big rocket (its flame is ZFIRE1)
     {K::Barrel, H, {{17, -4}}, 8, 3},
     {K::Plate, A, {{11, -8}, {21, -2}, {22, 22}, {17, 30}, {12, 26}}},
     {K::Engine, nullptr, {{0, 38}}, 11, 0, kEnemyFlame},
@@ -51,7 +54,8 @@ const Craft kDescender{  // SZAK10: a long descender with one big rocket (its fl
     {K::Lamp, nullptr, {{17, 24}}, 1.5, 0, kRedLamp},
 };
 
-const Craft kBomber{  // SZAK12, and the risers SZAK3 / SZAK4
+const Craft kBomber{
+    // SZAK12, and the risers SZAK3 / SZAK4
     {K::Engine, nullptr, {{6, 46}}, 5, 8, kEnemyFlame},
     {K::Barrel, H, {{24, -2}}, 10, 3},
     {K::Plate, H, {{11, -12}, {36, 6}, {38, 20}, {30, 22}, {12, 18}}},
@@ -64,7 +68,8 @@ const Craft kBomber{  // SZAK12, and the risers SZAK3 / SZAK4
     {K::Lamp, nullptr, {{37, 18}}, 1.5, 0, kRedLamp},
 };
 
-const Craft kCrosser{  // SZAK13: a flying wing that reads the same either way it crosses
+const Craft kCrosser{
+    // SZAK13: a flying wing that reads the same either way it crosses
     {K::Engine, nullptr, {{20, 11}}, 5, 6, kEnemyFlame},
     {K::Plate, H, {{6, -14}, {38, -2}, {38, 6}, {26, 12}, {8, 14}}},
     {K::Plate, T, {{20, -4}, {36, 2}, {36, 5}, {22, 6}}},
@@ -73,7 +78,8 @@ const Craft kCrosser{  // SZAK13: a flying wing that reads the same either way i
     {K::Lamp, nullptr, {{37, 2}}, 1.4, 0, kRedLamp},
 };
 
-const Craft kTwinBoom{  // SZAK21 / SZAK22: drifters flying in diagonally
+const Craft kTwinBoom{
+    // SZAK21 / SZAK22: drifters flying in diagonally
     {K::Engine, nullptr, {{16, 30}}, 5, 7, kEnemyFlame},
     {K::Barrel, H, {{16, -20}}, 8, 2.5},
     {K::Plate, T, {{6, -8}, {30, -2}, {30, 9}, {6, 9}}},
@@ -83,7 +89,8 @@ const Craft kTwinBoom{  // SZAK21 / SZAK22: drifters flying in diagonally
     {K::Lamp, nullptr, {{27, 4}}, 1.3, 0, kRedLamp},
 };
 
-const Craft kSwooper{  // SZAK30-33: forward-swept fighters that sweep through in formation
+const Craft kSwooper{
+    // SZAK30-33: forward-swept fighters that sweep through in formation
     {K::Engine, nullptr, {{4, 34}}, 5, 8, kEnemyFlame},
     {K::Plate, H, {{6, -2}, {34, -16}, {38, -12}, {30, 10}, {8, 14}}},
     {K::Plate, T, {{30, -14}, {38, -12}, {36, -4}, {31, -4}}},
@@ -94,7 +101,8 @@ const Craft kSwooper{  // SZAK30-33: forward-swept fighters that sweep through i
     {K::Lamp, nullptr, {{37, -9}}, 1.4, 0, kRedLamp},
 };
 
-const Craft kGunship{  // SZAK50: twin-nacelle gunship
+const Craft kGunship{
+    // SZAK50: twin-nacelle gunship
     {K::Engine, nullptr, {{52, 46}}, 10, 14, kEnemyFlame},
     {K::Engine, nullptr, {{12, 64}}, 7, 10, kEnemyFlame},
     {K::Plate, H, {{20, -20}, {92, 0}, {94, 16}, {60, 22}, {20, 26}}},
@@ -110,7 +118,8 @@ const Craft kGunship{  // SZAK50: twin-nacelle gunship
     {K::Lamp, nullptr, {{93, 12}}, 2, 0, kRedLamp},
 };
 
-const Craft kCruiser{  // SZAK51: a heavy cruiser
+const Craft kCruiser{
+    // SZAK51: a heavy cruiser
     {K::Engine, nullptr, {{78, 56}}, 10, 14, kEnemyFlame},
     {K::Engine, nullptr, {{14, 98}}, 9, 12, kEnemyFlame},
     {K::Plate, H, {{30, -30}, {112, 10}, {114, 30}, {86, 40}, {30, 44}}},
@@ -127,7 +136,8 @@ const Craft kCruiser{  // SZAK51: a heavy cruiser
     {K::Lamp, nullptr, {{112, 26}}, 2.2, 0, kRedLamp},
 };
 
-const Craft kDelta{  // SZAK52: a delta bomber
+const Craft kDelta{
+    // SZAK52: a delta bomber
     {K::Engine, nullptr, {{12, 60}, {48, 50}}, 8, 12, kEnemyFlame},
     {K::Hull, H, {{0, -70}, {20, -40}, {92, 34}, {90, 46}, {50, 50}, {20, 60}, {0, 62}}},
     {K::Plate, T, {{30, -6}, {80, 34}, {72, 40}, {34, 20}}},
@@ -139,7 +149,8 @@ const Craft kDelta{  // SZAK52: a delta bomber
     {K::Lamp, nullptr, {{90, 40}}, 2, 0, kRedLamp},
 };
 
-const Craft kPlatform{  // SZAK53: a gun platform with one great cannon
+const Craft kPlatform{
+    // SZAK53: a gun platform with one great cannon
     {K::Engine, nullptr, {{24, 52}, {80, 32}}, 8, 10, kEnemyFlame},
     {K::Plate, A, {{36, -30}, {70, -40}, {92, -20}, {92, 24}, {70, 40}, {36, 30}}},
     {K::Vent, nullptr, {{66, 26}}, 14, 8, kVentGlow},
@@ -151,7 +162,8 @@ const Craft kPlatform{  // SZAK53: a gun platform with one great cannon
     {K::Cockpit, nullptr, {{0, 0}}, 10, 10, kBossCore},
 };
 
-const Craft kCatamaran{  // SZAK54: twin hulls joined by a bridge
+const Craft kCatamaran{
+    // SZAK54: twin hulls joined by a bridge
     {K::Engine, nullptr, {{40, 64}}, 9, 12, kEnemyFlame},
     {K::Plate, T, {{8, -20}, {30, -24}, {30, 12}, {8, 16}}},
     {K::Plate, H, {{30, -70}, {44, -60}, {50, -20}, {50, 50}, {42, 66}, {30, 60}, {26, 0}}},
@@ -163,7 +175,8 @@ const Craft kCatamaran{  // SZAK54: twin hulls joined by a bridge
     {K::Lamp, nullptr, {{50, 40}}, 2, 0, kRedLamp},
 };
 
-const Craft kFortress{  // SZAK60: a flying fortress
+const Craft kFortress{
+    // SZAK60: a flying fortress
     {K::Hull, H, {{0, -130}, {54, -120}, {100, -80}, {126, -30}, {126, 30}, {100, 80}, {54, 120}, {0, 130}}},
     {K::Plate, A, {{60, -104}, {98, -72}, {80, -50}, {48, -78}}},
     {K::Plate, A, {{60, 104}, {98, 72}, {80, 50}, {48, 78}}},
@@ -183,23 +196,23 @@ struct EnemyStyle {
 constexpr double kDown = M_PI / 2, kUp = -M_PI / 2;
 
 const EnemyStyle kEnemies[] = {
-    {&kDart, kDown, 1.0},           // SZAK1
-    {&kBomber, kUp, 0.95},          // SZAK3 riser
-    {&kBomber, kUp, 1.15},          // SZAK4 riser
-    {&kPod, kDown, 1.05},           // SZAK9
-    {&kDescender, kDown, 1.0},      // SZAK10
-    {&kBomber, kDown, 1.0},         // SZAK12
-    {&kCrosser, kDown, 1.0},        // SZAK13
-    {&kTwinBoom, M_PI / 4, 0.92},   // SZAK21, flying down-right
-    {&kTwinBoom, 3 * M_PI / 4, 0.92},// SZAK22, flying down-left
-    {&kGunship, kDown, 1.0},        // SZAK50
-    {&kCruiser, kDown, 0.97},       // SZAK51
-    {&kDelta, kDown, 1.0},          // SZAK52
-    {&kPlatform, kDown, 1.0},       // SZAK53
-    {&kCatamaran, kDown, 1.05},     // SZAK54
-    {&kFortress, kDown, 1.1},       // SZAK60
-    {&kCruiser, kUp, 2.05},         // BOS111: a cruiser climbing past before the first boss
-    {&kGunship, kUp, 2.4},          // BOS511: a gunship climbing past before the fourth boss
+    {&kDart, kDown, 1.0},              // SZAK1
+    {&kBomber, kUp, 0.95},             // SZAK3 riser
+    {&kBomber, kUp, 1.15},             // SZAK4 riser
+    {&kPod, kDown, 1.05},              // SZAK9
+    {&kDescender, kDown, 1.0},         // SZAK10
+    {&kBomber, kDown, 1.0},            // SZAK12
+    {&kCrosser, kDown, 1.0},           // SZAK13
+    {&kTwinBoom, M_PI / 4, 0.92},      // SZAK21, flying down-right
+    {&kTwinBoom, 3 * M_PI / 4, 0.92},  // SZAK22, flying down-left
+    {&kGunship, kDown, 1.0},           // SZAK50
+    {&kCruiser, kDown, 0.97},          // SZAK51
+    {&kDelta, kDown, 1.0},             // SZAK52
+    {&kPlatform, kDown, 1.0},          // SZAK53
+    {&kCatamaran, kDown, 1.05},        // SZAK54
+    {&kFortress, kDown, 1.1},          // SZAK60
+    {&kCruiser, kUp, 2.05},            // BOS111: a cruiser climbing past before the first boss
+    {&kGunship, kUp, 2.4},             // BOS511: a gunship climbing past before the fourth boss
 };
 
 // Swooper strips: cell 0 flies `from`, cell 4 flies `to`, banking through the turn.
@@ -235,7 +248,9 @@ void Spinner(cairo_t* cr, double r) {
   for (int k = 0; k < 3; ++k) {
     cairo_save(cr);
     cairo_rotate(cr, k * 2 * M_PI / 3);
-    PolyPath(cr, {{0.1 * r, -0.3 * r}, {0.55 * r, -0.62 * r}, {0.92 * r, -0.28 * r}, {0.78 * r, 0.05 * r}, {0.3 * r, 0.12 * r}});
+    PolyPath(
+        cr,
+        {{0.1 * r, -0.3 * r}, {0.55 * r, -0.62 * r}, {0.92 * r, -0.28 * r}, {0.78 * r, 0.05 * r}, {0.3 * r, 0.12 * r}});
     Plate(cr, *H, 1.1);
     PolyPath(cr, {{0.55 * r, -0.5 * r}, {0.84 * r, -0.26 * r}, {0.74 * r, -0.08 * r}, {0.5 * r, -0.24 * r}});
     Plate(cr, *T, 0.8);
@@ -260,7 +275,8 @@ void Ring(cairo_t* cr, double r, int pods, const HullPalette& pod, Rgb core) {
     cairo_rotate(cr, k * 2 * M_PI / pods);
     cairo_rectangle(cr, -0.05 * r, -0.66 * r, 0.1 * r, 0.4 * r);
     Plate(cr, *A, 0.8);
-    MirrorPath(cr, 0, -0.97 * r, {{0, 0}, {0.12 * r, 0.06 * r}, {0.15 * r, 0.22 * r}, {0.1 * r, 0.34 * r}, {0, 0.34 * r}});
+    MirrorPath(cr, 0, -0.97 * r,
+               {{0, 0}, {0.12 * r, 0.06 * r}, {0.15 * r, 0.22 * r}, {0.1 * r, 0.34 * r}, {0, 0.34 * r}});
     Plate(cr, pod, 1.0);
     Lamp(cr, 0, -0.8 * r, 2.0, kRedLamp);
     cairo_restore(cr);

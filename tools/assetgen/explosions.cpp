@@ -11,14 +11,13 @@ namespace assetgen {
 
 namespace {
 
-
 struct BlastStyle {
-  int cell;        // square cell size
+  int cell;  // square cell size
   int cells;
-  bool loops;      // boiling fire that repeats (boss defeats, damage flames) vs. one burst
-  int puffs;       // fireballs per cell
-  double reach;    // outer radius as a share of half the cell
-  int sparks;      // hot streaks flying out in the early cells
+  bool loops;    // boiling fire that repeats (boss defeats, damage flames) vs. one burst
+  int puffs;     // fireballs per cell
+  double reach;  // outer radius as a share of half the cell
+  int sparks;    // hot streaks flying out in the early cells
   Rgb smoke;
 };
 
@@ -79,8 +78,10 @@ void Shard(cairo_t* cr, double x, double y, double size, double angle, uint64_t 
   for (int k = 0; k < kCorners; ++k) {
     const double a = k * 2 * M_PI / kCorners + rng.Range(-0.3, 0.3);
     const double r = size * rng.Range(0.45, 1.0) * (k % 2 == 0 ? 1.0 : 0.6);
-    if (k == 0) cairo_move_to(cr, std::cos(a) * r, std::sin(a) * r * 0.7);
-    else cairo_line_to(cr, std::cos(a) * r, std::sin(a) * r * 0.7);
+    if (k == 0)
+      cairo_move_to(cr, std::cos(a) * r, std::sin(a) * r * 0.7);
+    else
+      cairo_line_to(cr, std::cos(a) * r, std::sin(a) * r * 0.7);
   }
   cairo_close_path(cr);
   SetLinear(cr, -size, -size, size, size, {{0.0, Mix(metal, kWhite, 0.4)}, {0.5, metal}, {1.0, Scale(metal, 0.45)}});

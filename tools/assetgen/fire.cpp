@@ -11,8 +11,9 @@ Rgb FireColour(double heat, Rgb smoke) {
     Rgb c;
   };
   const Stop stops[] = {
-      {0.00, Scale(smoke, 0.35)},    {0.18, smoke},           {0.34, {0.55, 0.10, 0.03}},
-      {0.52, {0.95, 0.32, 0.05}},    {0.70, {1.0, 0.62, 0.12}}, {0.85, {1.0, 0.90, 0.45}},
+      {0.00, Scale(smoke, 0.35)}, {0.18, smoke},
+      {0.34, {0.55, 0.10, 0.03}}, {0.52, {0.95, 0.32, 0.05}},
+      {0.70, {1.0, 0.62, 0.12}},  {0.85, {1.0, 0.90, 0.45}},
       {1.00, {1.0, 1.0, 0.95}},
   };
   heat = std::clamp(heat, 0.0, 1.0);
@@ -128,8 +129,10 @@ void Greeble(Canvas& canvas, uint64_t seed, int count, double size) {
         break;
       default:  // a seam
         cairo_move_to(cr, x, y);
-        if (rng.Chance(0.5)) cairo_line_to(cr, x + w * 1.5, y);
-        else cairo_line_to(cr, x, y + h * 1.5);
+        if (rng.Chance(0.5))
+          cairo_line_to(cr, x + w * 1.5, y);
+        else
+          cairo_line_to(cr, x, y + h * 1.5);
         cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
         cairo_stroke(cr);
         break;

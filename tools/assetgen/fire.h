@@ -11,9 +11,9 @@ namespace assetgen {
 Rgb FireColour(double heat, Rgb smoke = {0.32, 0.27, 0.24});
 
 struct Fireball {
-  double x, y;      // centre in canvas pixels
-  double radius;    // outer edge of the cloud
-  double age;       // 0 = the first flash, 1 = burnt out
+  double x, y;    // centre in canvas pixels
+  double radius;  // outer edge of the cloud
+  double age;     // 0 = the first flash, 1 = burnt out
   double turbulence = 1.0;
   double stretchY = 1.0;  // >1 makes a tall flame
   Rgb smoke{0.32, 0.27, 0.24};

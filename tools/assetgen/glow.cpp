@@ -23,7 +23,11 @@ void GlowEllipse(cairo_t* cr, double x, double y, double rx, double ry, double a
   cairo_translate(cr, x, y);
   cairo_rotate(cr, angle);
   cairo_scale(cr, rx, ry);
-  SetRadial(cr, 0, 0, 0, 0, 0, 1, {{0.0, core, strength}, {0.25, Mix(core, halo, 0.5), 0.8 * strength}, {0.55, halo, 0.35 * strength}, {1.0, halo, 0.0}});
+  SetRadial(cr, 0, 0, 0, 0, 0, 1,
+            {{0.0, core, strength},
+             {0.25, Mix(core, halo, 0.5), 0.8 * strength},
+             {0.55, halo, 0.35 * strength},
+             {1.0, halo, 0.0}});
   cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
   cairo_fill(cr);
   cairo_restore(cr);
@@ -33,7 +37,9 @@ void Orb(cairo_t* cr, double x, double y, double radius, Rgb color) {
   Glow(cr, x, y, radius * 1.8, color, Scale(color, 0.8), 0.75);
   cairo_save(cr);
   AddOperator(cr);
-  SetRadial(cr, x - radius * 0.15, y - radius * 0.15, 0, x, y, radius, {{0.0, kWhite}, {0.2, kWhite, 0.9}, {0.5, Mix(kWhite, color, 0.6), 0.8}, {0.8, color, 0.6}, {1.0, color, 0.0}});
+  SetRadial(
+      cr, x - radius * 0.15, y - radius * 0.15, 0, x, y, radius,
+      {{0.0, kWhite}, {0.2, kWhite, 0.9}, {0.5, Mix(kWhite, color, 0.6), 0.8}, {0.8, color, 0.6}, {1.0, color, 0.0}});
   cairo_arc(cr, x, y, radius, 0, 2 * M_PI);
   cairo_fill(cr);
   cairo_restore(cr);

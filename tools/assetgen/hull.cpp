@@ -22,8 +22,10 @@ const HullPalette kBossBrass{{0.20, 0.15, 0.05}, {0.46, 0.36, 0.15}, {0.80, 0.68
 void PolyPath(cairo_t* cr, const std::vector<Pt>& pts, double dx, double dy, double sx, double sy) {
   for (size_t i = 0; i < pts.size(); ++i) {
     const double x = dx + pts[i].x * sx, y = dy + pts[i].y * sy;
-    if (i == 0) cairo_move_to(cr, x, y);
-    else cairo_line_to(cr, x, y);
+    if (i == 0)
+      cairo_move_to(cr, x, y);
+    else
+      cairo_line_to(cr, x, y);
   }
   cairo_close_path(cr);
 }
@@ -31,8 +33,10 @@ void PolyPath(cairo_t* cr, const std::vector<Pt>& pts, double dx, double dy, dou
 void MirrorPath(cairo_t* cr, double cx, double cy, const std::vector<Pt>& half, double sx, double sy) {
   for (size_t i = 0; i < half.size(); ++i) {
     const double x = cx + half[i].x * sx, y = cy + half[i].y * sy;
-    if (i == 0) cairo_move_to(cr, x, y);
-    else cairo_line_to(cr, x, y);
+    if (i == 0)
+      cairo_move_to(cr, x, y);
+    else
+      cairo_line_to(cr, x, y);
   }
   for (size_t i = half.size(); i-- > 0;) cairo_line_to(cr, cx - half[i].x * sx, cy + half[i].y * sy);
   cairo_close_path(cr);
@@ -97,7 +101,8 @@ void Cockpit(cairo_t* cr, double x, double y, double rx, double ry, Rgb glow) {
   cairo_scale(cr, rx, ry);
   cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
   cairo_restore(cr);
-  SetRadial(cr, x, y + ry * 0.3, 0, x, y, std::max(rx, ry), {{0.0, Mix(glow, {1, 1, 1}, 0.4)}, {0.45, glow}, {1.0, Scale(glow, 0.25)}});
+  SetRadial(cr, x, y + ry * 0.3, 0, x, y, std::max(rx, ry),
+            {{0.0, Mix(glow, {1, 1, 1}, 0.4)}, {0.45, glow}, {1.0, Scale(glow, 0.25)}});
   cairo_fill_preserve(cr);
   cairo_set_line_width(cr, std::max(0.8, std::min(rx, ry) * 0.25));
   SetSource(cr, {0.04, 0.04, 0.07});
@@ -122,8 +127,8 @@ void Lamp(cairo_t* cr, double x, double y, double r, Rgb color) {
 void Engine(cairo_t* cr, double x, double y, double w, double angle, double length, Rgb flame) {
   const double ca = std::cos(angle), sa = std::sin(angle);
   if (length > 0) {
-    GlowEllipse(cr, x + ca * length * 0.45, y + sa * length * 0.45, length * 0.6, w * 0.5, angle, Mix(flame, {1, 1, 1}, 0.5),
-                flame, 0.9);
+    GlowEllipse(cr, x + ca * length * 0.45, y + sa * length * 0.45, length * 0.6, w * 0.5, angle,
+                Mix(flame, {1, 1, 1}, 0.5), flame, 0.9);
     GlowEllipse(cr, x + ca * length * 0.2, y + sa * length * 0.2, length * 0.3, w * 0.28, angle, {1, 1, 1}, flame, 1.0);
   }
   // The bell: a dark ring with a hot throat.

@@ -105,8 +105,10 @@ void TextPath(cairo_t* cr, std::string_view text, double x, double y, const Lett
         p = end;
         const double py = y + inset + gy * unit * scale;
         const double px = pen + inset + gx * unit * scale + (y + s.height - py) * s.slant;
-        if (first) cairo_move_to(cr, px, py);
-        else cairo_line_to(cr, px, py);
+        if (first)
+          cairo_move_to(cr, px, py);
+        else
+          cairo_line_to(cr, px, py);
         first = false;
       }
     }
@@ -145,7 +147,8 @@ void DrawText(cairo_t* cr, std::string_view text, double x, double y, const Lett
   }
   TextPath(cr, text, x, y, s);
   cairo_set_line_width(cr, w);
-  SetLinear(cr, 0, y, 0, y + s.height, {{0.0, s.top}, {0.5, Mix(s.top, s.bottom, 0.35)}, {0.52, s.bottom}, {1.0, Mix(s.bottom, s.top, 0.3)}});
+  SetLinear(cr, 0, y, 0, y + s.height,
+            {{0.0, s.top}, {0.5, Mix(s.top, s.bottom, 0.35)}, {0.52, s.bottom}, {1.0, Mix(s.bottom, s.top, 0.3)}});
   cairo_stroke(cr);
   cairo_restore(cr);
 }

@@ -43,15 +43,24 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     const bool hasValue = i + 1 < argc;
     if (!hasValue) return false;
     const std::string v = argv[++i];
-    if (a == "--out") o.out = v;
-    else if (a == "--music") o.music = v;
-    else if (a == "--contact-sheet") o.sheet = v;
-    else if (a == "--only") o.only = "," + v + ",";
-    else if (a == "--preview") o.preview = v;
-    else if (a == "--scale") o.scale = std::stod(v);
-    else if (a == "--render-songs") o.renderSongs = v;
-    else if (a == "--soundfont") o.soundFont = v;
-    else return false;
+    if (a == "--out")
+      o.out = v;
+    else if (a == "--music")
+      o.music = v;
+    else if (a == "--contact-sheet")
+      o.sheet = v;
+    else if (a == "--only")
+      o.only = "," + v + ",";
+    else if (a == "--preview")
+      o.preview = v;
+    else if (a == "--scale")
+      o.scale = std::stod(v);
+    else if (a == "--render-songs")
+      o.renderSongs = v;
+    else if (a == "--soundfont")
+      o.soundFont = v;
+    else
+      return false;
   }
   return !o.out.empty();
 }

@@ -222,7 +222,8 @@ void PlayToken(TrackState& st, Reader& in) {
     case '_': st.transpose = in.Number(); break;
     case '|':
       if (st.tick % st.song->TicksPerBar() != 0) {
-        in.Fail("bar line at beat " + std::to_string(static_cast<double>(st.tick % st.song->TicksPerBar()) / kTicksPerQuarter) +
+        in.Fail("bar line at beat " +
+                std::to_string(static_cast<double>(st.tick % st.song->TicksPerBar()) / kTicksPerQuarter) +
                 " of a bar (track " + st.track->name + ")");
       }
       break;
@@ -361,8 +362,9 @@ Song CompileSong(const std::string& source) {
   }
   for (const SongTrack& t : song.tracks) {
     if (t.length != song.length) {
-      throw SongError("track " + t.name + " lasts " + std::to_string(static_cast<double>(t.length) / song.TicksPerBar()) +
-                      " bars, the song " + std::to_string(static_cast<double>(song.length) / song.TicksPerBar()));
+      throw SongError("track " + t.name + " lasts " +
+                      std::to_string(static_cast<double>(t.length) / song.TicksPerBar()) + " bars, the song " +
+                      std::to_string(static_cast<double>(song.length) / song.TicksPerBar()));
     }
   }
   if (song.length == 0 || song.length % song.TicksPerBar() != 0) {
@@ -432,8 +434,9 @@ std::vector<uint8_t> EncodeSmf(const Song& song) {
   while ((1 << unitLog2) < song.beatUnit) ++unitLog2;
   std::vector<MidiEvent> conductor{
       {0, 0, TextMeta(0x03, song.title)},
-      {0, 0, Meta(0x51, {static_cast<uint8_t>(usPerQuarter >> 16), static_cast<uint8_t>(usPerQuarter >> 8),
-                         static_cast<uint8_t>(usPerQuarter)})},
+      {0, 0,
+       Meta(0x51, {static_cast<uint8_t>(usPerQuarter >> 16), static_cast<uint8_t>(usPerQuarter >> 8),
+                   static_cast<uint8_t>(usPerQuarter)})},
       {0, 0, Meta(0x58, {static_cast<uint8_t>(song.beatsPerBar), static_cast<uint8_t>(unitLog2), 24, 8})},
   };
   PutTrackChunk(out, conductor, song.length);

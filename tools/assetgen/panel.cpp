@@ -87,8 +87,12 @@ const auto* Find(const Font& font, char ch) {
 
 // SUJI09: ten 20 x 25 score digits in chrome and cyan.
 void PaintScoreDigits(Canvas& c, int) {
-  const LetterStyle s{.height = 19, .weight = 0.15, .spacing = 0.0, .bottom = {0.35, 0.75, 1.0},
-                      .outline = {0.0, 0.04, 0.18}, .outlineWidth = 1.5};
+  const LetterStyle s{.height = 19,
+                      .weight = 0.15,
+                      .spacing = 0.0,
+                      .bottom = {0.35, 0.75, 1.0},
+                      .outline = {0.0, 0.04, 0.18},
+                      .outlineWidth = 1.5};
   c.EachCell(20, 25, 10, 10, [&](cairo_t* cr, int d) {
     const char text[2] = {static_cast<char>('0' + d), '\0'};
     DrawTextCentred(cr, text, 10, 3, s);
@@ -100,7 +104,8 @@ void PaintScoreDigits(Canvas& c, int) {
 void PaintPanelStrip(Canvas& c, int) {
   c.Flush();
   constexpr Rgb kDigitBlue{0.45, 0.8, 1.0};
-  for (int d = 0; d < 10; ++d) StampGlyph(c, Find(kFont5x7, static_cast<char>('0' + d))->rows, 8 + 7 * d, kStripTop + 1, kWhite, kDigitBlue);
+  for (int d = 0; d < 10; ++d)
+    StampGlyph(c, Find(kFont5x7, static_cast<char>('0' + d))->rows, 8 + 7 * d, kStripTop + 1, kWhite, kDigitBlue);
   constexpr std::string_view kOver = "TIME OVER";
   for (size_t i = 0; i < kOver.size(); ++i) {
     if (kOver[i] != ' ') {

@@ -119,8 +119,9 @@ void PowerCapsule(cairo_t* cr) {
   cairo_arc(cr, 30, 30, 15, 0, 2 * M_PI);
   SetRadial(cr, 25, 24, 1, 30, 30, 15, {{0.0, {1.0, 1.0, 0.85}}, {0.5, {1.0, 0.7, 0.2}}, {1.0, {0.6, 0.2, 0.05}}});
   cairo_fill(cr);
-  DrawTextCentred(cr, "P", 30, 22,
-                  {.height = 16, .weight = 0.2, .bottom = {0.6, 0.9, 1.0}, .outline = {0.35, 0.05, 0.0}, .outlineWidth = 1.6});
+  DrawTextCentred(
+      cr, "P", 30, 22,
+      {.height = 16, .weight = 0.2, .bottom = {0.6, 0.9, 1.0}, .outline = {0.35, 0.05, 0.0}, .outlineWidth = 1.6});
 }
 
 }  // namespace

@@ -10,32 +10,31 @@ namespace assetgen {
 
 namespace {
 
-
 enum class ShotKind { Bolts, Crescent, Spark };
 
 struct ShotStyle {
   ShotKind kind;
-  int count;      // bolts side by side
-  double lean;    // direction of travel, radians from straight up (negative = up-left)
-  double size;    // bolt length or crescent width, pixels
+  int count;    // bolts side by side
+  double lean;  // direction of travel, radians from straight up (negative = up-left)
+  double size;  // bolt length or crescent width, pixels
   double width;
   Rgb core;
   Rgb halo;
 };
 
 constexpr ShotStyle kShots[] = {
-    {ShotKind::Bolts, 2, 0.0, 34, 6, kCyan, kBlue},            // SFLH1 weapon B main, difficulty 1
-    {ShotKind::Bolts, 1, -0.2, 28, 5, kCyan, kBlue},           // SFLH2 left side shot
-    {ShotKind::Bolts, 1, 0.2, 28, 5, kCyan, kBlue},            // SFLH3 right side shot
-    {ShotKind::Bolts, 3, 0.0, 40, 7, {0.8, 0.95, 1.0}, kCyan}, // SFLH11 weapon B main, difficulty 3
-    {ShotKind::Bolts, 2, -0.2, 32, 6, {0.8, 0.95, 1.0}, kCyan},// SFLH22
-    {ShotKind::Bolts, 2, 0.2, 32, 6, {0.8, 0.95, 1.0}, kCyan}, // SFLH33
-    {ShotKind::Crescent, 1, 0.0, 104, 12, kLime, kGreen},      // FLW1_3 weapon A main wave
-    {ShotKind::Crescent, 1, -0.29, 44, 9, kLime, kGreen},      // FLW2_1 left wave
-    {ShotKind::Crescent, 1, 0.29, 44, 9, kLime, kGreen},       // FLW3_2 right wave
-    {ShotKind::Spark, 1, 0.0, 11, 0, {0.9, 0.8, 1.0}, kViolet},// VEX1 volley missile
-    {ShotKind::Spark, 1, 0.0, 7, 0, {0.9, 0.8, 1.0}, kViolet}, // VEX2 small volley missile
-    {ShotKind::Spark, 1, 0.0, 7, 0, {0.8, 1.0, 1.0}, kCyan},   // VEX10 homing beam
+    {ShotKind::Bolts, 2, 0.0, 34, 6, kCyan, kBlue},              // SFLH1 weapon B main, difficulty 1
+    {ShotKind::Bolts, 1, -0.2, 28, 5, kCyan, kBlue},             // SFLH2 left side shot
+    {ShotKind::Bolts, 1, 0.2, 28, 5, kCyan, kBlue},              // SFLH3 right side shot
+    {ShotKind::Bolts, 3, 0.0, 40, 7, {0.8, 0.95, 1.0}, kCyan},   // SFLH11 weapon B main, difficulty 3
+    {ShotKind::Bolts, 2, -0.2, 32, 6, {0.8, 0.95, 1.0}, kCyan},  // SFLH22
+    {ShotKind::Bolts, 2, 0.2, 32, 6, {0.8, 0.95, 1.0}, kCyan},   // SFLH33
+    {ShotKind::Crescent, 1, 0.0, 104, 12, kLime, kGreen},        // FLW1_3 weapon A main wave
+    {ShotKind::Crescent, 1, -0.29, 44, 9, kLime, kGreen},        // FLW2_1 left wave
+    {ShotKind::Crescent, 1, 0.29, 44, 9, kLime, kGreen},         // FLW3_2 right wave
+    {ShotKind::Spark, 1, 0.0, 11, 0, {0.9, 0.8, 1.0}, kViolet},  // VEX1 volley missile
+    {ShotKind::Spark, 1, 0.0, 7, 0, {0.9, 0.8, 1.0}, kViolet},   // VEX2 small volley missile
+    {ShotKind::Spark, 1, 0.0, 7, 0, {0.8, 1.0, 1.0}, kCyan},     // VEX10 homing beam
 };
 
 void Bolts(cairo_t* cr, double cx, double cy, const ShotStyle& s) {

@@ -30,8 +30,7 @@ uint64_t SeedOf(std::string_view name) {
 namespace {
 
 double Lattice(uint64_t seed, int64_t x, int64_t y) {
-  Rng r(seed ^ (static_cast<uint64_t>(x) * 0x632BE59BD9B4E019ull) ^
-        (static_cast<uint64_t>(y) * 0x85157AF5ull));
+  Rng r(seed ^ (static_cast<uint64_t>(x) * 0x632BE59BD9B4E019ull) ^ (static_cast<uint64_t>(y) * 0x85157AF5ull));
   return static_cast<double>(r.Next() >> 11) * (1.0 / 9007199254740992.0);
 }
 

@@ -112,8 +112,8 @@ void Action(Frame& f, int variant) {
   f.Draw("VAL405", 330, 300, Blit::Additive, 120, 0, 40, 40);
   f.Draw("MYME1", 370, 470, Blit::Keyed, 60 * 2, 0, 60, 70);
   f.Draw("FLHST", 365, 455, Blit::Additive);
-  for (int k = 1; k < 5; ++k) f.Draw(variant % 2 ? "FLW1_3" : "SFLH1", variant % 2 ? 340 : 370, 470 - 38 - 60 * k,
-                                      Blit::Additive);
+  for (int k = 1; k < 5; ++k)
+    f.Draw(variant % 2 ? "FLW1_3" : "SFLH1", variant % 2 ? 340 : 370, 470 - 38 - 60 * k, Blit::Additive);
   f.Draw("SPOWER1", 520, 380, Blit::Additive);
 }
 

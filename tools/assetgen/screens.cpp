@@ -15,7 +15,6 @@ namespace assetgen {
 
 namespace {
 
-
 void Stars(Canvas& c, uint64_t seed, int count) {
   cairo_t* cr = c.Cr();
   Rng rng(seed);
@@ -71,13 +70,24 @@ void Planet(Canvas& c, double cx, double cy, double r, const PlanetLook& look, u
 }
 
 LetterStyle Logo(double height) {
-  return {.height = height, .weight = 0.2, .slant = 0.18, .spacing = 0.22, .bottom = {0.95, 0.45, 0.1},
-          .outline = {0.08, 0.02, 0.0}, .outlineWidth = height * 0.05, .glow = {1.0, 0.4, 0.1},
+  return {.height = height,
+          .weight = 0.2,
+          .slant = 0.18,
+          .spacing = 0.22,
+          .bottom = {0.95, 0.45, 0.1},
+          .outline = {0.08, 0.02, 0.0},
+          .outlineWidth = height * 0.05,
+          .glow = {1.0, 0.4, 0.1},
           .glowRadius = height * 0.08};
 }
 
 LetterStyle Words(double height, Rgb top = {1, 1, 1}, Rgb bottom = {0.55, 0.8, 1.0}) {
-  return {.height = height, .weight = 0.17, .spacing = 0.4, .top = top, .bottom = bottom, .outline = {0.0, 0.02, 0.1},
+  return {.height = height,
+          .weight = 0.17,
+          .spacing = 0.4,
+          .top = top,
+          .bottom = bottom,
+          .outline = {0.0, 0.02, 0.1},
           .outlineWidth = std::max(1.0, height * 0.08)};
 }
 
@@ -122,7 +132,8 @@ void DrawFighterAt(cairo_t* cr, double cx, double top, double scale, double bank
 void Title(Canvas& c) {
   cairo_t* cr = c.Cr();
   Stars(c, SeedOf("TITLEC stars"), 160);
-  Planet(c, 220, 700, 400, {{0.05, 0.12, 0.3}, {0.2, 0.45, 0.65}, {0.5, 0.85, 1.0}, -0.5, -0.8}, SeedOf("TITLEC planet"));
+  Planet(c, 220, 700, 400, {{0.05, 0.12, 0.3}, {0.2, 0.45, 0.65}, {0.5, 0.85, 1.0}, -0.5, -0.8},
+         SeedOf("TITLEC planet"));
   GlowEllipse(cr, 220, 300, 200, 40, 0, {0.5, 0.8, 1.0}, {0.1, 0.3, 0.7}, 0.25);
   DrawFighterAt(cr, 220, 220, 1.7, 0.0);
   const LetterStyle logo = Logo(56);

@@ -12,8 +12,8 @@ namespace assetgen {
 
 namespace {
 
-constexpr int kShown = 80;   // columns that ever reach the play field
-constexpr int kFoot = 440;   // where the striped foot begins
+constexpr int kShown = 80;  // columns that ever reach the play field
+constexpr int kFoot = 440;  // where the striped foot begins
 
 // Stacked armour segments, top to bottom; they end where the foot begins.
 constexpr int kSegments[] = {70, 90, 60, 110, 60, 50};

@@ -17,7 +17,8 @@ std::vector<int16_t> RenderSong(const std::string& midiPath, const std::string& 
   fluid_player_t* player = nullptr;
   std::vector<int16_t> out;
   try {
-    if (fluid_synth_sfload(synth, soundFont.c_str(), 1) == FLUID_FAILED) throw std::runtime_error("cannot load " + soundFont);
+    if (fluid_synth_sfload(synth, soundFont.c_str(), 1) == FLUID_FAILED)
+      throw std::runtime_error("cannot load " + soundFont);
     player = new_fluid_player(synth);
     if (fluid_player_add(player, midiPath.c_str()) != FLUID_OK) throw std::runtime_error("cannot open " + midiPath);
     fluid_player_play(player);

@@ -137,9 +137,8 @@ void DrawEffectsDemo() {
   const int star = Picture(40, 40, [](int x, int y) {
     return (x == 20 && y > 8 && y < 32) || (y == 20 && x > 8 && x < 32) ? Rgb(255, 255, 255) : uint16_t{0};
   });
-  const int stripes = Picture(160, 160, [](int x, int y) {
-    return (y / 8) % 2 ? Rgb(60 + x, 200 - x, 120) : Rgb(20, 30, 60 + y / 2);
-  });
+  const int stripes = Picture(
+      160, 160, [](int x, int y) { return (y / 8) % 2 ? Rgb(60 + x, 200 - x, 120) : Rgb(20, 30, 60 + y / 2); });
   zoDraw::SetClip(0, 0, 800, 600);
   zoDraw::Clear(Rgb(8, 8, 24));
   gFrameSeconds = 0.0f;
@@ -185,11 +184,16 @@ int main(int argc, char** argv) {
   bool effects = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--seconds" && i + 1 < argc) seconds = std::atof(argv[++i]);
-    else if (arg == "--shot" && i + 1 < argc) shot = argv[++i];
-    else if (arg == "--wipe" && i + 1 < argc) wipe = std::atoi(argv[++i]);
-    else if (arg == "--headless") headless = true;
-    else if (arg == "--effects") effects = true;
+    if (arg == "--seconds" && i + 1 < argc)
+      seconds = std::atof(argv[++i]);
+    else if (arg == "--shot" && i + 1 < argc)
+      shot = argv[++i];
+    else if (arg == "--wipe" && i + 1 < argc)
+      wipe = std::atoi(argv[++i]);
+    else if (arg == "--headless")
+      headless = true;
+    else if (arg == "--effects")
+      effects = true;
     else {
       std::fprintf(stderr,
                    "usage: zantorex-drawdemo [--seconds N] [--shot FILE] [--wipe N] [--effects] [--headless]\n");

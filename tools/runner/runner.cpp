@@ -80,9 +80,8 @@ std::set<long> gPrintFrames;
 
 int ParseKey(const std::string& name) {
   static const std::map<std::string, int> kNames = {
-      {"enter", vk::kEnter}, {"esc", vk::kEscape},  {"space", vk::kSpace}, {"left", vk::kLeft},
-      {"right", vk::kRight}, {"up", vk::kUp},       {"down", vk::kDown},   {"shift", vk::kShift},
-      {"ctrl", vk::kControl}, {"alt", vk::kAlt},
+      {"enter", vk::kEnter}, {"esc", vk::kEscape}, {"space", vk::kSpace}, {"left", vk::kLeft},    {"right", vk::kRight},
+      {"up", vk::kUp},       {"down", vk::kDown},  {"shift", vk::kShift}, {"ctrl", vk::kControl}, {"alt", vk::kAlt},
   };
   std::string lower;
   for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -120,9 +119,18 @@ void ParseScript(const std::string& path, Options& fromScript) {
     std::string word;
     if (!(words >> word)) continue;
     const std::string where = path + ":" + std::to_string(lineNumber) + ": ";
-    if (word == "frames") { words >> fromScript.frames; continue; }
-    if (word == "every") { words >> fromScript.every; continue; }
-    if (word == "seed") { words >> fromScript.seed; continue; }
+    if (word == "frames") {
+      words >> fromScript.frames;
+      continue;
+    }
+    if (word == "every") {
+      words >> fromScript.every;
+      continue;
+    }
+    if (word == "seed") {
+      words >> fromScript.seed;
+      continue;
+    }
     if (word != "at") Fail(where + "expected 'at', 'frames', 'every' or 'seed'");
     long frame = 0;
     std::string what;
@@ -238,11 +246,25 @@ void DumpFrame(long frame) {
   const int w = plat::kFrameWidth, h = plat::kFrameHeight;
   const uint32_t imageSize = static_cast<uint32_t>(w * h * 3);
   auto put16 = [&](uint16_t v) { out.put(static_cast<char>(v & 0xFF)).put(static_cast<char>(v >> 8)); };
-  auto put32 = [&](uint32_t v) { put16(static_cast<uint16_t>(v & 0xFFFF)); put16(static_cast<uint16_t>(v >> 16)); };
+  auto put32 = [&](uint32_t v) {
+    put16(static_cast<uint16_t>(v & 0xFFFF));
+    put16(static_cast<uint16_t>(v >> 16));
+  };
   out.write("BM", 2);
-  put32(54 + imageSize); put32(0); put32(54);
-  put32(40); put32(static_cast<uint32_t>(w)); put32(static_cast<uint32_t>(h)); put16(1); put16(24);
-  put32(0); put32(imageSize); put32(2835); put32(2835); put32(0); put32(0);
+  put32(54 + imageSize);
+  put32(0);
+  put32(54);
+  put32(40);
+  put32(static_cast<uint32_t>(w));
+  put32(static_cast<uint32_t>(h));
+  put16(1);
+  put16(24);
+  put32(0);
+  put32(imageSize);
+  put32(2835);
+  put32(2835);
+  put32(0);
+  put32(0);
   for (int y = h - 1; y >= 0; --y) {
     for (int x = 0; x < w; ++x) {
       const uint16_t p = pixels[static_cast<size_t>(y) * w + x];
@@ -319,7 +341,8 @@ int Compare(const std::string& expectPath) {
     const std::string want = i < expected.size() ? expected[i] : "(nothing)";
     const std::string got = i < gLines.size() ? gLines[i] : "(nothing)";
     if (want != got) {
-      std::fprintf(stderr, "state line %zu differs\n  expected: %s\n  got:      %s\n", i + 1, want.c_str(), got.c_str());
+      std::fprintf(stderr, "state line %zu differs\n  expected: %s\n  got:      %s\n", i + 1, want.c_str(),
+                   got.c_str());
       return 1;
     }
   }
@@ -337,13 +360,20 @@ int main(int argc, char** argv) {
       if (i + 1 >= argc) Fail("missing value after " + arg);
       return argv[++i];
     };
-    if (arg == "--script") options.script = value();
-    else if (arg == "--expect") options.expect = value();
-    else if (arg == "--dump") options.dumpDir = value();
-    else if (arg == "--frames") options.frames = std::atol(value().c_str());
-    else if (arg == "--every") options.every = std::atol(value().c_str());
-    else if (arg == "--seed") options.seed = std::atol(value().c_str());
-    else Fail("unknown option " + arg);
+    if (arg == "--script")
+      options.script = value();
+    else if (arg == "--expect")
+      options.expect = value();
+    else if (arg == "--dump")
+      options.dumpDir = value();
+    else if (arg == "--frames")
+      options.frames = std::atol(value().c_str());
+    else if (arg == "--every")
+      options.every = std::atol(value().c_str());
+    else if (arg == "--seed")
+      options.seed = std::atol(value().c_str());
+    else
+      Fail("unknown option " + arg);
   }
   Options fromScript;
   if (!options.script.empty()) ParseScript(options.script, fromScript);

@@ -30,8 +30,8 @@ namespace {
 constexpr int kRate = plat::kMixRate;
 constexpr double kPi = 3.14159265358979323846;
 constexpr uint32_t kEffectAt = 300, kRestartAt = 420, kSongAt = 1000, kEndAt = 5800;  // ms
-constexpr int kBeats = 6;            // wood-block hits a quarter note apart
-constexpr int kTicksPerBeat = 120;   // at 240 beats a minute: 250 ms a beat, 1.5 s a pass
+constexpr int kBeats = 6;           // wood-block hits a quarter note apart
+constexpr int kTicksPerBeat = 120;  // at 240 beats a minute: 250 ms a beat, 1.5 s a pass
 
 void Put(std::vector<uint8_t>& out, uint32_t v, int bytes, bool big = false) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * (big ? bytes - 1 - i : i))));
@@ -44,7 +44,8 @@ std::vector<uint8_t> Blip() {
   for (const char* id : {"RIFF"}) wav.insert(wav.end(), id, id + 4);
   Put(wav, 36 + 2 * frames, 4);
   for (const char* id : {"WAVE", "fmt "}) wav.insert(wav.end(), id, id + 4);
-  for (uint32_t v : {16u, 1u | (1u << 16), static_cast<uint32_t>(kRate), static_cast<uint32_t>(2 * kRate), 2u | (16u << 16)}) {
+  for (uint32_t v :
+       {16u, 1u | (1u << 16), static_cast<uint32_t>(kRate), static_cast<uint32_t>(2 * kRate), 2u | (16u << 16)}) {
     Put(wav, v, 4);
   }
   wav.insert(wav.end(), {'d', 'a', 't', 'a'});
@@ -73,8 +74,8 @@ std::vector<uint8_t> WoodBlocks() {
 }
 
 void Write(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                             static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 int Play() {
@@ -113,7 +114,8 @@ std::vector<int> Envelope(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::vector<int16_t> samples;
   int16_t pair[2];
-  while (in.read(reinterpret_cast<char*>(pair), sizeof(pair))) samples.push_back(std::max(std::abs(pair[0]), std::abs(pair[1])));
+  while (in.read(reinterpret_cast<char*>(pair), sizeof(pair)))
+    samples.push_back(std::max(std::abs(pair[0]), std::abs(pair[1])));
   std::vector<int> ms;
   for (size_t at = 0; at + kRate / 1000 <= samples.size(); at += kRate / 1000) {
     ms.push_back(*std::max_element(samples.begin() + static_cast<ptrdiff_t>(at),

@@ -35,8 +35,8 @@ bool WritePpm(const char* path) {
 }
 
 void DrawPage() {
-  const char* credits[] = {"ZANTOREX", "", "PROGRAM      ZO", "GRAPHICS     ZO", "MUSIC        ZO",
-                           "", "THANK YOU FOR PLAYING"};
+  const char* credits[] = {"ZANTOREX",        "", "PROGRAM      ZO",      "GRAPHICS     ZO",
+                           "MUSIC        ZO", "", "THANK YOU FOR PLAYING"};
   for (int i = 0; i < 7; ++i) zoDraw::DrawTextLine(280, 180 + 20 * i, credits[i]);
 
   const std::string japanese = plat::Utf8ToCp932("敵機を撃ち落とし、最後のボスを倒せ。");
@@ -64,8 +64,8 @@ void DrawPage() {
   zoDraw::EndText();
   zoDraw::BeginSmoothText(1, 16);
   zoDraw::SetTextColors(0xFFFFFF, 0x000000, 1);
-  zoDraw::DrawSmoothTextBox(440, 470, 760, 580,
-                            plat::Utf8ToCp932("なめらかな文字は倍の大きさで描いて縮める。Smooth text.").c_str(), 0x0100);
+  zoDraw::DrawSmoothTextBox(
+      440, 470, 760, 580, plat::Utf8ToCp932("なめらかな文字は倍の大きさで描いて縮める。Smooth text.").c_str(), 0x0100);
   zoDraw::EndSmoothText();
 
   const zoDraw::Point star[5] = {{620, 100}, {660, 220}, {560, 140}, {680, 140}, {580, 220}};

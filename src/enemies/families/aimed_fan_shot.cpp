@@ -66,9 +66,7 @@ void Draw(const AimedFanShotRow& row, std::span<Record> records) {
           DrawTurned(row.sprite, r.x, r.y, 270 - r.degrees);
         }
         break;
-      case FanDraw::Sprite:
-        DrawSprite(row.sprite, r.x, r.y, r.frame);
-        break;
+      case FanDraw::Sprite: DrawSprite(row.sprite, r.x, r.y, r.frame); break;
     }
   }
 }

@@ -10,8 +10,7 @@
 #include "enemies/shooter.h"
 
 // The three record layouts the family's pools use.
-using FanRecords =
-    std::variant<std::span<AngleBulletSlot>, std::span<FanBulletSlot56>, std::span<WaveBulletSlot56>>;
+using FanRecords = std::variant<std::span<AngleBulletSlot>, std::span<FanBulletSlot56>, std::span<WaveBulletSlot56>>;
 
 enum class FanShape : uint8_t {
   Fan,   // bullet i of the wave from record b: (i - b - lead) steps about the aim

@@ -92,8 +92,8 @@ using DueTicks = std::array<int32_t, kMostGroups>;
 // group g (records g * size to g * size + size - 1, in index order) whose tick equals due[g] goes to
 // launch(record, first record of its group).
 template <typename Record, typename Launch>
-void EmitDueGroups(std::span<Record> records, const TickCycle& cycle, int groupSize,
-                   std::span<const int32_t> due, Launch&& launch) {
+void EmitDueGroups(std::span<Record> records, const TickCycle& cycle, int groupSize, std::span<const int32_t> due,
+                   Launch&& launch) {
   for (Record& r : records) CountCall(TickOf(r), cycle);
   const int count = static_cast<int>(std::min(records.size(), due.size() * groupSize));
   for (int i = 0; i < count; ++i) {

@@ -22,15 +22,15 @@ struct VolleyShotRow {
   int32_t members;                  // 5 or 7
   Shooter shooter;
   VolleyPlacement placement;
-  float muzzleX;                                       // Arch: from the owner's x
-  std::array<float, kMostVolleyMembers> memberX;       // FanPlaced: each member's x from the owner's
-  std::array<float, kMostVolleyMembers> archY;         // each member's y from the owner's
+  float muzzleX;                                  // Arch: from the owner's x
+  std::array<float, kMostVolleyMembers> memberX;  // FanPlaced: each member's x from the owner's
+  std::array<float, kMostVolleyMembers> archY;    // each member's y from the owner's
   TickCycle cycle;
   DueTicks due;  // of volleys 0 onward
   // Each member's drift per pass; the move makes one pass per member, over live and parked records alike.
   std::array<float, kMostVolleyMembers> drift;
-  float fall;   // px/s
-  float slide;  // written into vx of every live record and moved by (0: none)
+  float fall;    // px/s
+  float slide;   // written into vx of every live record and moved by (0: none)
   Sense slides;  // Minus subtracts vx from x
   ShipBox box;
   Sprite sprite;

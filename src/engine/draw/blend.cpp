@@ -20,8 +20,7 @@ int RunLevelBlend(int x, int y, int handle, int left, int top, int right, int bo
 }
 
 uint16_t CrossFade(const int darken[3], const uint8_t* s, const uint8_t* d) {
-  return static_cast<uint16_t>(gCrossFadeTable[0][darken[0]][s[0]][d[0]] |
-                               gCrossFadeTable[1][darken[1]][s[1]][d[1]] |
+  return static_cast<uint16_t>(gCrossFadeTable[0][darken[0]][s[0]][d[0]] | gCrossFadeTable[1][darken[1]][s[1]][d[1]] |
                                gCrossFadeTable[2][darken[2]][s[2]][d[2]]);
 }
 
@@ -55,8 +54,8 @@ int BltCrossFade(int x, int y, int level, int handle, int left, int top, int rig
   return BltCrossFadeRGB(x, y, level, level, level, handle, left, top, right, bottom);
 }
 
-int BltCrossFadeRGB(int x, int y, int redLevel, int greenLevel, int blueLevel, int handle, int left, int top,
-                    int right, int bottom) {
+int BltCrossFadeRGB(int x, int y, int redLevel, int greenLevel, int blueLevel, int handle, int left, int top, int right,
+                    int bottom) {
   const int darken[3] = {kMaxLevel - ClampLevel(redLevel), kMaxLevel - ClampLevel(greenLevel),
                          kMaxLevel - ClampLevel(blueLevel)};
   return RunLevelBlend(x, y, handle, left, top, right, bottom,

@@ -19,8 +19,8 @@ int BltSubtractive(int x, int y, int handle, int left, int top, int right, int b
 // Level 31 shows the source, level 0 the destination; in between, source less (31 - level) plus destination
 // less level.
 int BltCrossFade(int x, int y, int level, int handle, int left, int top, int right, int bottom);
-int BltCrossFadeRGB(int x, int y, int redLevel, int greenLevel, int blueLevel, int handle, int left, int top,
-                    int right, int bottom);
+int BltCrossFadeRGB(int x, int y, int redLevel, int greenLevel, int blueLevel, int handle, int left, int top, int right,
+                    int bottom);
 // As BltCrossFadeRGB, the levels falling towards the destination along the rows (vertical 0) or down the
 // columns: past index start, by one every step indexes.
 int BltCrossFadeGradient(int x, int y, int redLevel, int greenLevel, int blueLevel, int vertical, uint16_t start,
@@ -30,8 +30,8 @@ int BltAlpha(int x, int y, float weight, int handle, int left, int top, int righ
 int BltAlphaRGB(int x, int y, float redWeight, float greenWeight, float blueWeight, int handle, int left, int top,
                 int right, int bottom);
 // As BltAlphaRGB, the weights rising by 1/32 every step indexes past start.
-int BltAlphaGradient(int x, int y, float redWeight, float greenWeight, float blueWeight, int vertical,
-                     uint16_t start, int step, int handle, int left, int top, int right, int bottom);
+int BltAlphaGradient(int x, int y, float redWeight, float greenWeight, float blueWeight, int vertical, uint16_t start,
+                     int step, int handle, int left, int top, int right, int bottom);
 // The source, with its outline averaged with the background beside it.
 int BltSmoothEdges(int x, int y, int handle, int left, int top, int right, int bottom);
 // The source as it is (mode 0), mirrored left to right (1), upside down (2) or both (3).

@@ -49,8 +49,8 @@ int BltAlphaRGB(int x, int y, float redWeight, float greenWeight, float blueWeig
   });
 }
 
-int BltAlphaGradient(int x, int y, float redWeight, float greenWeight, float blueWeight, int vertical,
-                     uint16_t start, int step, int handle, int left, int top, int right, int bottom) {
+int BltAlphaGradient(int x, int y, float redWeight, float greenWeight, float blueWeight, int vertical, uint16_t start,
+                     int step, int handle, int left, int top, int right, int bottom) {
   const SoftwareBlit blit = PrepareSoftwareBlit(x, y, handle, left, top, right, bottom);
   if (!blit.draw) return blit.result;
   // Here the source's share is always taken as 1 - the destination's.

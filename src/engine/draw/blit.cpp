@@ -72,8 +72,7 @@ bool SourceInside(const Surface& src, int left, int top, int right, int bottom) 
   return left >= 0 && top >= 0 && right > left && bottom > top && right <= src.width && bottom <= src.height;
 }
 
-void Scaled(int x, int y, int handle, int left, int top, int right, int bottom, int width, int height,
-            Keying keying) {
+void Scaled(int x, int y, int handle, int left, int top, int right, int bottom, int width, int height, Keying keying) {
   const Surface* src = zoDraw::ObjectSurface(handle);
   if (!src || gBackBuffer.pixels.empty() || width <= 0 || height <= 0) return;
   if (!SourceInside(*src, left, top, right, bottom)) return;

@@ -69,7 +69,11 @@ bool ReadHeader(std::span<const uint8_t> file, Header& h) {
     return true;
   }
   switch (h.headerSize) {
-    case 40: case 52: case 56: case 108: case 124: break;
+    case 40:
+    case 52:
+    case 56:
+    case 108:
+    case 124: break;
     default: return false;
   }
   if (file.size() < at + h.headerSize) return false;
@@ -115,8 +119,15 @@ bool DecodeRows(std::span<const uint8_t> file, int& outWidth, int& outHeight, st
   Header h;
   if (!ReadHeader(file, h) || !DefaultMasks(h)) return false;
   switch (h.bits) {
-    case 1: case 2: case 4: case 8: case 24: break;
-    case 16: case 32: if (h.headerSize != kCoreHeaderSize) break; return false;
+    case 1:
+    case 2:
+    case 4:
+    case 8:
+    case 24: break;
+    case 16:
+    case 32:
+      if (h.headerSize != kCoreHeaderSize) break;
+      return false;
     default: return false;
   }
   const bool topDown = h.height < 0;

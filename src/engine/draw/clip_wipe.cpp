@@ -90,12 +90,16 @@ bool OpenStep(Rect& r, const Rect& s, int kind, int32_t d) {
       OpenPair(r.left, r.right, s.left, s.right, d);
       break;
     case 8:
-      if (OpenPair(r.top, r.bottom, s.top, s.bottom, 0)) OpenPair(r.left, r.right, s.left, s.right, d);
-      else OpenPair(r.top, r.bottom, s.top, s.bottom, d);
+      if (OpenPair(r.top, r.bottom, s.top, s.bottom, 0))
+        OpenPair(r.left, r.right, s.left, s.right, d);
+      else
+        OpenPair(r.top, r.bottom, s.top, s.bottom, d);
       break;
     case 9:
-      if (OpenPair(r.left, r.right, s.left, s.right, 0)) OpenPair(r.top, r.bottom, s.top, s.bottom, d);
-      else OpenPair(r.left, r.right, s.left, s.right, d);
+      if (OpenPair(r.left, r.right, s.left, s.right, 0))
+        OpenPair(r.top, r.bottom, s.top, s.bottom, d);
+      else
+        OpenPair(r.left, r.right, s.left, s.right, d);
       break;
     default: r = s; break;
   }

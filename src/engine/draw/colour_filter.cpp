@@ -68,8 +68,7 @@ void BlockSpan(int i, int n, int size, int& from, int& to) {
 
 namespace zoDraw {
 
-int BltChannelMask(int x, int y, int red, int green, int blue, int handle, int left, int top, int right,
-                   int bottom) {
+int BltChannelMask(int x, int y, int red, int green, int blue, int handle, int left, int top, int right, int bottom) {
   const auto mask = static_cast<uint16_t>((red ? gChannelMasks[0] : 0) | (green ? gChannelMasks[1] : 0) |
                                           (blue ? gChannelMasks[2] : 0));
   return RunSoftwareBlit(x, y, handle, left, top, right, bottom, [mask](uint16_t* d, const uint16_t* s, int w) {
@@ -82,8 +81,8 @@ int BltBrightness(int x, int y, float factor, int handle, int left, int top, int
   return Brightness(x, y, factors, handle, left, top, right, bottom);
 }
 
-int BltBrightnessRGB(int x, int y, float redFactor, float greenFactor, float blueFactor, int handle, int left,
-                     int top, int right, int bottom) {
+int BltBrightnessRGB(int x, int y, float redFactor, float greenFactor, float blueFactor, int handle, int left, int top,
+                     int right, int bottom) {
   const float factors[3] = {redFactor, greenFactor, blueFactor};
   return Brightness(x, y, factors, handle, left, top, right, bottom);
 }
@@ -92,8 +91,8 @@ int BltDarken(int x, int y, int level, int handle, int left, int top, int right,
   return BltDarkenRGB(x, y, level, level, level, handle, left, top, right, bottom);
 }
 
-int BltDarkenRGB(int x, int y, int redLevel, int greenLevel, int blueLevel, int handle, int left, int top,
-                 int right, int bottom) {
+int BltDarkenRGB(int x, int y, int redLevel, int greenLevel, int blueLevel, int handle, int left, int top, int right,
+                 int bottom) {
   const int lower[3] = {ClampLevel(redLevel) - kMaxLevel, ClampLevel(greenLevel) - kMaxLevel,
                         ClampLevel(blueLevel) - kMaxLevel};
   return ThroughLevels(LevelParts::Shifted(lower), x, y, handle, left, top, right, bottom);

@@ -16,12 +16,12 @@ namespace zoDraw {
 int BltChannelMask(int x, int y, int red, int green, int blue, int handle, int left, int top, int right, int bottom);
 // Each full-width channel times the factor (held to 0..1), truncated.
 int BltBrightness(int x, int y, float factor, int handle, int left, int top, int right, int bottom);
-int BltBrightnessRGB(int x, int y, float redFactor, float greenFactor, float blueFactor, int handle, int left,
-                     int top, int right, int bottom);
+int BltBrightnessRGB(int x, int y, float redFactor, float greenFactor, float blueFactor, int handle, int left, int top,
+                     int right, int bottom);
 // Each level lowered by 31 - level, not below 0: level 31 keeps the picture, level 0 draws it black.
 int BltDarken(int x, int y, int level, int handle, int left, int top, int right, int bottom);
-int BltDarkenRGB(int x, int y, int redLevel, int greenLevel, int blueLevel, int handle, int left, int top,
-                 int right, int bottom);
+int BltDarkenRGB(int x, int y, int redLevel, int greenLevel, int blueLevel, int handle, int left, int top, int right,
+                 int bottom);
 // Each pixel the mean levels of the n x n block of source pixels below and right of it, the block moved back
 // inside the clipped rectangle at its right and bottom edges (and no larger than that rectangle). n below 1
 // draws nothing.

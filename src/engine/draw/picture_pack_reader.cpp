@@ -2,10 +2,10 @@
 // against the file before it is used.
 #include <sys/types.h>
 
-#include "platform/files.h"
 #include "engine/draw/bmp.h"
 #include "engine/draw/picture_pack.h"
 #include "engine/draw/pixel_format.h"
+#include "platform/files.h"
 
 namespace {
 

@@ -15,9 +15,7 @@ namespace {
 // A noise position runs through the table and, at its end, starts again somewhere in its first thousand entries.
 constexpr int kNoiseRestarts = 1000;
 
-int NextNoisePosition(int position) {
-  return position + 1 < kNoiseEntries ? position + 1 : Rand() % kNoiseRestarts;
-}
+int NextNoisePosition(int position) { return position + 1 < kNoiseEntries ? position + 1 : Rand() % kNoiseRestarts; }
 
 // The rising blurs' state, one per function: its position in the noise table and its pixel counter.
 struct RisingBlurState {

@@ -31,7 +31,7 @@ struct Rotation {
   bool draw = false;
   const Surface* src = nullptr;
   int64_t left = 0, top = 0;
-  int64_t width = 0, height = 0;        // destination rectangle
+  int64_t width = 0, height = 0;  // destination rectangle
   int64_t srcLeft = 0, srcTop = 0, srcWidth = 0, srcHeight = 0;
   int64_t skipX = 0, limitX = 0, skipY = 0, limitY = 0;  // destination pixels drawn: skip <= i < limit
   int64_t s = 0, c = 0, ox = 0, oy = 0, u0 = 0, v0 = 0;
@@ -187,8 +187,8 @@ void DrawRotatedFast(const Rotation& r) {
 
 namespace zoDraw {
 
-int BltRotated(int left, int top, int right, int bottom, int angle, int handle, int srcLeft, int srcTop,
-               int srcRight, int srcBottom) {
+int BltRotated(int left, int top, int right, int bottom, int angle, int handle, int srcLeft, int srcTop, int srcRight,
+               int srcBottom) {
   const Rotation r = PrepareRotation(left, top, right, bottom, angle, handle, srcLeft, srcTop, srcRight, srcBottom);
   if (!r.draw) return r.result;
   if (r.width <= kFastSide && r.height <= kFastSide) {
@@ -235,8 +235,8 @@ int BltRotatedScaled(int left, int top, int right, int bottom, int angle, float 
   return 1;
 }
 
-int BltRotatedScaledTiled(int left, int top, int right, int bottom, int angle, float scale, int handle,
-                          int srcLeft, int srcTop, int srcRight, int srcBottom) {
+int BltRotatedScaledTiled(int left, int top, int right, int bottom, int angle, float scale, int handle, int srcLeft,
+                          int srcTop, int srcRight, int srcBottom) {
   const Rotation r = PrepareRotation(left, top, right, bottom, angle, handle, srcLeft, srcTop, srcRight, srcBottom);
   if (!r.draw || r.srcWidth <= 0 || r.srcHeight <= 0 || scale == 0.0f) return r.result;
   DrawRotated(r, [&r, scale](int64_t qx, int64_t qy, int64_t) {
@@ -249,9 +249,9 @@ int BltRotatedScaledTiled(int left, int top, int right, int bottom, int angle, f
   return 1;
 }
 
-int BltRotatedPlane(int left, int top, int right, int bottom, int angle, float scaleX, float scaleXStep,
-                    float scaleY, float scaleYStep, float redFactor, float greenFactor, float blueFactor, int handle,
-                    int srcLeft, int srcTop, int srcRight, int srcBottom) {
+int BltRotatedPlane(int left, int top, int right, int bottom, int angle, float scaleX, float scaleXStep, float scaleY,
+                    float scaleYStep, float redFactor, float greenFactor, float blueFactor, int handle, int srcLeft,
+                    int srcTop, int srcRight, int srcBottom) {
   const Rotation r = PrepareRotation(left, top, right, bottom, angle, handle, srcLeft, srcTop, srcRight, srcBottom);
   if (!r.draw || r.srcWidth <= 0 || r.srcHeight <= 0) return r.result;
   const float factors[3] = {redFactor, greenFactor, blueFactor};
@@ -266,7 +266,8 @@ int BltRotatedPlane(int left, int top, int right, int bottom, int angle, float s
   DrawRotated(r, [&](int64_t qx, int64_t qy, int64_t j) {
     scalesOf(j);
     int64_t sx = 0, sy = 0;
-    if (!Truncate(static_cast<float>(qx - r.ox) / scaleX, sx) || !Truncate(static_cast<float>(qy - r.oy) / scaleY, sy)) {
+    if (!Truncate(static_cast<float>(qx - r.ox) / scaleX, sx) ||
+        !Truncate(static_cast<float>(qy - r.oy) / scaleY, sy)) {
       return kNothing;
     }
     const uint16_t p = r.SourceAt(std::llabs(sx) % r.srcWidth, std::llabs(sy) % r.srcHeight);

@@ -111,8 +111,8 @@ void TileScroll(float speedX, float speedY, int handle, int left, int top, int r
   AdvanceTileOffset(gRowEffectState.tileOffsetY, speedY, h);
 }
 
-void BltWaveScroll(int x, int y, int amplitude, int divisor, float waveSpeed, float scrollSpeed, int handle,
-                   int left, int top, int right, int bottom) {
+void BltWaveScroll(int x, int y, int amplitude, int divisor, float waveSpeed, float scrollSpeed, int handle, int left,
+                   int top, int right, int bottom) {
   const int64_t h = int64_t{bottom} - top;
   if (h < 1) return;
   const int64_t rows = PictureRows(handle);
@@ -203,7 +203,8 @@ void BltDrum(int x, int y, int reverse, float speed, int handle, int left, int t
   for (int64_t r = 0; r < h; ++r) {
     const float turned = static_cast<float>(r) + gRowEffectState.drumPhase;
     const auto e = static_cast<int64_t>(std::cos(turned * 2 * kPi / static_cast<double>(h - 1)) *
-                                            static_cast<double>(half) + static_cast<double>(half));
+                                            static_cast<double>(half) +
+                                        static_cast<double>(half));
     for (int64_t k = next; k <= e; ++k) RowBlit(gRowBlitOpaque, x, int64_t{y} + k, handle, left, top + r, right);
     next = e + 1;
   }

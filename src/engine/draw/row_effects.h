@@ -15,8 +15,8 @@ void BltWave(int x, int y, int amplitude, int divisor, float speed, int handle, 
 // The rectangle tiled over the whole screen from its top-left corner, scrolling by the speeds (pixels a second).
 void TileScroll(float speedX, float speedY, int handle, int left, int top, int right, int bottom);
 // BltWave whose rows also scroll down inside the rectangle (scroll speed in rows a second), wrapping around.
-void BltWaveScroll(int x, int y, int amplitude, int divisor, float waveSpeed, float scrollSpeed, int handle,
-                   int left, int top, int right, int bottom);
+void BltWaveScroll(int x, int y, int amplitude, int divisor, float waveSpeed, float scrollSpeed, int handle, int left,
+                   int top, int right, int bottom);
 // Screen rows bandTop to bandBottom - 1 tiled with the rectangle's rows, scrolling and waving as BltWaveScroll.
 void TileWaveBand(int bandTop, int bandBottom, int amplitude, int divisor, float waveSpeed, float scrollSpeed,
                   int handle, int left, int top, int right, int bottom);
@@ -35,9 +35,9 @@ void BltDrum(int x, int y, int reverse, float speed, int handle, int left, int t
 // The effects' animation state: 0 (the wave's sign +1) when the program starts, changed only by each effect's
 // own calls, after it has drawn.
 struct RowEffectState {
-  float wavePhase = 0.0f;  // degrees
-  int32_t waveSign = 1;    // the alternating wave's sign for its next first row
-  float tileOffsetX = 0.0f, tileOffsetY = 0.0f;        // pixels, -tile size .. 0
+  float wavePhase = 0.0f;                                 // degrees
+  int32_t waveSign = 1;                                   // the alternating wave's sign for its next first row
+  float tileOffsetX = 0.0f, tileOffsetY = 0.0f;           // pixels, -tile size .. 0
   float waveScrollPhase = 0.0f, waveScrollOffset = 0.0f;  // degrees; rows, 0 .. h
   float bandPhase = 0.0f, bandOffset = 0.0f;              // degrees; rows, 0 .. h
   float drumPhase = 0.0f;                                 // rows, 0 .. h

@@ -70,7 +70,8 @@ void AdditiveRow565(uint16_t* dst, const uint16_t* src, int w) {
     const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
     const __m128i red = _mm_and_si128(_mm_adds_epu16(_mm_and_si128(s, top5), _mm_and_si128(d, top5)), top5);
     const __m128i green = _mm_and_si128(
-        _mm_srli_epi16(_mm_adds_epu16(_mm_and_si128(_mm_slli_epi16(s, 5), top5), _mm_and_si128(_mm_slli_epi16(d, 5), top5)), 5),
+        _mm_srli_epi16(
+            _mm_adds_epu16(_mm_and_si128(_mm_slli_epi16(s, 5), top5), _mm_and_si128(_mm_slli_epi16(d, 5), top5)), 5),
         greenField);
     const __m128i blue = _mm_srli_epi16(_mm_adds_epu16(_mm_slli_epi16(s, 11), _mm_slli_epi16(d, 11)), 11);
     const __m128i sum = _mm_or_si128(_mm_or_si128(red, green), blue);

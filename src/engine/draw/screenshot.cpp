@@ -1,7 +1,7 @@
 // The screenshot: the back buffer as an uncompressed 24-bit BMP file.
 #include <cstdio>
-#include "engine/byte_writer.h"
 #include <vector>
+#include "engine/byte_writer.h"
 
 #include "engine/draw/bmp.h"
 #include "engine/draw/present.h"

@@ -58,7 +58,7 @@ struct SurfaceRecord {
   std::string name;                  // empty: the record is free
   uint32_t fromPack = 0;
   uint32_t reloadMode = kReloadMode;
-  uint32_t colorKey = 0;             // as a colour 0x00BBGGRR, or kCornerKey
+  uint32_t colorKey = 0;  // as a colour 0x00BBGGRR, or kCornerKey
   uint16_t width = 0;
   uint16_t height = 0;
 };

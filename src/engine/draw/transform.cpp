@@ -52,8 +52,8 @@ ClippedPoint ClipPoint(int x, int y, int handle, int left, int top, int right, i
 
 namespace zoDraw {
 
-int BltRipple(int x, int y, int amplitude, int frequency, int step, float scale, float shear, int handle,
-              int srcLeft, int srcTop, int srcRight, int srcBottom) {
+int BltRipple(int x, int y, int amplitude, int frequency, int step, float scale, float shear, int handle, int srcLeft,
+              int srcTop, int srcRight, int srcBottom) {
   const ClippedPoint p = ClipPoint(x, y, handle, srcLeft, srcTop, srcRight, srcBottom);
   if (!p.draw || step < 1) return p.result;
   const BlitRect& b = p.b;
@@ -65,7 +65,8 @@ int BltRipple(int x, int y, int amplitude, int frequency, int step, float scale,
       const float nx = (2.0f / sw) * static_cast<float>(i) - 1.0f;
       const float e = std::exp(ny * ny - nx * nx);
       const float r = std::sqrt(nx * nx + ny * ny);
-      const float lift = (std::cos(r * static_cast<float>(frequency)) * e + 1.0f) * static_cast<float>(amplitude) / 2.0f;
+      const float lift = (std::cos(r * static_cast<float>(frequency)) * e + 1.0f) * static_cast<float>(amplitude) /
+                         2.0f;
       const float fx = (static_cast<float>(i) + static_cast<float>(j) * shear) * scale;
       const float fy = (static_cast<float>(j) + lift) * scale;
       if (!(std::fabs(fx) < 1e9f) || !(std::fabs(fy) < 1e9f)) continue;
@@ -115,8 +116,7 @@ int BltStretchEdge(int x, int y, int mode, int index, int handle, int srcLeft, i
         for (int64_t i = 0; i < w; ++i) PlotKeyed(b.x + i, b.y + j, at(i, j <= n ? n : j));
       }
       break;
-    default:
-      break;
+    default: break;
   }
   return 1;
 }

@@ -68,11 +68,10 @@ namespace zoDraw {
 void MakeTunnelTable(int texWidth, int texHeight, int viewWidth, int viewHeight, int centreX, int centreY, int n,
                      int centreMode, int distanceMode, int depthMode) {
   gTunnelTexWidth = gTunnelTexHeight = gTunnelWidth = gTunnelHeight = 0;
-  const bool sensible = viewWidth >= 1 && viewHeight >= 1 &&
-                        int64_t{viewWidth} * viewHeight <= kTunnelTableEntries && texWidth >= 1 &&
-                        texWidth <= kMaxTextureSide && texHeight >= 1 && texHeight <= kMaxTextureSide &&
-                        distanceMode >= 0 && distanceMode <= kLastDistanceMode && depthMode >= 0 &&
-                        depthMode <= kLastDepthMode;
+  const bool sensible = viewWidth >= 1 && viewHeight >= 1 && int64_t{viewWidth} * viewHeight <= kTunnelTableEntries &&
+                        texWidth >= 1 && texWidth <= kMaxTextureSide && texHeight >= 1 &&
+                        texHeight <= kMaxTextureSide && distanceMode >= 0 && distanceMode <= kLastDistanceMode &&
+                        depthMode >= 0 && depthMode <= kLastDepthMode;
   if (!sensible) return;
   gTunnelTexWidth = texWidth;
   gTunnelTexHeight = texHeight;

@@ -2,8 +2,8 @@
 
 #include <sys/types.h>
 
-#include "platform/files.h"
 #include "engine/sound/wave_format.h"
+#include "platform/files.h"
 
 namespace zoSound {
 namespace {

@@ -7,9 +7,9 @@
 #include <vector>
 
 // MIDI music.
-extern uint32_t gMidiOpen;      // 1 while a song is open
-extern uint32_t gMidiLoop;      // 1: the song restarts when it ends; 0: it is closed then
-extern uint32_t gMidiFinished;  // 1 once a song reached its end, 0 when one is started
+extern uint32_t gMidiOpen;       // 1 while a song is open
+extern uint32_t gMidiLoop;       // 1: the song restarts when it ends; 0: it is closed then
+extern uint32_t gMidiFinished;   // 1 once a song reached its end, 0 when one is started
 extern std::string gMidiStatus;  // the window procedure's last answer to the mode query
 
 // The current sound pack (program folder + its name), empty until zoSound::SetPackFile.

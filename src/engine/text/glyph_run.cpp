@@ -8,8 +8,7 @@
 namespace zoDraw {
 namespace {
 
-void PutGlyph(const PixelView& view, const raster::Box& clip, const plat::Glyph& glyph, int gx, int gy,
-              uint16_t ink) {
+void PutGlyph(const PixelView& view, const raster::Box& clip, const plat::Glyph& glyph, int gx, int gy, uint16_t ink) {
   const int x0 = std::max(gx, clip.left), x1 = std::min(gx + glyph.width, clip.right);
   const int y0 = std::max(gy, clip.top), y1 = std::min(gy + glyph.height, clip.bottom);
   if (x0 >= x1 || y0 >= y1) return;
@@ -32,9 +31,8 @@ void FillAlong(const PixelView& view, const raster::Box& clip, const plat::FontM
                                   {sx + dx * length, sy + dy * length},
                                   {sx + dx * length + nx * depth, sy + dy * length + ny * depth},
                                   {sx + nx * depth, sy + ny * depth}};
-  raster::ScanPolygon(quad, 4, clip, [&](int row, int from, int to) {
-    std::fill(view.Row(row) + from, view.Row(row) + to, pixel);
-  });
+  raster::ScanPolygon(quad, 4, clip,
+                      [&](int row, int from, int to) { std::fill(view.Row(row) + from, view.Row(row) + to, pixel); });
 }
 
 }  // namespace
@@ -58,7 +56,8 @@ void DrawRun(const PixelView& view, const raster::Box& clip, plat::FontHandle fo
   const int width = (style.opaque || style.underline) ? RunWidth(font, text, length) : 0;
   if (style.opaque) {
     if (upright) {
-      raster::FillBox(view, raster::Intersect(cut, raster::MakeBox(x, y, int64_t{x} + width, int64_t{y} + m.height)), style.back);
+      raster::FillBox(view, raster::Intersect(cut, raster::MakeBox(x, y, int64_t{x} + width, int64_t{y} + m.height)),
+                      style.back);
     } else {
       FillAlong(view, cut, m, x, y, width, 0, m.height, style.back);
     }
@@ -85,7 +84,8 @@ void DrawRun(const PixelView& view, const raster::Box& clip, plat::FontHandle fo
   if (style.underline) {
     if (upright) {
       const int64_t top = int64_t{y} + m.ascent + m.underlineOffset;
-      raster::FillBox(view, raster::Intersect(cut, raster::MakeBox(x, top, int64_t{x} + width, top + m.underlineThickness)),
+      raster::FillBox(view,
+                      raster::Intersect(cut, raster::MakeBox(x, top, int64_t{x} + width, top + m.underlineThickness)),
                       style.ink);
     } else {
       FillAlong(view, cut, m, x, y, width, m.ascent + m.underlineOffset, m.underlineThickness, style.ink);

@@ -11,7 +11,7 @@ namespace zoDraw {
 
 struct RunStyle {
   uint16_t ink = 0;
-  bool opaque = false;   // fill the run's cell with back first
+  bool opaque = false;  // fill the run's cell with back first
   uint16_t back = 0;
   bool underline = false;
 };

@@ -17,7 +17,8 @@ constexpr int kMaxCurveSteps = 256;
 
 // A pixel's levels spread over 0 to 255 (31 and 63 become 255).
 void PixelToLevels(uint16_t pixel, int* red, int* green, int* blue) {
-  const int r = (pixel >> gRedShift) & gRedMax, g = (pixel >> gGreenShift) & gGreenMax, b = (pixel >> gBlueShift) & gBlueMax;
+  const int r = (pixel >> gRedShift) & gRedMax, g = (pixel >> gGreenShift) & gGreenMax,
+            b = (pixel >> gBlueShift) & gBlueMax;
   const auto spread = [](int level, uint32_t max) { return max == 0 ? 0 : static_cast<int>(level * 255 / max); };
   *red = spread(r, gRedMax);
   *green = spread(g, gGreenMax);

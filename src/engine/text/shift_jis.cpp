@@ -6,9 +6,9 @@
 #include "platform/text_codec.h"
 
 // "、" "。" "，" "．" "・" "…" "‥" "”" "’" "（" "」" "," "." the ideographic space, the space.
-const char* const gHangingChars[kHangingCharCount] = {
-    "\x81\x41", "\x81\x42", "\x81\x43", "\x81\x44", "\x81\x45", "\x81\x63", "\x81\x64", "\x81\x68",
-    "\x81\x66", "\x81\x69", "\x81\x76", ",",        ".",        "\x81\x40", " "};
+const char* const gHangingChars[kHangingCharCount] = {"\x81\x41", "\x81\x42", "\x81\x43", "\x81\x44", "\x81\x45",
+                                                      "\x81\x63", "\x81\x64", "\x81\x68", "\x81\x66", "\x81\x69",
+                                                      "\x81\x76", ",",        ".",        "\x81\x40", " "};
 
 namespace zoDraw {
 namespace {

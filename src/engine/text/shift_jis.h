@@ -6,8 +6,8 @@
 namespace zoDraw {
 
 struct SjisChar {
-  int bytes = 1;         // 1 or 2
-  char32_t code = 0;     // Unicode; U+30FB "・" (the code page's default character) for bytes that form none
+  int bytes = 1;      // 1 or 2
+  char32_t code = 0;  // Unicode; U+30FB "・" (the code page's default character) for bytes that form none
   bool lineFeed = false;
 };
 

@@ -9,27 +9,27 @@
 
 // The font description (the layout of the system's 60-byte logical font record).
 struct LogFont {
-  int32_t height;       // > 0: the cell height in pixels; < 0: the em; 0: 12 pixels
+  int32_t height;  // > 0: the cell height in pixels; < 0: the em; 0: 12 pixels
   int32_t width;
-  int32_t escapement;   // tenths of a degree, counter-clockwise
+  int32_t escapement;  // tenths of a degree, counter-clockwise
   int32_t orientation;
-  int32_t weight;       // 400 normal, 700 bold, 0 the default (normal)
+  int32_t weight;  // 400 normal, 700 bold, 0 the default (normal)
   uint8_t italic;
   uint8_t underline;
   uint8_t strikeOut;
-  uint8_t charSet;      // 128 Shift-JIS, 2 symbol
+  uint8_t charSet;  // 128 Shift-JIS, 2 symbol
   uint8_t outPrecision;
   uint8_t clipPrecision;
   uint8_t quality;
   uint8_t pitchAndFamily;
-  char faceName[32];    // Shift-JIS, zero-terminated
+  char faceName[32];  // Shift-JIS, zero-terminated
 };
 static_assert(sizeof(LogFont) == 60);
 
 // One installed face.
 struct FontEntry {
-  char name[36];   // Shift-JIS, zero-terminated, at most 31 bytes
-  int32_t kind;    // 1 Shift-JIS face, 3 symbol face, 2 any other, -1 not filled
+  char name[36];  // Shift-JIS, zero-terminated, at most 31 bytes
+  int32_t kind;   // 1 Shift-JIS face, 3 symbol face, 2 any other, -1 not filled
   uint8_t charSet;
 };
 constexpr int kFontListSize = 200;
@@ -54,13 +54,13 @@ struct TextRect {
 
 extern LogFont gLogFont;
 extern plat::FontHandle gFont;
-extern TextDC gTextDC;              // view.pixels == nullptr while no text is open
-extern TextDC gBackDC;              // taken by GetBackDC
-extern int32_t gTextHeight;         // height of the open font (doubled for smooth text)
+extern TextDC gTextDC;       // view.pixels == nullptr while no text is open
+extern TextDC gBackDC;       // taken by GetBackDC
+extern int32_t gTextHeight;  // height of the open font (doubled for smooth text)
 extern uint32_t gTextColor, gTextBackColor;
 extern FontEntry gFontList[kFontListSize];
 extern int32_t gFontCount;
-extern TextRect gTextRect;          // the rectangle MeasureTextRect measured
+extern TextRect gTextRect;  // the rectangle MeasureTextRect measured
 
 // The game's names of the two system faces (Shift-JIS): "標準明朝" and "標準ゴシック".
 constexpr char kMinchoFaceName[] = "\x95\x57\x8F\x80\x96\xBE\x92\xA9";

@@ -12,9 +12,9 @@
 constexpr int kTextBoxRects = 3200;
 extern TextRect gTextBoxes[kTextBoxRects];
 extern int32_t gTextBoxCount;
-extern uint32_t gTextBoxCopy;       // 0 during a prepare call: the box stays on the font layer
-extern int32_t gTextRevealed;       // characters the typewriter has shown
-extern float gTextRevealTimer;      // seconds since it showed the last one
+extern uint32_t gTextBoxCopy;   // 0 during a prepare call: the box stays on the font layer
+extern int32_t gTextRevealed;   // characters the typewriter has shown
+extern float gTextRevealTimer;  // seconds since it showed the last one
 
 // The characters that may hang past the right edge of a box instead of starting the next line (Shift-JIS).
 constexpr int kHangingCharCount = 15;

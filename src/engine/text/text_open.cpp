@@ -31,8 +31,11 @@ bool LooksMincho(const char* utf8) {
 }
 
 int OpenText(int height, int angle, int weight, int italic, int underline, uint8_t charSet) {
-  DescribeFont(height, (angle % 360) * 10, weight == 0 ? kNormalWeight : weight == 1 ? kBoldWeight : 0, italic,
-               underline, charSet);
+  DescribeFont(height, (angle % 360) * 10,
+               weight == 0   ? kNormalWeight
+               : weight == 1 ? kBoldWeight
+                             : 0,
+               italic, underline, charSet);
   gFont = OpenLogFont();
   gTextDC = TakeDC(BackBufferView());
   return 1;

@@ -16,7 +16,7 @@ namespace {
 struct Line {
   size_t begin = 0, end = 0;  // the bytes drawn
   int width = 0;
-  size_t next = 0;            // where the next line starts
+  size_t next = 0;  // where the next line starts
 };
 
 bool IsSpace(const char* text, size_t i) { return text[i] == ' '; }

@@ -21,8 +21,8 @@ inline Boss2Shot13Slot gBoss2Shot13[20];
 inline AngleBulletSlot gBoss2Shot14[25];
 inline AngleBulletSlot gBoss2Shot15[36], gBoss2Shot16[36], gBoss2Shot17[36], gBoss2Shot18[36], gBoss2Shot19[36],
     gBoss2Shot20[36];
-inline AngleBulletSlot gBoss2Shot21[108], gBoss2Shot22[108], gBoss2Shot23[108], gBoss2Shot24[108],
-    gBoss2Shot25[108], gBoss2Shot26[108];
+inline AngleBulletSlot gBoss2Shot21[108], gBoss2Shot22[108], gBoss2Shot23[108], gBoss2Shot24[108], gBoss2Shot25[108],
+    gBoss2Shot26[108];
 inline AngleBulletSlot gBoss2Shot27[25], gBoss2Shot28[35], gBoss2Shot29[35];
 inline BulletSlot32 gBoss2Shot30[30], gBoss2Shot31[30];
 inline BulletSlot32 gBoss2Shot32[20], gBoss2Shot33[20], gBoss2Shot34[20], gBoss2Shot35[20];

@@ -127,11 +127,8 @@ void Translate(const SDL_Event& e) {
         default: return;
       }
       break;
-    case SDL_QUIT:
-      out.type = EventType::CloseRequest;
-      break;
-    default:
-      return;
+    case SDL_QUIT: out.type = EventType::CloseRequest; break;
+    default: return;
   }
   Enqueue(out);
 }

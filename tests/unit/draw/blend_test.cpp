@@ -36,7 +36,7 @@ TEST_F(Blend, AdditiveSaturatesEachLevel) {
   };
   EXPECT_EQ(BlendOne(Rgb5(20, 20, 20), Rgb5(20, 5, 0), level(1.0f)), Rgb5(31, 25, 20));
   EXPECT_EQ(BlendOne(Rgb5(20, 20, 20), Rgb5(20, 5, 0), level(0.0f)), Rgb5(20, 5, 0));
-  EXPECT_EQ(BlendOne(Rgb5(20, 20, 20), Rgb5(0, 0, 0), level(0.5f)), Rgb5(5, 5, 5));  // darkened by 15
+  EXPECT_EQ(BlendOne(Rgb5(20, 20, 20), Rgb5(0, 0, 0), level(0.5f)), Rgb5(5, 5, 5));     // darkened by 15
   EXPECT_EQ(BlendOne(Rgb5(20, 20, 20), Rgb5(0, 0, 0), level(7.0f)), Rgb5(20, 20, 20));  // held to 1
   EXPECT_EQ(BlendOne(Rgb5(20, 20, 20), Rgb5(1, 1, 1), level(-3.0f)), Rgb5(1, 1, 1));    // held to 0
 }
@@ -83,8 +83,9 @@ TEST_F(Blend, WeightedBlends) {
   // Full-width channels: green keeps six bits. 0.5 of (31, 63, 31) over (0, 0, 0) truncates to (15, 31, 15).
   EXPECT_EQ(BlendOne(0xFFFF, 0x0000, alpha(0.5f)), (15 << 11) | (31 << 5) | 15);
   EXPECT_EQ(BlendOne(0xFFFF, 0x0000, alpha(2.0f)), 0xFFFF);  // held to 1
-  EXPECT_EQ(BlendOne(0xFFFF, 0x0000, [](int h) { return zoDraw::BltAlphaRGB(300, 300, 1.0f, 0.0f, 0.5f, h, 0, 0, 1, 1); }),
-            (31 << 11) | 15);
+  EXPECT_EQ(
+      BlendOne(0xFFFF, 0x0000, [](int h) { return zoDraw::BltAlphaRGB(300, 300, 1.0f, 0.0f, 0.5f, h, 0, 0, 1, 1); }),
+      (31 << 11) | 15);
 }
 
 TEST_F(Blend, GradientsStepPastTheStartIndex) {
@@ -122,7 +123,8 @@ TEST_F(Blend, FlipSmoothEdgesAndBlendRect) {
   EXPECT_EQ(Back(300, 3), 0);
 
   // A lone pixel in a transparent frame: the average of it and the four background pixels around it.
-  const int dot = MakePicture(3, 3, [](int x, int y) { return static_cast<uint16_t>(x == 1 && y == 1 ? Rgb5(31, 31, 31) : 0); });
+  const int dot = MakePicture(
+      3, 3, [](int x, int y) { return static_cast<uint16_t>(x == 1 && y == 1 ? Rgb5(31, 31, 31) : 0); });
   zoDraw::Clear(Rgb5(1, 1, 1));
   zoDraw::BltSmoothEdges(300, 100, dot, 0, 0, 3, 3);
   EXPECT_EQ(Back(301, 101), Rgb5(7, 7, 7));  // (31 + 4) / 5

@@ -38,16 +38,16 @@ TEST_F(Blit, ParkedInvertedAndInvalidBlitsDrawNothing) {
   const std::vector<uint16_t> before(zoDraw::BackBufferPixels(), zoDraw::BackBufferPixels() + 800 * 600);
   zoDraw::BltKeyed(-500, 2550, sprite, 0, 0, 30, 30);
   zoDraw::BltKeyed(-500, -500, sprite, 0, 0, 30, 30);
-  zoDraw::BltOpaque(300, 300, sprite, 20, 0, 10, 30);     // right left of left
-  zoDraw::BltOpaque(300, 300, sprite, 0, 0, 0, 30);       // empty
-  zoDraw::BltOpaque(300, 300, sprite, 10, 10, 40, 40);    // leaves the picture: refused whole
+  zoDraw::BltOpaque(300, 300, sprite, 20, 0, 10, 30);   // right left of left
+  zoDraw::BltOpaque(300, 300, sprite, 0, 0, 0, 30);     // empty
+  zoDraw::BltOpaque(300, 300, sprite, 10, 10, 40, 40);  // leaves the picture: refused whole
   zoDraw::BltOpaque(300, 300, sprite, -1, 0, 10, 10);
   zoDraw::BltOpaque(300, 300, -1, 0, 0, 30, 30);
   zoDraw::BltOpaque(300, 300, kObjectCount, 0, 0, 30, 30);
-  zoDraw::BltOpaque(300, 300, 77, 0, 0, 30, 30);          // a record without a picture
+  zoDraw::BltOpaque(300, 300, 77, 0, 0, 30, 30);  // a record without a picture
   zoDraw::BltOpaque(INT32_MIN, INT32_MAX, sprite, INT32_MIN, INT32_MAX, INT32_MAX, INT32_MIN);
-  zoDraw::SetClip(0, 0, 900, 700);                         // a clip wider than the screen
-  zoDraw::BltOpaque(790, 0, sprite, 0, 0, 30, 30);         // leaves the back buffer: refused whole
+  zoDraw::SetClip(0, 0, 900, 700);                  // a clip wider than the screen
+  zoDraw::BltOpaque(790, 0, sprite, 0, 0, 30, 30);  // leaves the back buffer: refused whole
   const std::vector<uint16_t> after(zoDraw::BackBufferPixels(), zoDraw::BackBufferPixels() + 800 * 600);
   EXPECT_EQ(before, after);
 }
@@ -83,7 +83,8 @@ TEST_F(Blit, BlitsOntoObjectsIncludingOverlappingOnes) {
 }
 
 TEST_F(Blit, ScaledBlitOnBothPaths) {
-  const int sprite = MakePicture(2, 2, [](int x, int y) { return static_cast<uint16_t>(x == 0 && y == 0 ? 0 : 0x100 * (y + 1) + x + 1); });
+  const int sprite = MakePicture(
+      2, 2, [](int x, int y) { return static_cast<uint16_t>(x == 0 && y == 0 ? 0 : 0x100 * (y + 1) + x + 1); });
   // Stretching straight onto the back buffer: unclipped, but refused when it would leave the screen.
   zoDraw::BltScaled(170, 10, sprite, 0, 0, 2, 2, 4, 6);
   EXPECT_EQ(Back(170, 10), 0);       // the key

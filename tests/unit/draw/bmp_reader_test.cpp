@@ -4,14 +4,16 @@
 #include <fstream>
 #include <iterator>
 
+#include "bmp_writer.h"
 #include "engine/draw/bmp.h"
 #include "engine/draw/pixel_format.h"
-#include "bmp_writer.h"
 
 namespace {
 
 // A test picture: each pixel's colour as 0x00RRGGBB, chosen so that every row and column differs.
-uint32_t Colour(int x, int y) { return (static_cast<uint32_t>(x * 37) << 16) | ((y * 53u) << 8) | ((x + y) * 11u & 0xFF); }
+uint32_t Colour(int x, int y) {
+  return (static_cast<uint32_t>(x * 37) << 16) | ((y * 53u) << 8) | ((x + y) * 11u & 0xFF);
+}
 
 uint16_t Expected(uint32_t rgb) {
   return zoDraw::ColorToPixel(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
@@ -66,9 +68,9 @@ TEST(BmpReader, SixteenBitPicturesAre555UnlessTheirMasksSayOtherwise) {
 }
 
 TEST(BmpReader, PaletteDepthsAndTheCoreHeader) {
-  const std::vector<uint32_t> palette16 = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x808080, 0x102030,
-                                           0x405060, 0x708090, 0xA0B0C0, 0xD0E0F0, 0x111111, 0x222222, 0x333333,
-                                           0x444444, 0x555555};
+  const std::vector<uint32_t> palette16 = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x808080,
+                                           0x102030, 0x405060, 0x708090, 0xA0B0C0, 0xD0E0F0, 0x111111,
+                                           0x222222, 0x333333, 0x444444, 0x555555};
   for (int bits : {1, 2, 4, 8}) {
     for (uint32_t headerSize : {12u, 40u}) {
       SCOPED_TRACE(testing::Message() << bits << " bits, header " << headerSize);
@@ -126,13 +128,13 @@ TEST(BmpReader, RefusesCompressedMalformedAndOversizedPictures) {
       {"pixels inside the header", with(10, le32(20))},
       {"width over 16 bits", with(18, le32(70000))},
       {"height over 16 bits", with(22, le32(70000))},
-      {"too many pixels", [&] {
+      {"too many pixels",
+       [&] {
          std::vector<uint8_t> out = with(18, le32(65535));
          for (size_t i = 0; i < 4; ++i) out.at(22 + i) = le32(65535)[i];
          return out;
        }()},
-      {"masks not one run of bits",
-       EncodeBmp(BmpLayout(1, 1, 16).Compression(3).Masks(0xF00F, 0x0FF0, 0), Colour)},
+      {"masks not one run of bits", EncodeBmp(BmpLayout(1, 1, 16).Compression(3).Masks(0xF00F, 0x0FF0, 0), Colour)},
       {"16-bit masks wider than the pixel",
        EncodeBmp(BmpLayout(1, 1, 16).Compression(3).Masks(0xF0000, 0x0FF0, 0xF), Colour)},
   };

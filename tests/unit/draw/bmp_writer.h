@@ -15,10 +15,22 @@ struct BmpLayout {
   uint32_t masks[3] = {0, 0, 0};  // written for BITFIELDS
 
   BmpLayout(int w, int h, int depth) : width(w), height(h), bits(depth) {}
-  BmpLayout& TopDown(bool on) { topDown = on; return *this; }
-  BmpLayout& Compression(uint32_t c) { compression = c; return *this; }
-  BmpLayout& Header(uint32_t size) { headerSize = size; return *this; }
-  BmpLayout& Palette(std::vector<uint32_t> colours) { palette = std::move(colours); return *this; }
+  BmpLayout& TopDown(bool on) {
+    topDown = on;
+    return *this;
+  }
+  BmpLayout& Compression(uint32_t c) {
+    compression = c;
+    return *this;
+  }
+  BmpLayout& Header(uint32_t size) {
+    headerSize = size;
+    return *this;
+  }
+  BmpLayout& Palette(std::vector<uint32_t> colours) {
+    palette = std::move(colours);
+    return *this;
+  }
   BmpLayout& Masks(uint32_t r, uint32_t g, uint32_t b) {
     masks[0] = r, masks[1] = g, masks[2] = b;
     return *this;

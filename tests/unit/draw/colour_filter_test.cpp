@@ -61,8 +61,8 @@ TEST_F(ColourFilter, ExactValuesOfThePixelFilters) {
   }
 }
 
-// The block blur worked out pixel by pixel: the mean of the n x n block below and right of each pixel, moved back at the right
-// and bottom edges of the clipped rectangle.
+// The block blur worked out pixel by pixel: the mean of the n x n block below and right of each pixel, moved back at
+// the right and bottom edges of the clipped rectangle.
 uint16_t ReferenceBlur(const zoDraw::PixelView& src, int left, int top, int w, int h, int n, int i, int j) {
   const int dy0 = j + n > h ? h - j - n : 0, dx0 = i + n > w ? w - i - n : 0;
   int sum[3] = {0, 0, 0};

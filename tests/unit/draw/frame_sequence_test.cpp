@@ -17,7 +17,8 @@ std::vector<uint64_t> RunSequence() {
     const int d = std::abs(x - 40) + std::abs(y - 40);
     return static_cast<uint16_t>(d < 40 ? ((40 - d) / 3) * 0x0841 : 0);
   });
-  const int bullet = MakePicture(30, 30, [](int x, int y) { return static_cast<uint16_t>(y < 2 * x && y < 60 - 2 * x ? 0xFFE0 - y * 32 : 0); });
+  const int bullet = MakePicture(
+      30, 30, [](int x, int y) { return static_cast<uint16_t>(y < 2 * x && y < 60 - 2 * x ? 0xFFE0 - y * 32 : 0); });
   std::vector<uint64_t> hashes;
   for (int frame = 0; frame < 60; ++frame) {
     zoDraw::Clear();

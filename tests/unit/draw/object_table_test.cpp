@@ -8,8 +8,7 @@ constexpr const char* kTooMany = "zoDraw::LoadObject : オブジェクト数が�
 constexpr const char* kCannotRead = "zoDraw::LoadObject : BMPファイルを読み込めません";
 
 std::vector<uint8_t> SmallBmp(uint32_t corner = 0x00FF00) {
-  return EncodeBmp(BmpLayout(3, 2, 24),
-                   [corner](int x, int y) { return x == 0 && y == 0 ? corner : 0xFF0000u; });
+  return EncodeBmp(BmpLayout(3, 2, 24), [corner](int x, int y) { return x == 0 && y == 0 ? corner : 0xFF0000u; });
 }
 
 using ObjectTable = DrawTest;
@@ -84,8 +83,7 @@ TEST_F(ObjectTable, UnreadableAndOversizedPicturesAreRefused) {
   const BmpLayout wide = BmpLayout(70000, 1, 1).Palette({0, 0xFFFFFF});
   const std::string names[] = {
       WriteDataFile("wide.bmp", EncodeBmp(wide, [](int, int) { return 1u; })),
-      WriteDataFile("rle.bmp", EncodeBmp(BmpLayout(2, 2, 8).Compression(1).Palette({0}),
-                                         [](int, int) { return 0u; })),
+      WriteDataFile("rle.bmp", EncodeBmp(BmpLayout(2, 2, 8).Compression(1).Palette({0}), [](int, int) { return 0u; })),
       WriteDataFile("text.bmp", {'h', 'e', 'l', 'l', 'o'}),
   };
   for (const std::string& name : names) EXPECT_EQ(zoDraw::LoadObject(name, 1), 0) << name;

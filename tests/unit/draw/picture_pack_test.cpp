@@ -1,6 +1,6 @@
+#include "engine/draw/picture_pack.h"
 #include "bmp_writer.h"
 #include "draw_fixture.h"
-#include "engine/draw/picture_pack.h"
 
 namespace {
 
@@ -70,9 +70,9 @@ TEST_F(PicturePack, WriterPixelRule) {
     uint32_t colour;
     uint16_t stored;
   } cases[] = {
-      {Colour(0, 0, 0), 0x0000},       {Colour(7, 7, 7), 0x0001},      {Colour(8, 8, 8), 0x0421},
-      {Colour(0, 0, 7), 0x0001},       {Colour(255, 255, 255), 0x7FFF}, {Colour(255, 0, 0), 0x7C00},
-      {Colour(0, 255, 0), 0x03E0},     {Colour(0, 0, 255), 0x001F},    {Colour(16, 7, 200), 0x0819},
+      {Colour(0, 0, 0), 0x0000},   {Colour(7, 7, 7), 0x0001},       {Colour(8, 8, 8), 0x0421},
+      {Colour(0, 0, 7), 0x0001},   {Colour(255, 255, 255), 0x7FFF}, {Colour(255, 0, 0), 0x7C00},
+      {Colour(0, 255, 0), 0x03E0}, {Colour(0, 0, 255), 0x001F},     {Colour(16, 7, 200), 0x0819},
   };
   for (const auto& c : cases) EXPECT_EQ(zoDraw::PackPixel(c.colour), c.stored) << std::hex << c.colour;
   // On the 565 display each level goes to the top of its channel: green's lowest bit is 0.
@@ -172,8 +172,8 @@ TEST_F(PicturePack, MalformedEntriesAreRefusedCleanly) {
   }
   // An empty entry is skipped like any other; a name of 127 bytes is still a name.
   const std::string name127(127, 'N');
-  zoDraw::SetPackFile(Write("ok.pak", Joined({Entry(0, 3, "E.BMP", 0), Entry(1, 1, name127, 1),
-                                                       Entry(2, 1, "A.BMP", 2, 0x03E0)})));
+  zoDraw::SetPackFile(
+      Write("ok.pak", Joined({Entry(0, 3, "E.BMP", 0), Entry(1, 1, name127, 1), Entry(2, 1, "A.BMP", 2, 0x03E0)})));
   const int handle = zoDraw::LoadPack("a.bmp", 1);
   ASSERT_NE(handle, 0);
   EXPECT_EQ(zoDraw::ObjectView(handle).Row(0)[1], 0x07C0);

@@ -127,8 +127,8 @@ TEST_F(PixelEffects, EnlargementsThroughObjectZero) {
   EXPECT_EQ(Back(619, 599), was(100 + 519 / 4, 599 / 4));
 }
 
-// The mosaic worked out pixel by pixel: for each block of the box, every pixel of the block inside the circle takes the block's
-// top-left pixel, trunc(sqrt(dx^2 + dy^2)) < radius.
+// The mosaic worked out pixel by pixel: for each block of the box, every pixel of the block inside the circle takes the
+// block's top-left pixel, trunc(sqrt(dx^2 + dy^2)) < radius.
 void ReferenceMosaic(std::vector<uint16_t>& s, int cx, int cy, int radius, int n) {
   const int left = cx - radius < 0 ? -cx : -radius, top = cy - radius < 0 ? -cy : -radius;
   const int right = cx + radius >= 800 ? 800 - cx : radius, bottom = cy + radius >= 600 ? 600 - cy : radius;
@@ -149,7 +149,7 @@ void ReferenceMosaic(std::vector<uint16_t>& s, int cx, int cy, int radius, int n
 TEST_F(PixelEffects, MosaicCircle) {
   const struct {
     int cx, cy, radius, n;
-  } cases[] = {{400, 300, 50, 8}, {10, 300, 50, 8}, {790, 595, 40, 7}, {-20, 30, 60, 5},
+  } cases[] = {{400, 300, 50, 8}, {10, 300, 50, 8},    {790, 595, 40, 7}, {-20, 30, 60, 5},
                {400, 300, 1, 3},  {400, 300, 700, 64}, {300, 300, 33, 1}};
   for (const auto& c : cases) {
     Paint(Unique);

@@ -44,9 +44,9 @@ TEST_F(PixelFormatTest, ChannelValuesOf565And555) {
 }
 
 TEST_F(PixelFormatTest, FormatsWithoutColourMasksAreRefused) {
-  EXPECT_FALSE(zoDraw::DetectPixelFormat(0, 0, 0));             // a palette format
-  EXPECT_FALSE(zoDraw::DetectPixelFormat(0xF000, 0x0F0F, 0xF));  // green not one run of bits
-  EXPECT_FALSE(zoDraw::DetectPixelFormat(0xF800, 0x0FE0, 0x1F)); // red and green overlap
+  EXPECT_FALSE(zoDraw::DetectPixelFormat(0, 0, 0));               // a palette format
+  EXPECT_FALSE(zoDraw::DetectPixelFormat(0xF000, 0x0F0F, 0xF));   // green not one run of bits
+  EXPECT_FALSE(zoDraw::DetectPixelFormat(0xF800, 0x0FE0, 0x1F));  // red and green overlap
   EXPECT_EQ(gRedShift, 11);                                       // left as it was
 }
 
@@ -57,10 +57,9 @@ TEST_F(PixelFormatTest, ColourToPixelKeepsTheTopBitsOfEachChannel) {
     uint16_t pixel565;
     uint16_t pixel555;
   } cases[] = {
-      {0x000000, 0x0000, 0x0000}, {0xFFFFFF, 0xFFFF, 0x7FFF}, {0x0000FF, 0xF800, 0x7C00},
-      {0x00FF00, 0x07E0, 0x03E0}, {0xFF0000, 0x001F, 0x001F}, {0x070307, 0x0000, 0x0000},
-      {0x080408, 0x0821, 0x0401}, {0x808080, 0x8410, 0x4210}, {0xFCFDFE, 0xFFFF, 0x7FFF},
-      {0x07FB07, 0x07C0, 0x03E0},
+      {0x000000, 0x0000, 0x0000}, {0xFFFFFF, 0xFFFF, 0x7FFF}, {0x0000FF, 0xF800, 0x7C00}, {0x00FF00, 0x07E0, 0x03E0},
+      {0xFF0000, 0x001F, 0x001F}, {0x070307, 0x0000, 0x0000}, {0x080408, 0x0821, 0x0401}, {0x808080, 0x8410, 0x4210},
+      {0xFCFDFE, 0xFFFF, 0x7FFF}, {0x07FB07, 0x07C0, 0x03E0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(zoDraw::ColorToPixel(c.colorref), c.pixel565) << std::hex << c.colorref;
@@ -88,8 +87,8 @@ TEST(Tables, SineTableIsTruncated) {
   const struct {
     int angle;
     int value;
-  } rows[] = {{0, 0},      {1, 6},     {30, 179},   {90, 360},   {150, 179}, {180, 0},
-              {210, -180}, {270, -360}, {330, -180}, {360, 0},   {449, 359}};
+  } rows[] = {{0, 0},      {1, 6},      {30, 179},   {90, 360}, {150, 179}, {180, 0},
+              {210, -180}, {270, -360}, {330, -180}, {360, 0},  {449, 359}};
   for (const auto& row : rows) EXPECT_EQ(gSinTable[row.angle], row.value) << row.angle;
 }
 

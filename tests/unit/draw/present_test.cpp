@@ -162,8 +162,8 @@ TEST_F(Present, SnapshotCopiesTheBackBuffer) {
   const int small = MakeFilled(4, 4, 0);
   zoDraw::Snapshot(small, 8, 18, 12, 22);
   EXPECT_EQ(zoDraw::ObjectView(small).Row(2)[2], 0xAAAA);
-  zoDraw::Snapshot(small, 8, 18, 13, 22);  // larger than the object: refused
-  zoDraw::Snapshot(small, 798, 0, 802, 4); // leaves the back buffer: refused
+  zoDraw::Snapshot(small, 8, 18, 13, 22);   // larger than the object: refused
+  zoDraw::Snapshot(small, 798, 0, 802, 4);  // leaves the back buffer: refused
   zoDraw::Snapshot(-3, 0, 0, 4, 4);
   EXPECT_EQ(zoDraw::ObjectView(small).Row(0)[0], 0x0F0F);
 }
@@ -234,7 +234,7 @@ TEST_F(Present, OverlayScrollsWithinThePicture) {
   Frame();
   EXPECT_EQ(Back(300, 300), 0x0707);
   EXPECT_EQ(Back(kFieldLeft + 5, 10), 0x0101);  // the tiles show where the picture is transparent
-  EXPECT_EQ(gOverlayScroll, 100.0f);  // held at the picture's length less the clip height
+  EXPECT_EQ(gOverlayScroll, 100.0f);            // held at the picture's length less the clip height
   gTileOverlayKey = vk::kUp;
   Frame();
   EXPECT_EQ(gOverlayScroll, 0.0f);

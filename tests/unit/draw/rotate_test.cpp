@@ -38,15 +38,15 @@ void ReferenceRotated(int left, int top, int right, int bottom, int angle, int h
   }
 }
 
-std::vector<uint16_t> BackBuffer() {
-  return {zoDraw::BackBufferPixels(), zoDraw::BackBufferPixels() + 800 * 600};
-}
+std::vector<uint16_t> BackBuffer() { return {zoDraw::BackBufferPixels(), zoDraw::BackBufferPixels() + 800 * 600}; }
 
 // The back buffer around a destination rectangle, cleared or read back.
 struct Around {
   int x0, y0, x1, y1;
   Around(int left, int top, int w, int h)
-      : x0(std::max(0, left - 2)), y0(std::max(0, top - 2)), x1(std::min(800, left + w + 2)),
+      : x0(std::max(0, left - 2)),
+        y0(std::max(0, top - 2)),
+        x1(std::min(800, left + w + 2)),
         y1(std::min(600, top + h + 2)) {}
   void Clear() const {
     for (int y = y0; y < y1; ++y) std::fill(&Back(x0, y), &Back(x0, y) + (x1 - x0), 0);
@@ -103,7 +103,8 @@ TEST_F(Rotate, QuarterTurns) {
 
 TEST_F(Rotate, AnglesAreTakenModuloOneTurn) {
   const int sprite = MakePicture(30, 30, Position);
-  for (const auto& [angle, same] : std::vector<std::pair<int, int>>{{-24, 336}, {383, 23}, {360, 0}, {-360, 0}, {720, 0}}) {
+  for (const auto& [angle, same] :
+       std::vector<std::pair<int, int>>{{-24, 336}, {383, 23}, {360, 0}, {-360, 0}, {720, 0}}) {
     zoDraw::Clear();
     zoDraw::BltRotated(300, 100, 330, 130, angle, sprite, 0, 0, 30, 30);
     const std::vector<uint16_t> got = BackBuffer();
@@ -116,13 +117,14 @@ TEST_F(Rotate, AnglesAreTakenModuloOneTurn) {
 // Every angle, the sizes the game turns, sprites half outside the play field, destinations larger and smaller
 // than the source, and source rectangles that run past the picture: the same pixels as the plain loop.
 TEST_F(Rotate, MatchesThePlainLoop) {
-  const int sprite = MakePicture(40, 33, [](int x, int y) { return static_cast<uint16_t>((x * 7 + y * 13) % 5 == 0 ? 0 : Position(x, y)); });
+  const int sprite = MakePicture(
+      40, 33, [](int x, int y) { return static_cast<uint16_t>((x * 7 + y * 13) % 5 == 0 ? 0 : Position(x, y)); });
   struct Case {
     int left, top, w, h, sl, st, sw, sh;
   };
   const Case cases[] = {
-      {300, 100, 30, 30, 0, 0, 30, 30},  {160, 50, 30, 30, 5, 2, 30, 30}, {600, 580, 39, 39, 0, 0, 39, 33},
-      {250, 10, 19, 19, 10, 10, 19, 19}, {400, 200, 45, 20, 0, 0, 30, 30}, {350, -10, 10, 40, 0, 0, 40, 33},
+      {300, 100, 30, 30, 0, 0, 30, 30},   {160, 50, 30, 30, 5, 2, 30, 30},      {600, 580, 39, 39, 0, 0, 39, 33},
+      {250, 10, 19, 19, 10, 10, 19, 19},  {400, 200, 45, 20, 0, 0, 30, 30},     {350, -10, 10, 40, 0, 0, 40, 33},
       {300, 300, 30, 30, 25, -4, 30, 30}, {200, 200, 119, 119, 0, 0, 119, 119},
   };
   for (const Case& c : cases) {

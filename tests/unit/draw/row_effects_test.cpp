@@ -163,9 +163,7 @@ TEST_F(RowEffects, DrumOfTenRows) {
   zoDraw::BltDrum(200, 50, 0, 0.0f, picture_, 0, 0, 8, 10);
   std::vector<Call> expected;
   for (int k = 0; k <= 10; ++k) expected.push_back(Row(200, 50 + k, 0, true));
-  const struct {
-    int row, from, to;
-  } spans[] = {{6, 1, 2}, {7, 3, 5}, {8, 6, 8}, {9, 9, 10}};
+  const struct { int row, from, to; } spans[] = {{6, 1, 2}, {7, 3, 5}, {8, 6, 8}, {9, 9, 10}};
   for (const auto& s : spans) {
     for (int k = s.from; k <= s.to; ++k) expected.push_back(Row(200, 50 + k, s.row, true));
   }

@@ -1,5 +1,5 @@
-#include "draw_fixture.h"
 #include "engine/draw/tunnel.h"
+#include "draw_fixture.h"
 
 namespace {
 

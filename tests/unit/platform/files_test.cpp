@@ -31,8 +31,8 @@ TEST_F(FilesTest, OnlyARegularFileOpens) {
     std::string path;
     bool opens;
   };
-  for (const Case& c : {Case{Path("a.bmp"), true}, Case{Path("SUB.WAV"), false}, Case{Path("none.bmp"), false},
-                        Case{"", false}}) {
+  for (const Case& c :
+       {Case{Path("a.bmp"), true}, Case{Path("SUB.WAV"), false}, Case{Path("none.bmp"), false}, Case{"", false}}) {
     std::FILE* file = plat::OpenRegularFile(c.path);
     EXPECT_EQ(file != nullptr, c.opens) << c.path;
     if (file) std::fclose(file);

@@ -88,7 +88,8 @@ TEST_F(WeaponsTest, BothKeysOfOneWeaponFireEveryTwoFrames) {
     int keyA, keyB;
     ShotSlot* pool;
   };
-  for (const Case c : {Case{vk::Letter('C'), vk::kShift, gPlayerShotsB}, Case{vk::Letter('V'), vk::kControl, gPlayerShotsA}}) {
+  for (const Case c :
+       {Case{vk::Letter('C'), vk::kShift, gPlayerShotsB}, Case{vk::Letter('V'), vk::kControl, gPlayerShotsA}}) {
     SetUp();
     Key(c.keyA, true);
     Key(c.keyB, true);

@@ -35,10 +35,19 @@ TEST_F(LoadAssetsTest, HandlesFollowTheCatalogueAndTheTitleComesFirst) {
   gHiScore = 123456;
   LoadAssets();
   const std::pair<const int32_t*, int32_t> handles[] = {
-      {&gImgZbak1b, 4},   {&gImgMyme1, 12},   {&gImgMymy, 15},    {&gImgVal402A, 101},
-      {&gImgVal402B, 102}, {&gImgZfire1, 144}, {&gImgBback1s, 145}, {&gImgContinu1, 153},
+      {&gImgZbak1b, 4},
+      {&gImgMyme1, 12},
+      {&gImgMymy, 15},
+      {&gImgVal402A, 101},
+      {&gImgVal402B, 102},
+      {&gImgZfire1, 144},
+      {&gImgBback1s, 145},
+      {&gImgContinu1, 153},
       // After the catalogue, in their own order.
-      {&gImgBoss4Body, 154}, {&gImgBackdropScene4, 155}, {&gImgSidePanels, 156}, {&gImgBoss9Body, 157},
+      {&gImgBoss4Body, 154},
+      {&gImgBackdropScene4, 155},
+      {&gImgSidePanels, 156},
+      {&gImgBoss9Body, 157},
       {&gImgBackdropScene7, 158},
   };
   for (const auto& [handle, want] : handles) EXPECT_EQ(*handle, want);
@@ -72,13 +81,13 @@ class ChildWithOnePictureMissing : public HeadlessTest {
 };
 constexpr const char* kChildSuite = "LoadAssetsChild";
 constexpr const char* kChildName = "OnePictureMissing";
-[[maybe_unused]] const bool kChildRegistered =
-    std::getenv(kMissingVariable) != nullptr &&
-    (::testing::RegisterTest(kChildSuite, kChildName, nullptr, nullptr, __FILE__, __LINE__,
-                             []() -> HeadlessTest* { return new ChildWithOnePictureMissing; }),
-     true);
+[[maybe_unused]] const bool kChildRegistered = std::getenv(kMissingVariable) != nullptr &&
+                                               (::testing::RegisterTest(
+                                                    kChildSuite, kChildName, nullptr, nullptr, __FILE__, __LINE__,
+                                                    []() -> HeadlessTest* { return new ChildWithOnePictureMissing; }),
+                                                true);
 
-// Runs this test program again from a program folder that lacks `missing`, as the child test above.
+// Runs this test program again from a program folder that lacks `missing`, as the child above.
 void RunWithPictureMissing(const std::string& missing) {
   const fs::path bin = plat::ProgramDir();
   const fs::path folder = bin / ("missing-picture-" + std::to_string(getpid()));

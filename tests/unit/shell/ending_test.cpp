@@ -48,8 +48,8 @@ TEST_F(EndingTest, EachStretchOfTheClockShowsItsPart) {
     bool first, credits, shipAndScore, second;
   };
   const Case cases[] = {
-      {0, true, false, true, false},      {300, true, false, true, false},   {300.5f, false, false, true, false},
-      {301, false, true, true, false},    {450, false, true, true, false},   {600, false, false, true, true},
+      {0, true, false, true, false},       {300, true, false, true, false},   {300.5f, false, false, true, false},
+      {301, false, true, true, false},     {450, false, true, true, false},   {600, false, false, true, true},
       {600.5f, false, false, false, true}, {1000, false, false, false, true},
   };
   for (const Case& c : cases) {

@@ -85,9 +85,12 @@ TEST_F(FrontSceneTest, MenuKeysSetOptionsThatOnlyTheTitleTakesBack) {
     uint32_t mouse, keyboard, invincible, simple;
   };
   const Step steps[] = {
-      {static_cast<uint32_t>(vk::Letter('M')), 1, 0, 0, 0}, {static_cast<uint32_t>(vk::Letter('K')), 0, 1, 0, 0},
-      {static_cast<uint32_t>(vk::Letter('O')), 0, 1, 1, 0}, {static_cast<uint32_t>(vk::Letter('O')), 0, 1, 1, 0},
-      {vk::kSpace, 0, 1, 1, 1},                             {static_cast<uint32_t>(vk::Letter('M')), 1, 0, 1, 1},
+      {static_cast<uint32_t>(vk::Letter('M')), 1, 0, 0, 0},
+      {static_cast<uint32_t>(vk::Letter('K')), 0, 1, 0, 0},
+      {static_cast<uint32_t>(vk::Letter('O')), 0, 1, 1, 0},
+      {static_cast<uint32_t>(vk::Letter('O')), 0, 1, 1, 0},
+      {vk::kSpace, 0, 1, 1, 1},
+      {static_cast<uint32_t>(vk::Letter('M')), 1, 0, 1, 1},
       {vk::kEnter, 1, 0, 1, 1},
   };
   gSpeedMode = 2;

@@ -28,7 +28,8 @@ class ScorePanelTest : public ShellTest {
   }
   static char DigitAt(int x, int y, int sheet, int left, int pitch, int top, int w, int h) {
     for (int d = 0; d <= 9; ++d) {
-      if (ShowsAlone(x, y, sheet, left + pitch * d, top, left + pitch * d + w, top + h)) return static_cast<char>('0' + d);
+      if (ShowsAlone(x, y, sheet, left + pitch * d, top, left + pitch * d + w, top + h))
+        return static_cast<char>('0' + d);
     }
     return '-';
   }

@@ -59,9 +59,8 @@ TEST(MidiFile, SmpteDivisionsTickAtAFixedRate) {
 }
 
 TEST(MidiFile, SystemExclusiveIsKeptAndATrackCutShortEndsWhereItsBytesEnd) {
-  std::vector<uint8_t> file = MakeMidi({{0, {0xF0, 0x05, 0x7E, 0x7F, 0x09, 0x01, 0xF7}},
-                                        {480, {0x90, 60, 100}},
-                                        {480, {0x80, 60, 0}}});
+  std::vector<uint8_t> file = MakeMidi(
+      {{0, {0xF0, 0x05, 0x7E, 0x7F, 0x09, 0x01, 0xF7}}, {480, {0x90, 60, 100}}, {480, {0x80, 60, 0}}});
   file.resize(file.size() - 1);  // the last data byte is lost
   const auto song = Parse(file);
   ASSERT_EQ(song.events.size(), 2u);
@@ -82,8 +81,8 @@ TEST(MidiFile, BytesThatAreNoSongAreRefused) {
       {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1},
       noDivision,
       noTrack,
-      MakeMidi({{0, {0xF8}}}),           // a real-time message has no place in a file
-      MakeMidi({{0, {60, 100}}}),        // data with no status before it
+      MakeMidi({{0, {0xF8}}}),     // a real-time message has no place in a file
+      MakeMidi({{0, {60, 100}}}),  // data with no status before it
       MakeMidi({{0x0FFFFFFF, {0x90, 60, 1}}, {0x0FFFFFFF, {0x90, 60, 1}}}, 1),  // far longer than a day
   };
   for (size_t i = 0; i < bad.size(); ++i) {

@@ -142,7 +142,7 @@ TEST_F(Music, AnEndThatArrivesAfterTheGameMovedOnIsIgnored) {
   UseFake();
   zoSound::PlayMidi(Song(), 1);
   Render(static_cast<int>(kSongFrames) + kBlock);  // the end is posted and waits in the queue
-  zoSound::PlayMidi(Song("next.mid"), 1);            // meanwhile the game starts the next song
+  zoSound::PlayMidi(Song("next.mid"), 1);          // meanwhile the game starts the next song
   plat::music::TraceCommands(true);
   Run(kBlock);
   EXPECT_EQ(plat::music::TakeTrace(), "") << "the new song plays on";
@@ -200,6 +200,7 @@ TEST_F(Music, TheSoundfontRendersTheSongAndItsLoopWithoutAGap) {
   EXPECT_GT(rms(0, kSongFrames), 300.0) << "the song is heard";
   // Across the seam: the restart's first note is sounding within the first 20 ms of the second pass.
   const int64_t seam = kSongFrames;
-  EXPECT_GT(rms(seam + plat::kMixRate / 50, plat::kMixRate / 20), rms(seam - plat::kMixRate / 20, plat::kMixRate / 20) / 4);
+  EXPECT_GT(rms(seam + plat::kMixRate / 50, plat::kMixRate / 20),
+            rms(seam - plat::kMixRate / 20, plat::kMixRate / 20) / 4);
   EXPECT_GT(rms(seam + plat::kMixRate / 50, plat::kMixRate / 20), 300.0);
 }

@@ -11,9 +11,9 @@ struct WaveRecipe {
   uint16_t channels = 1;
   uint32_t rate = 22050;
   uint16_t bits = 16;
-  int blockAlign = -1;  // -1: channels * bits / 8
+  int blockAlign = -1;          // -1: channels * bits / 8
   int64_t avgBytesPerSec = -1;  // -1: rate * block alignment
-  std::vector<uint8_t> extra;  // extra format bytes (written with their count for a tag other than 1)
+  std::vector<uint8_t> extra;   // extra format bytes (written with their count for a tag other than 1)
   std::vector<uint8_t> data;
   bool withData = true;
 };

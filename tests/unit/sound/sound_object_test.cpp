@@ -41,8 +41,8 @@ TEST_F(SoundObjects, MixCountsUpToTenAreAcceptedAndAboveRefused) {
     uint32_t duplicates;
     int echo;
   };
-  const Case cases[] = {{10, 0, 10, 0}, {11, -1, 0, 0}, {-3, 1, 3, -1}, {0, 2, 1, -1}, {1, 3, 1, -1}, {2, 4, 2, 0},
-                        {INT_MIN, -1, 0, 0}};
+  const Case cases[] = {{10, 0, 10, 0}, {11, -1, 0, 0}, {-3, 1, 3, -1},     {0, 2, 1, -1},
+                        {1, 3, 1, -1},  {2, 4, 2, 0},   {INT_MIN, -1, 0, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(zoSound::LoadObject(name, c.mix), c.handle) << c.mix;
     if (c.handle < 0) {
@@ -85,12 +85,9 @@ TEST_F(SoundObjects, FilesTheMixerCannotPlayAreRefusedWithTheBufferBox) {
     return s;
   };
   const std::vector<soundtest::WaveRecipe> bad = {
-      recipe([](auto& s) { s.tag = 3; }),
-      recipe([](auto& s) { s.bits = 24; }),
-      recipe([](auto& s) { s.channels = 3; }),
-      recipe([](auto& s) { s.rate = 0; }),
-      recipe([](auto& s) { s.rate = 5000000; }),
-      recipe([](auto& s) { s.blockAlign = 4; }),
+      recipe([](auto& s) { s.tag = 3; }),        recipe([](auto& s) { s.bits = 24; }),
+      recipe([](auto& s) { s.channels = 3; }),   recipe([](auto& s) { s.rate = 0; }),
+      recipe([](auto& s) { s.rate = 5000000; }), recipe([](auto& s) { s.blockAlign = 4; }),
       recipe([](auto& s) { s.data.clear(); }),
   };
   for (size_t i = 0; i < bad.size(); ++i) {
@@ -159,11 +156,13 @@ TEST_F(SoundObjects, HandlesAndDuplicatesThatNameNothingAreIgnored) {
 }
 
 TEST_F(SoundObjects, FrequencyPanAndVolumeAreHeldInTheirRanges) {
-  const int h = zoSound::LoadObject(Wave("a.wav", [] {
-    soundtest::WaveRecipe s = Ramp();
-    s.rate = 22050;
-    return s;
-  }()), 3);
+  const int h = zoSound::LoadObject(Wave("a.wav",
+                                         [] {
+                                           soundtest::WaveRecipe s = Ramp();
+                                           s.rate = 22050;
+                                           return s;
+                                         }()),
+                                    3);
   zoSound::SetVolume(h, -150, -1);
   for (int j = 0; j < 3; ++j) EXPECT_EQ(Obj(h).volume[j], -10000);
   zoSound::AddFrequency(h, -1000, -1);
@@ -192,12 +191,15 @@ TEST_F(SoundObjects, FrequencyPanAndVolumeAreHeldInTheirRanges) {
 }
 
 TEST_F(SoundObjects, TheVolumeIsHeardInDecibels) {
-  const int h = zoSound::LoadObject(Wave("a.wav", [] {
-    soundtest::WaveRecipe s = Ramp();
-    s.data = soundtest::Ramp16(0);
-    for (int i = 0; i < 100; ++i) s.data.insert(s.data.end(), {0x10, 0x27});  // 10000
-    return s;
-  }()), 1);
+  const int h = zoSound::LoadObject(Wave("a.wav",
+                                         [] {
+                                           soundtest::WaveRecipe s = Ramp();
+                                           s.data = soundtest::Ramp16(0);
+                                           for (int i = 0; i < 100; ++i)
+                                             s.data.insert(s.data.end(), {0x10, 0x27});  // 10000
+                                           return s;
+                                         }()),
+                                    1);
   zoSound::SetVolume(h, -20, -1);  // -20 dB: a tenth
   zoSound::PanRight(h, -1);
   zoSound::Play(h, -1);

@@ -35,7 +35,9 @@ const zoSound::SoundObject& Obj(int handle) { return gSoundObjects[handle]; }
 std::vector<std::string> RecordNames(const std::vector<uint8_t>& pack) {
   std::vector<std::string> names;
   size_t at = 0;
-  auto u32 = [&](size_t p) { return pack[p] | (pack[p + 1] << 8) | (pack[p + 2] << 16) | (uint32_t{pack[p + 3]} << 24); };
+  auto u32 = [&](size_t p) {
+    return pack[p] | (pack[p + 1] << 8) | (pack[p + 2] << 16) | (uint32_t{pack[p + 3]} << 24);
+  };
   while (at + 4 <= pack.size()) {
     const uint32_t dataSize = u32(at);
     std::string name(reinterpret_cast<const char*>(&pack[at + 4]));
@@ -140,8 +142,7 @@ TEST_F(SoundPacks, BrokenPacksAreRefusedAndEndTheSearch) {
       {"a format shorter than its record", shortFormat, "shot.wav", false},
       {"a name that never ends", unterminated, "shot.wav", false},
       {"a long name is skipped like any other", Join({longName, shot}), "shot.wav", true},
-      {"a wanted name past the name buffer matches nothing", Join({longName, shot}), std::string(200, 'l'),
-       false},
+      {"a wanted name past the name buffer matches nothing", Join({longName, shot}), std::string(200, 'l'), false},
       {"an empty file", {}, "shot.wav", false},
   };
   for (const Case& c : cases) {
@@ -201,7 +202,8 @@ TEST_F(SoundPacks, AStreamPlayedOnceStopsAfterItsDataWithSilenceBehind) {
   const std::vector<int16_t> data = Samples(once);
   ASSERT_GT(heard.size(), data.size());
   EXPECT_TRUE(std::equal(data.begin(), data.end(), heard.begin()));
-  EXPECT_TRUE(std::all_of(heard.begin() + static_cast<ptrdiff_t>(data.size()), heard.end(), [](int16_t s) { return s == 0; }));
+  EXPECT_TRUE(
+      std::all_of(heard.begin() + static_cast<ptrdiff_t>(data.size()), heard.end(), [](int16_t s) { return s == 0; }));
   EXPECT_FALSE(plat::VoicePlaying(Obj(h).buffers[0]));
 }
 

@@ -33,15 +33,15 @@ struct StripCase {
 
 TEST_F(BackdropTest, StripSpeedsFollowTheClockBandsAndAddOnTheirEdges) {
   const StripCase cases[] = {
-      {DrawBback1s, gStripsBback1s, -5, 130},     {DrawBback2s, gStripsBback2s, 5000, 100},
-      {DrawBback3s, gStripsBback3s, -0.5f, 0},    {DrawBback3s, gStripsBback3s, 0, 140},
-      {DrawBback3s, gStripsBback3s, 499.5f, 140}, {DrawBback3s, gStripsBback3s, 500, 290},
-      {DrawBback3s, gStripsBback3s, 500.5f, 150}, {DrawBback3s, gStripsBback3s, 1150, 450},
-      {DrawBback3s, gStripsBback3s, 9000, 150},   {DrawBback6s, gStripsBback6s, 600, 340},
-      {DrawBback6s, gStripsBback6s, 900, 850},    {DrawBackdropScene4, gStripsScene4, 590, 700},
+      {DrawBback1s, gStripsBback1s, -5, 130},        {DrawBback2s, gStripsBback2s, 5000, 100},
+      {DrawBback3s, gStripsBback3s, -0.5f, 0},       {DrawBback3s, gStripsBback3s, 0, 140},
+      {DrawBback3s, gStripsBback3s, 499.5f, 140},    {DrawBback3s, gStripsBback3s, 500, 290},
+      {DrawBback3s, gStripsBback3s, 500.5f, 150},    {DrawBback3s, gStripsBback3s, 1150, 450},
+      {DrawBback3s, gStripsBback3s, 9000, 150},      {DrawBback6s, gStripsBback6s, 600, 340},
+      {DrawBback6s, gStripsBback6s, 900, 850},       {DrawBackdropScene4, gStripsScene4, 590, 700},
       {DrawBackdropScene7, gStripsScene7, 400, 340}, {DrawWideBackdropA, gStripsWideA, 500, 300},
-      {DrawWideBackdropA, gStripsWideA, 620, 3000}, {DrawWideBackdropB, gStripsWideB, 700, 640},
-      {DrawWideBackdropB, gStripsWideB, 725, 0},  {DrawWideBackdropB, gStripsWideB, 750, 360},
+      {DrawWideBackdropA, gStripsWideA, 620, 3000},  {DrawWideBackdropB, gStripsWideB, 700, 640},
+      {DrawWideBackdropB, gStripsWideB, 725, 0},     {DrawWideBackdropB, gStripsWideB, 750, 360},
       {DrawWideBackdropB, gStripsWideB, 1100, 660},
   };
   for (const StripCase& c : cases) {

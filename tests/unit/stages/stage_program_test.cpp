@@ -25,9 +25,8 @@ TEST(StageWindowTest, OpenClosedAndCounterWindowsDifferOnlyAtTheirBounds) {
   constexpr OpenClockWindow kOpen{120, 170};
   constexpr ClosedClockWindow kClosed{120, 170};
   constexpr CounterWindow kCounter{120, 170};
-  for (const Case c : {Case{119.9f, false, false, false}, Case{120, false, true, true},
-                       Case{120.01f, true, true, true}, Case{169.99f, true, true, true},
-                       Case{170, false, true, true}, Case{171, false, false, false}}) {
+  for (const Case c : {Case{119.9f, false, false, false}, Case{120, false, true, true}, Case{120.01f, true, true, true},
+                       Case{169.99f, true, true, true}, Case{170, false, true, true}, Case{171, false, false, false}}) {
     EXPECT_EQ(kOpen.Holds(c.value), c.open) << c.value;
     EXPECT_EQ(kClosed.Holds(c.value), c.closed) << c.value;
     if (c.value == static_cast<int32_t>(c.value)) {
@@ -100,8 +99,8 @@ constexpr Attack kAttacks[] = {
 };
 constexpr CallBlock kBossShots[] = {{kAlways, Calls<Mark<'s'>>}};
 constexpr CallBlock kBullets[] = {{kAlways, Calls<Mark<'g'>>}};
-constexpr FrameStep kSteps[] = {FrameStep::BossBlock, FrameStep::Enemies, FrameStep::BossShots,
-                                FrameStep::BulletGroups, FrameStep::Homing};
+constexpr FrameStep kSteps[] = {FrameStep::BossBlock, FrameStep::Enemies, FrameStep::BossShots, FrameStep::BulletGroups,
+                                FrameStep::Homing};
 
 const StageProgram kProgram = {
     .scene = 3,
@@ -147,9 +146,9 @@ TEST_F(StageProgramTest, WavesActInsideTheirOpenWindowsInTableOrderAfterTheEvery
     int32_t difficulty, subMode;
     const char* log;
   };
-  for (const Case c : {Case{10, 1, 0, "abbsgh"}, Case{12, 1, 0, "abbdsgh"}, Case{15, 1, 0, "abbdsgh"},
-                       Case{16, 1, 0, "abbdesgh"}, Case{16, 3, 0, "abbdefsgh"}, Case{20, 3, 1, "abbcefsgh"},
-                       Case{30, 3, 1, "abbcsgh"}}) {
+  for (const Case c :
+       {Case{10, 1, 0, "abbsgh"}, Case{12, 1, 0, "abbdsgh"}, Case{15, 1, 0, "abbdsgh"}, Case{16, 1, 0, "abbdesgh"},
+        Case{16, 3, 0, "abbdefsgh"}, Case{20, 3, 1, "abbcefsgh"}, Case{30, 3, 1, "abbcsgh"}}) {
     gDifficulty = c.difficulty;
     gGameSubMode = c.subMode;
     EXPECT_EQ(Frame(c.clock), c.log) << "at " << c.clock;

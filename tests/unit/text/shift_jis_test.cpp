@@ -22,16 +22,16 @@ TEST(ShiftJis, DecodesLeadAndTrailBytes) {
   const DecodeCase cases[] = {
       {"A", 1, 1, U'A'},
       {"\x5C", 1, 1, 0x5C},
-      {"\xB1", 1, 1, 0xFF71},            // half-width katakana ｱ: one byte
-      {"\x82\xA0", 2, 2, 0x3042},        // あ
-      {"\x88\x9F", 2, 2, 0x4E9C},        // 亜
-      {"\x81\x40", 2, 2, 0x3000},        // ideographic space
-      {"\x87\x40", 2, 2, 0x2460},        // ① (a code page 932 addition)
-      {"\xFA\x40", 2, 2, 0x2170},        // ⅰ (a code page 932 addition)
-      {"\x9F\xFC", 2, 2, 0x6ECC},        // 滌: the last trail byte, under the last lead byte below 0xA0
-      {"\xE0\x40", 2, 2, 0x6F3E},        // first lead byte above the katakana
-      {"\x81\x7F", 2, 2, 0x30FB},        // no character: the default "・", both bytes taken
-      {"\x81", 1, 1, 0x30FB},            // a lead byte at the end stands alone
+      {"\xB1", 1, 1, 0xFF71},      // half-width katakana ｱ: one byte
+      {"\x82\xA0", 2, 2, 0x3042},  // あ
+      {"\x88\x9F", 2, 2, 0x4E9C},  // 亜
+      {"\x81\x40", 2, 2, 0x3000},  // ideographic space
+      {"\x87\x40", 2, 2, 0x2460},  // ① (a code page 932 addition)
+      {"\xFA\x40", 2, 2, 0x2170},  // ⅰ (a code page 932 addition)
+      {"\x9F\xFC", 2, 2, 0x6ECC},  // 滌: the last trail byte, under the last lead byte below 0xA0
+      {"\xE0\x40", 2, 2, 0x6F3E},  // first lead byte above the katakana
+      {"\x81\x7F", 2, 2, 0x30FB},  // no character: the default "・", both bytes taken
+      {"\x81", 1, 1, 0x30FB},      // a lead byte at the end stands alone
       {"\x82\xA0\x82", 3, 2, 0x3042},
   };
   for (const DecodeCase& c : cases) {
@@ -63,8 +63,8 @@ TEST(ShiftJis, SystemFaceNames) {
 }
 
 TEST(ShiftJis, HangingCharacters) {
-  const char* listed[kHangingCharCount] = {"、", "。", "，", "．", "・", "…", "‥", "”",
-                                           "’", "（", "」", ",",  ".",  "　", " "};
+  const char* listed[kHangingCharCount] = {"、", "。", "，", "．", "・", "…",  "‥", "”",
+                                           "’",  "（", "」", ",",  ".",  "　", " "};
   for (int i = 0; i < kHangingCharCount; ++i) {
     const std::string bytes = plat::Utf8ToCp932(listed[i]);
     EXPECT_EQ(bytes, gHangingChars[i]) << i;

@@ -113,7 +113,7 @@ TEST_F(TextBoxPixelsTest, ReductionStaysOnItsSurfaces) {
   EXPECT_EQ(zoDraw::ReduceTextStrip(700, 500, 0, 0, 5000, 5000), 1);
   EXPECT_EQ(zoDraw::ReduceTextStrip(-50, -50, -7, -9, 400, 400), 1);
   EXPECT_EQ(zoDraw::ReduceTextStrip(10, 10, 0, 0, -40, 40), 1);  // nothing to do
-  EXPECT_EQ(layer.Row(599)[799], 0xFFDF);  // white with its green put back as a five-bit level
+  EXPECT_EQ(layer.Row(599)[799], 0xFFDF);                        // white with its green put back as a five-bit level
   EXPECT_NE(layer.Row(0)[0], 0);
   EXPECT_EQ(layer.Row(300)[300], 0);
 

@@ -55,7 +55,7 @@ TEST_F(TextBoxTest, StyleAddsSpacingShadowAndStrokes) {
   Box("A\nB", 400, 0x0104);
   ASSERT_EQ(gTextBoxCount, 3);
   EXPECT_EQ(gTextBoxes[1], (TextRect{100, 100, 107, 113}));  // the shadow adds a pixel each way
-  EXPECT_EQ(gTextBoxes[2].top, 116);                           // lines 4 pixels further apart
+  EXPECT_EQ(gTextBoxes[2].top, 116);                         // lines 4 pixels further apart
   Box("A", 400, kStyleBoldRight | kStyleBoldDown);
   EXPECT_EQ(gTextBoxes[1], (TextRect{100, 100, 107, 113}));
 }

@@ -94,7 +94,7 @@ TEST_F(TextLineTest, LinesAreCutAtTheSurfaceEdges) {
   EXPECT_EQ(ink.top, 0);
   EXPECT_EQ(ink.right, 800);
   EXPECT_EQ(ink.bottom, 600);
-  EXPECT_EQ(At(0, 6), kDarkBlue);   // the band of the second line ends at row 6
+  EXPECT_EQ(At(0, 6), kDarkBlue);  // the band of the second line ends at row 6
   EXPECT_EQ(At(0, 7), 0);
   EXPECT_EQ(At(799, 594), kDarkBlue);
 }

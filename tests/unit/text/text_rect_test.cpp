@@ -13,9 +13,9 @@ using TextRectTest = OpenTextTest;
 
 struct WrapCase {
   const char* utf8;
-  int width;        // of the rectangle
+  int width;  // of the rectangle
   int lines;
-  int widest;       // pixels
+  int widest;  // pixels
 };
 
 TEST_F(TextRectTest, MeasuresWrappedLines) {
@@ -24,9 +24,9 @@ TEST_F(TextRectTest, MeasuresWrappedLines) {
       {"", 200, 0, 0},
       {"AB\nCD\n", 200, 2, 2 * kHalfWidth},
       {"AB\r\n\nCD", 200, 3, 2 * kHalfWidth},
-      {"ONE TWO THREE", 8 * kHalfWidth, 2, 7 * kHalfWidth},     // "ONE TWO" / "THREE"
-      {"ONE   TWO", 4 * kHalfWidth, 2, 3 * kHalfWidth},         // the spaces at the break vanish
-      {"LONGERWORD X", 4 * kHalfWidth, 2, 10 * kHalfWidth},     // a word stays whole and passes the edge
+      {"ONE TWO THREE", 8 * kHalfWidth, 2, 7 * kHalfWidth},         // "ONE TWO" / "THREE"
+      {"ONE   TWO", 4 * kHalfWidth, 2, 3 * kHalfWidth},             // the spaces at the break vanish
+      {"LONGERWORD X", 4 * kHalfWidth, 2, 10 * kHalfWidth},         // a word stays whole and passes the edge
       {"あいうえおかきくけこ", 4 * kFullWidth, 3, 4 * kFullWidth},  // Japanese breaks between any two characters
       {"AB あいう", 4 * kFullWidth, 2, 3 * kHalfWidth + 2 * kFullWidth},
   };

@@ -103,14 +103,13 @@ TEST_F(BombBurst, ShardFliesWholePixelsAndParksOffTheField) {
     float angle;
     bool flies;
   } cases[] = {
-      {800, 100, kDown, true},    // x exactly 800 after the move
-      {801, 100, kDown, false},   // one beyond
-      {-80, 100, kDown, true},    // x exactly -80
-      {-81, 100, kDown, false},
-      {300, 560, kDown, true},    // lands on y 600
-      {300, 561, kDown, false},   // lands on 601
-      {300, 600, kRight, true},   // y 600 exactly, moving sideways
-      {-120, -80, kRight, true},  // x -80 after the move, y -80
+      {800, 100, kDown, true},                              // x exactly 800 after the move
+      {801, 100, kDown, false},                             // one beyond
+      {-80, 100, kDown, true},                              // x exactly -80
+      {-81, 100, kDown, false},   {300, 560, kDown, true},  // lands on y 600
+      {300, 561, kDown, false},                             // lands on 601
+      {300, 600, kRight, true},                             // y 600 exactly, moving sideways
+      {-120, -80, kRight, true},                            // x -80 after the move, y -80
       {-120, -81, kRight, false},
   };
   for (const Case& c : cases) {
@@ -160,8 +159,10 @@ TEST_F(BombBurst, ShardStrikesAsAShotOfPoolBWithItsOwnBossDamage) {
     const char* name;
     BossState<0>* boss;
     float startEnergy, damagePerSecond;
-  } bosses[] = {{"Boss7", &gBoss7, kBoss7StartEnergy, 35.0f}, {"Boss3", &gBoss3, kBoss3StartEnergy, 35.0f},
-                {"Boss4", &gBoss4, kBoss4StartEnergy, 40.0f}, {"Boss9", &gBoss9, kBoss9StartEnergy, 40.0f}};
+  } bosses[] = {{"Boss7", &gBoss7, kBoss7StartEnergy, 35.0f},
+                {"Boss3", &gBoss3, kBoss3StartEnergy, 35.0f},
+                {"Boss4", &gBoss4, kBoss4StartEnergy, 40.0f},
+                {"Boss9", &gBoss9, kBoss9StartEnergy, 40.0f}};
   for (const BossCase& c : bosses) {
     for (BombShard& shard : gBombShards) shard = {kParkShotX, kParkShotY, 0, 0, 0.0f};
     gSzak10[1].x = -500.0f;

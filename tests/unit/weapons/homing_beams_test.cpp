@@ -158,8 +158,8 @@ TEST_F(HomingBeams, ParksOffTheFieldOrWhileTheBurstRuns) {
     float x, y;
     bool flies;
   } cases[] = {
-      {160.0f, 300.0f, true},  {159.9f, 300.0f, false}, {620.0f, 300.0f, true},  {620.1f, 300.0f, false},
-      {300.0f, -20.0f, true},  {300.0f, -20.1f, false}, {300.0f, 600.0f, true},  {300.0f, 600.1f, false},
+      {160.0f, 300.0f, true}, {159.9f, 300.0f, false}, {620.0f, 300.0f, true}, {620.1f, 300.0f, false},
+      {300.0f, -20.0f, true}, {300.0f, -20.1f, false}, {300.0f, 600.0f, true}, {300.0f, 600.1f, false},
   };
   HomingSlot& beam = gHomingBeamsSzak6E[2][7];
   for (const auto& c : cases) {
@@ -187,7 +187,7 @@ TEST_F(HomingBeams, OnlyTheLastBeamOfAStreamStrikesEvenAtAFreeMarker) {
     float x, y;
     bool vanishes, strikes;
   } cases[] = {
-      {13, 310.0f, 210.0f, true, false}, {14, 300.0f, 200.0f, true, true}, {14, 340.9f, 240.9f, true, true},
+      {13, 310.0f, 210.0f, true, false},  {14, 300.0f, 200.0f, true, true},   {14, 340.9f, 240.9f, true, true},
       {14, 299.0f, 220.0f, false, false}, {14, 320.0f, 241.0f, false, false},
   };
   for (const auto& c : cases) {

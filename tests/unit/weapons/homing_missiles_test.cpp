@@ -105,8 +105,8 @@ TEST_F(HomingMissiles, HitBoxFreesTheMarkerStrikesItsOwnerAndScores) {
       int dx, dy;
       bool hits;
     } cases[] = {
-        {10, c.hitTop, true}, {30, 30, true},        {9, c.hitTop, false}, {31, 30, false},
-        {10, 31, false},      {20, c.hitTop - 1, false},
+        {10, c.hitTop, true}, {30, 30, true},  {9, c.hitTop, false},
+        {31, 30, false},      {10, 31, false}, {20, c.hitTop - 1, false},
     };
     const int i = static_cast<int>(c.missiles.size()) - 1;
     for (const auto& t : cases) {
@@ -212,7 +212,7 @@ TEST_F(HomingMissiles, LeavingTheFieldParksTheMissileAndLeavesItsMarkerLocked) {
     float x, y;
     bool flies;
   } cases[] = {
-      {80.0f, 300.0f, true},  {79.9f, 300.0f, false}, {541.0f, 300.0f, true}, {541.5f, 300.0f, false},
+      {80.0f, 300.0f, true},  {79.9f, 300.0f, false},  {541.0f, 300.0f, true}, {541.5f, 300.0f, false},
       {300.0f, -20.0f, true}, {300.0f, -20.5f, false}, {300.0f, 480.0f, true}, {300.0f, 480.5f, false},
   };
   HomingSlot& missile = gHomingMissilesSzak41A[1];  // its field ends at x 541

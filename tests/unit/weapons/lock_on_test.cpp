@@ -74,8 +74,8 @@ TEST_F(LockOn, NothingInThePlayFieldLocksFromTheResetOrigin) {
     float x, y;
     bool locks;
   } cases[] = {
-      {-560, 440, true}, {120, 960, true},  {-561, 440, false}, {121, 960, false},
-      {120, 961, false}, {-560, 439, false}, {180, 500, false}, {400, 300, false},
+      {-560, 440, true}, {120, 960, true},   {-561, 440, false}, {121, 960, false},
+      {120, 961, false}, {-560, 439, false}, {180, 500, false},  {400, 300, false},
   };
   for (const Case& c : cases) {
     ParkAllLockable();
@@ -96,8 +96,12 @@ TEST_F(LockOn, EachKindLocksInsideItsOwnMargins) {
     const struct {
       float x, y;
       bool locks;
-    } corners[] = {{left, top, true},          {right, bottom, true},       {left - 1, top, false},
-                   {right + 1, bottom, false}, {left, top - 1, false},      {right, bottom + 1, false},
+    } corners[] = {{left, top, true},
+                   {right, bottom, true},
+                   {left - 1, top, false},
+                   {right + 1, bottom, false},
+                   {left, top - 1, false},
+                   {right, bottom + 1, false},
                    {right + 0.9f, bottom + 0.9f, true}};
     for (const auto& corner : corners) {
       ParkAllLockable();
@@ -228,8 +232,8 @@ TEST_F(LockOn, BossCentreTestBoundsAndVisibility) {
       PutBoss(c.boss, t.x, t.y);
       CentreAreaOn(t.cx, t.cy);
       LockOnBosses();
-      EXPECT_EQ(c.a[0].locked, t.locks ? 1u : 0u) << c.name << " boss " << t.x << "," << t.y << " centre "
-                                                   << t.cx << "," << t.cy;
+      EXPECT_EQ(c.a[0].locked, t.locks ? 1u : 0u)
+          << c.name << " boss " << t.x << "," << t.y << " centre " << t.cx << "," << t.cy;
     }
     FreeMarkers(c);
     PutBoss(c.boss, 100.0f, 100.0f);

@@ -84,8 +84,7 @@ TEST_F(WeaponDraw, MissilesAsSpriteLightningBothOrNeitherBySet) {
       EXPECT_EQ(Back(300, 200) == kSpritePixel, ShownIn(c.sprite, mode)) << c.name << " sprite, mode " << mode;
       EXPECT_EQ(Back(319, 259) == kSpritePixel, ShownIn(c.sprite, mode)) << c.name << " sprite, mode " << mode;
       // The lightning draws four random numbers for each missile it draws.
-      EXPECT_EQ(RandDrawCount() - draws, ShownIn(c.lightning, mode) ? 4u : 0u)
-          << c.name << " lightning, mode " << mode;
+      EXPECT_EQ(RandDrawCount() - draws, ShownIn(c.lightning, mode) ? 4u : 0u) << c.name << " lightning, mode " << mode;
       const bool bolt = LitOutside(300, 200, 320, 260) > 0;
       const bool atSight = Back(478, 129) != 0 || Back(479, 130) != 0 || Back(480, 130) != 0;
       EXPECT_EQ(bolt, ShownIn(c.lightning, mode)) << c.name << " lightning, mode " << mode;

@@ -69,10 +69,10 @@ TEST_F(AimedLineShotTest, TheHeadingFollowsTheAimingRuleWithTheTurnAddedFirst) {
   };
   const float a = 22.0f;
   const Case cases[] = {
-      {230.0f - a, 400.0f, 0.0f, 0.0f, 1.0f},     // straight below the muzzle: down
-      {230.0f - a, 100.0f - a, 0.0f, 0.0f, -1.0f},  // level with it: up
-      {230.0f - a, 50.0f, 0.0f, 0.0f, -1.0f},     // above it: up
-      {100.0f, 100.0f - a, 0.0f, -1.0f, 0.0f},    // to the left: left
+      {230.0f - a, 400.0f, 0.0f, 0.0f, 1.0f},          // straight below the muzzle: down
+      {230.0f - a, 100.0f - a, 0.0f, 0.0f, -1.0f},     // level with it: up
+      {230.0f - a, 50.0f, 0.0f, 0.0f, -1.0f},          // above it: up
+      {100.0f, 100.0f - a, 0.0f, -1.0f, 0.0f},         // to the left: left
       {230.0f - a, 400.0f, Turn(6, 12), 0.0f, -1.0f},  // turned half a circle: straight away from the aim
       {400.0f, 100.0f - a, Turn(3, 12), 0.0f, 1.0f},   // aim to the right, turned a quarter: down
       {100.0f, 100.0f - a, Turn(3, 12), 0.0f, -1.0f},  // aim to the left, the same turn: up (the fan's sense)
@@ -95,7 +95,8 @@ TEST_F(AimedLineShotTest, EachRecordFormRelaunchesRecordsAloneRecordZeroFormWait
     Freed freed;
     int relaunched;  // records fired again by a fire call once the fastest has left
   };
-  const Case cases[] = {{LineEnd::EachRecord, Freed::Parked, 1}, {LineEnd::WithRecordZero, Freed::Parked, 0},
+  const Case cases[] = {{LineEnd::EachRecord, Freed::Parked, 1},
+                        {LineEnd::WithRecordZero, Freed::Parked, 0},
                         {LineEnd::WithRecordZero, Freed::LeftInPlace, 0}};
   for (const Case& c : cases) {
     ParkAll(gLine);
@@ -124,7 +125,7 @@ TEST_F(AimedLineShotTest, RecordZeroOnABoundKeepsItsLineAndOneStepBeyondFreesIt)
     bool kept;
   };
   // Area of the fixture: x + 20 < 0, x > 620, y + 20 < 0 or y > 600 leaves.
-  const Case cases[] = {{620.0f, 300.0f, true},  {620.01f, 300.0f, false}, {300.0f, 600.0f, true},
+  const Case cases[] = {{620.0f, 300.0f, true},   {620.01f, 300.0f, false}, {300.0f, 600.0f, true},
                         {300.0f, 600.01f, false}, {-20.0f, 300.0f, true},   {-20.01f, 300.0f, false},
                         {300.0f, -20.0f, true},   {300.0f, -20.01f, false}};
   for (const Case& c : cases) {
@@ -155,7 +156,7 @@ TEST_F(AimedLineShotTest, TheShipIsTouchedOnTheBoxEdgesAndNotBeyond) {
     float dx, dy;
     bool hit;
   };
-  const Case cases[] = {{10, 20, true}, {30, 30, true}, {20, 25, true},  {9, 20, false},
+  const Case cases[] = {{10, 20, true},  {30, 30, true},  {20, 25, true}, {9, 20, false},
                         {10, 19, false}, {31, 25, false}, {20, 31, false}};
   for (const Case& c : cases) {
     ParkAll(gLine);

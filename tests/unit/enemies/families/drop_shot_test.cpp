@@ -32,8 +32,7 @@ TEST_F(DropShotTest, DropsLeaveInSingleFileAndTheLastRecordNeverFlies) {
       ParkBullet(gDrops[k]);
     }
   }
-  const std::vector<std::pair<int, int>> first = {{10, 0}, {20, 1}, {190, 18}, {200, 0}, {210, 1}, {380, 18},
-                                                  {390, 0}};
+  const std::vector<std::pair<int, int>> first = {{10, 0}, {20, 1}, {190, 18}, {200, 0}, {210, 1}, {380, 18}, {390, 0}};
   for (const auto& want : first) EXPECT_NE(std::find(launches.begin(), launches.end(), want), launches.end());
   EXPECT_EQ(launches.size(), 40u);  // one every 10 calls from call 10 on
   for (const auto& [call, k] : launches) EXPECT_NE(k, 19);

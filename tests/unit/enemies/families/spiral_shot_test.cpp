@@ -59,16 +59,28 @@ TEST_F(SpiralShotTest, TheTickRuleAndTheWrapPlaceEveryStep) {
   };
   const Case cases[] = {
       // Period 71, restart 0, wrap first: slots 1 to 35 two calls apart, three calls from 35 to the next 1.
-      {"heavy", {71, 0, Wrap::BeforeTest}, {1, 35, 0, 2, 0, false}, 36,
+      {"heavy",
+       {71, 0, Wrap::BeforeTest},
+       {1, 35, 0, 2, 0, false},
+       36,
        {{1, -1}, {2, 1}, {70, 35}, {71, -1}, {72, -1}, {73, 1}}},
       // Period 360, restart 10, wrap first: slot 0 at 10 and again on the wrapping call.
-      {"restart first", {360, 10, Wrap::BeforeTest}, {0, 34, 10, 10, 0, false}, 36,
+      {"restart first",
+       {360, 10, Wrap::BeforeTest},
+       {0, 34, 10, 10, 0, false},
+       36,
        {{10, 0}, {350, 34}, {359, -1}, {360, 0}, {370, 1}}},
       // Period 360, restart 10, wrap after: slot 1 at 20, slot 35 on the wrapping call, slot 1 ten later.
-      {"restart after", {360, 10, Wrap::AfterTest}, {1, 35, 10, 10, 0, false}, 36,
+      {"restart after",
+       {360, 10, Wrap::AfterTest},
+       {1, 35, 10, 10, 0, false},
+       36,
        {{10, -1}, {20, 1}, {360, 35}, {370, 1}}},
       // Three turns in a row: nothing on calls 1, 37 and 73 of each cycle of 108.
-      {"three turns", {108, 0, Wrap::AfterTest}, {1, 35, 1, 1, 36, false}, 108,
+      {"three turns",
+       {108, 0, Wrap::AfterTest},
+       {1, 35, 1, 1, 36, false},
+       108,
        {{1, -1}, {2, 1}, {36, 35}, {37, -1}, {38, 37}, {73, -1}, {108, 107}, {109, -1}, {110, 1}}},
   };
   for (const Case& c : cases) {
@@ -140,8 +152,8 @@ TEST_F(SpiralShotTest, BoundsBombAndBox) {
     float x, y;
     bool kept;
   };
-  const Case cases[] = {{800.0f, 300.0f, true}, {800.5f, 300.0f, false}, {-30.0f, 300.0f, true},
-                        {300.0f, -30.5f, false}, {300.0f, 600.0f, true}, {300.0f, 600.5f, false}};
+  const Case cases[] = {{800.0f, 300.0f, true},  {800.5f, 300.0f, false}, {-30.0f, 300.0f, true},
+                        {300.0f, -30.5f, false}, {300.0f, 600.0f, true},  {300.0f, 600.5f, false}};
   for (const Case& c : cases) {
     gArm[1].active = 1;
     gArm[1].speed = 0.0f;

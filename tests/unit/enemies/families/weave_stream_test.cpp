@@ -74,9 +74,9 @@ TEST_F(WeaveStreamTest, TheAgeChoosesTheStepAndRestsBetweenWindows) {
     int dx, dy;  // from the muzzle, unmirrored
   };
   // A frame of 1/16 s: the age grows by exactly 1.25 a move.
-  const Move moves[] = {{1.25f, -6, 0},  {2.5f, -12, 0},  {3.75f, -12, 0},  // window 0 to 3, then a rest
-                        {5.0f, -18, 3},  {6.25f, -18, 3},                   // window 4 to 6, then a rest
-                        {7.5f, -24, 9}};                                    // window 7 to 9
+  const Move moves[] = {{1.25f, -6, 0}, {2.5f, -12, 0},  {3.75f, -12, 0},  // window 0 to 3, then a rest
+                        {5.0f, -18, 3}, {6.25f, -18, 3},                   // window 4 to 6, then a rest
+                        {7.5f, -24, 9}};                                   // window 7 to 9
   for (bool mirrored : {false, true}) {
     WeaveStreamRow row = kStream;
     row.mirrored = mirrored;

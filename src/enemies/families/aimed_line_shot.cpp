@@ -36,7 +36,7 @@ void FireAimedLineShot(const AimedLineShotRow& row) {
       BulletSlot60& r = line[j];
       if (r.active != 0) continue;
       r.active = 1;
-      r.x = owner.x + row.muzzle.x;
+      r.x = owner.x + row.muzzle.x + row.side;
       r.y = owner.y + row.muzzle.y;
       r.x0 = r.x;
       r.y0 = r.y;

@@ -57,6 +57,9 @@ struct AimedLineShotRow {
   ShipBox box;
   LineDraw draw;
   Sprite sprite;
+  // A boss reckons a pair of muzzles about its centre line: the line leaves at (owner x + muzzle.x) + side, in
+  // that order, which in floats is not always owner x + (muzzle.x + side).
+  float side = 0.0f;
 };
 
 // Every free record of every line takes off from its shooter's muzzle, aimed anew.

@@ -14,6 +14,7 @@
 #include "game/guards.h"
 #include "game/parking.h"
 #include "game/picture_catalogue.h"
+#include "game/pools/boss2_shots.h"
 #include "game/pools/small_kinds.h"
 #include "platform/keys.h"
 #include "platform/music.h"
@@ -127,12 +128,57 @@ TEST_F(Scene2Test, EveryAttackWindowThatHoldsTheCounterActsInTableOrder) {
        with(with({FireBoss2Shot09, FireBoss2Shot10}, kSixLines),
             {FireBoss2Shot15, FireBoss2Shot16, FireBoss2Shot18, FireBoss2Shot20})},
       {4300, 1, 0, {FireBoss2Shot15, FireBoss2Shot16, FireBoss2Shot18, FireBoss2Shot20}},
+      // Each window's last counter acts and the next does not.
+      {201, 1, 0, {FireBoss2Shot17, FireBoss2Shot19, FireBoss2Shot27}},
+      {280,
+       3,
+       0,
+       {FireBoss2Shot17, FireBoss2Shot19, FireBoss2Shot32, FireBoss2Shot33, FireBoss2Shot27, FireBoss2Shot28}},
+      {281, 3, 0, {FireBoss2Shot17, FireBoss2Shot19, FireBoss2Shot27, FireBoss2Shot28}},
+      {500,
+       1,
+       1,
+       {FireBoss2Shot17, FireBoss2Shot19, FireBoss2Shot29, FireBoss2Shot01, FireBoss2Shot02, FireBoss2Shot11,
+        FireBoss2Shot12}},
+      {501, 1, 1, {FireBoss2Shot17, FireBoss2Shot19, FireBoss2Shot29, FireBoss2Shot11, FireBoss2Shot12}},
+      {3000,
+       1,
+       0,
+       {FireBoss2Shot17, FireBoss2Shot19, FireBoss2Shot15, FireBoss2Shot16, FireBoss2Shot18, FireBoss2Shot20}},
+      {3001, 1, 0, {FireBoss2Shot15, FireBoss2Shot16, FireBoss2Shot18, FireBoss2Shot20}},
+      {4250, 1, 0, with(kSixLines, {FireBoss2Shot15, FireBoss2Shot16, FireBoss2Shot18, FireBoss2Shot20})},
+      {4251, 1, 0, {FireBoss2Shot15, FireBoss2Shot16, FireBoss2Shot18, FireBoss2Shot20}},
   };
   for (const Case& c : cases) {
     gDifficulty = c.difficulty;
     gGameSubMode = c.subMode;
     EXPECT_EQ(FiredOn(c.counter), c.fired) << c.counter << " on difficulty " << c.difficulty;
   }
+}
+
+// The guarded windows in play: from counter 100 the side lines go out on their first call, when the mode allows
+// them, and after ten calls the first pair of drops, on difficulties 2 and 3.
+TEST_F(Scene2Test, TheGuardedWindowsFireOnlyOnTheirDifficultiesAndModes) {
+  struct Case {
+    int32_t difficulty, gameMode, subMode;
+    bool drops, sideLines;
+  };
+  for (const Case c : {Case{1, 1, 0, false, false}, Case{2, 1, 0, true, false}, Case{3, 1, 0, true, false},
+                       Case{1, 2, 0, false, true}, Case{3, 1, 1, true, true}, Case{1, 3, 0, false, false}}) {
+    TearDown();
+    SetUp();
+    gStageClock = 2000.0f;
+    gDifficulty = c.difficulty;
+    gGameMode = c.gameMode;
+    gGameSubMode = c.subMode;
+    Settle(500.0f);
+    gBoss2.attackCounter = 99;
+    Run(2, 10);
+    EXPECT_EQ(gBoss2Shot32[0].active == 1 && gBoss2Shot33[0].active == 1, c.drops) << c.difficulty;
+    EXPECT_EQ(gBoss2Shot01[0].active == 1 && gBoss2Shot02[0].active == 1, c.sideLines) << c.gameMode << c.subMode;
+  }
+  gGameMode = 1;
+  gGameSubMode = 0;
 }
 
 template <typename Slot, std::size_t N>

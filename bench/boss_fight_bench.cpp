@@ -1,0 +1,164 @@
+// The boss fights: each stage played headless with every picture loaded as the game loads it, from the moment
+// its boss window opens. The boss comes in untouched; once it is within the field its energy is held inside its
+// attack gate, so that it runs its whole arsenal, for two whole attack cycles, while the ship stands at its
+// start and fires. Reported per fight: the mean and the worst CPU time of one frame of attack, and the most
+// enemy and boss bullets in flight at once. A stage's engineer adds its boss as a row of kBossFights.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <ctime>
+#include <string>
+
+#include "engine/draw/surface.h"
+#include "engine/system.h"
+#include "game/bosses.h"
+#include "game/object_reset.h"
+#include "game/options.h"
+#include "game/scene.h"
+#include "game/score.h"
+#include "game/ship_state.h"
+#include "platform/headless.h"
+#include "platform/keys.h"
+#include "platform/platform.h"
+#include "platform/window.h"
+#include "shell/assets.h"
+#include "shell/live_objects.h"
+#include "shell/new_game.h"
+#include "stages/boss.h"
+#include "stages/stage_frame.h"
+
+namespace {
+
+struct BossFight {
+  const char* name;
+  int32_t scene;
+  Boss boss;
+  int32_t difficulty;
+};
+
+constexpr BossFight kBossFights[] = {
+    {"Boss2/difficulty:1", 2, Boss::Boss2, 1},
+    {"Boss2/difficulty:3", 2, Boss::Boss2, 3},
+};
+
+constexpr int kAttackCycles = 2;
+constexpr float kFieldHeight = 600.0f;
+// No fight takes this long; a boss that never comes within the field or whose counter never wraps ends here.
+constexpr int kMostFrames = 60 * 60 * 10;
+
+// The game's pictures and sounds, loaded once as at start-up (the other benchmarks may have brought the
+// display up with pictures of their own).
+void LoadTheGame() {
+  static const bool loaded = [] {
+    if (zoDraw::DisplayBitsPerPixel() == 0) {
+      plat::Init(plat::Backend::Headless);
+    } else {
+      zoDraw::Release();
+    }
+    LoadAssets();
+    return true;
+  }();
+  (void)loaded;
+}
+
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The fire key held, as the ship's input reads it.
+void HoldFire() {
+  plat::headless::PushKey(vk::Letter('C'), true);
+  plat::Event event;
+  while (plat::PollEvent(event)) {
+  }
+}
+
+struct FightFigures {
+  double meanSeconds = 0.0, worstSeconds = 0.0;
+  int frames = 0, peakBullets = 0;
+  bool complete = false;
+};
+
+FightFigures Fight(const BossFight& fight) {
+  const StageProgram& stage = StageProgramOf(fight.scene);
+  const BossView& boss = BossDescriptionOf(fight.boss).view;
+  ResetObjectsA();
+  ResetObjectsB();
+  ResetNewGame();
+  gDifficulty = fight.difficulty;
+  gSpeedMode = 1;
+  gScene = fight.scene;
+  gSceneChanged = 0;
+  gPaused = gContinuePrompt = 0;
+  gStageFrame = 0;
+  gFrameSeconds = 1.0f / 60.0f;
+  gStageClock = stage.boss.window.from;
+  HoldFire();
+
+  FightFigures figures;
+  // The ship cannot run out of energy: the stage would stop at the continue prompt.
+  const auto frame = [&] {
+    gEnergy = kNewGameEnergy;
+    RunStageFrame(stage);
+  };
+  // Parked, the boss lies far below the field; it is in once it stands within the field's height.
+  const auto within = [&] { return *boss.x >= 0.0f && *boss.y >= 0.0f && *boss.y < kFieldHeight; };
+  int frames = 0;
+  while (!within() && frames < kMostFrames) {
+    frame();
+    ++frames;
+  }
+  const float heldEnergy = stage.boss.attackGate / 2.0f;
+  double total = 0.0;
+  int wraps = 0;
+  while (wraps < kAttackCycles && frames < kMostFrames && gScene == fight.scene) {
+    *boss.hp = heldEnergy;
+    const int32_t counter = *boss.attackCounter;
+    const double start = ThreadSeconds();
+    frame();
+    const double spent = ThreadSeconds() - start;
+    ++frames;
+    total += spent;
+    figures.worstSeconds = std::max(figures.worstSeconds, spent);
+    figures.frames += 1;
+    figures.peakBullets = std::max(figures.peakBullets, CountLiveObjects().bullets);
+    if (*boss.attackCounter < counter) ++wraps;
+  }
+  figures.complete = wraps == kAttackCycles && gScene == fight.scene;
+  figures.meanSeconds = figures.frames > 0 ? total / figures.frames : 0.0;
+  return figures;
+}
+
+void BM_BossFight(benchmark::State& state, const BossFight& fight) {
+  LoadTheGame();
+  if (StageProgramOf(fight.scene).boss.boss != fight.boss) {
+    state.SkipWithError("the stage's boss is another");
+    return;
+  }
+  FightFigures figures;
+  for (auto _ : state) {
+    figures = Fight(fight);
+    if (!figures.complete) {
+      state.SkipWithError("the fight did not run two attack cycles");
+      return;
+    }
+  }
+  state.counters["mean_frame_us"] = figures.meanSeconds * 1e6;
+  state.counters["worst_frame_us"] = figures.worstSeconds * 1e6;
+  state.counters["peak_bullets"] = figures.peakBullets;
+  state.counters["attack_frames"] = figures.frames;
+}
+
+const bool kRegistered = [] {
+  for (const BossFight& fight : kBossFights) {
+    benchmark::RegisterBenchmark((std::string("BM_BossFight/") + fight.name).c_str(), BM_BossFight, fight)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+  }
+  return true;
+}();
+
+}  // namespace

@@ -40,6 +40,7 @@ struct BossFight {
 constexpr BossFight kBossFights[] = {
     {"Boss2/difficulty:1", 2, Boss::Boss2, 1},
     {"Boss2/difficulty:3", 2, Boss::Boss2, 3},
+    {"Boss3/difficulty:3", 3, Boss::Boss3, 3},
 };
 
 constexpr int kAttackCycles = 2;

@@ -16,10 +16,17 @@ inline constexpr Sprite kGlowBall = {&gImgVal20241, 20, 20, 24, SpriteBlit::Addi
 // The ship box of the glowing balls.
 inline constexpr ShipBox kGlowBallBox = {10, 30, 20, 30};
 
+// The falling pairs' usual beat, ten pairs in 140 calls, and their ball: cell 3 of VAL405, added on.
+inline constexpr TickCycle kPairCycle = {140, 0, Wrap::BeforeTest};
+inline constexpr DueTicks kPairDue = {10, 20, 30, 40, 50, 80, 90, 100, 110, 120};
+inline constexpr Sprite kPairBall = {&gImgVal405, 40, 40, 1, SpriteBlit::Additive};
+
 // Volleys placed as an arch: the outer members drift apart at 50 and 100 pixels a second (five passes of the
 // ladder a move), the middle one falls straight.
 using VolleyMembers = std::array<float, kMostVolleyMembers>;
 inline constexpr VolleyMembers kArchDrift = {-20, -10, 0, 10, 20};
+// The slow volleys' beat: one every 80 calls.
+inline constexpr DueTicks kVolleyEvery80 = {80, 160, 240, 320, 400, 480, 560, 640, 720, 800};
 
 struct ArchVolley {
   float muzzleX;
@@ -33,8 +40,22 @@ struct ArchVolley {
 };
 
 constexpr VolleyShotRow ArchVolleyRow(std::span<BulletSlot32> records, Shooter shooter, const ArchVolley& v) {
-  return {records,  5,       shooter, VolleyPlacement::Arch, v.muzzleX, {},       v.archY, {v.period, 0, Wrap::BeforeTest},
-          v.due,    kArchDrift, v.fall, 0.0f,                Sense::Plus, v.box, v.sprite, v.cells};
+  return {.records = records,
+          .members = 5,
+          .shooter = shooter,
+          .placement = VolleyPlacement::Arch,
+          .muzzleX = v.muzzleX,
+          .memberX = {},
+          .archY = v.archY,
+          .cycle = {v.period, 0, Wrap::BeforeTest},
+          .due = v.due,
+          .drift = kArchDrift,
+          .fall = v.fall,
+          .slide = 0.0f,
+          .slides = Sense::Plus,
+          .box = v.box,
+          .sprite = v.sprite,
+          .cells = v.cells};
 }
 
 // A ring of `size` bullets from one muzzle, its first bullet at 20 pixels right of and below the ship's corner,
@@ -49,8 +70,23 @@ struct AimedRing {
 
 template <typename Record>
 constexpr AimedFanShotRow AimedRingRow(std::span<Record> records, Shooter shooter, const AimedRing& r) {
-  return {records,  shooter, 0,       r.muzzle, r.speed, 20.0f,        FanShape::Ring, r.size, 0,
-          FanSum::StepsThenLead, r.size, r.cycle, r.due, -20.0f, kGlowBallBox, FanDraw::Sprite, kGlowBall};
+  return {.records = records,
+          .shooter = shooter,
+          .shooterSlot = 0,
+          .muzzle = r.muzzle,
+          .speed = r.speed,
+          .aim = 20.0f,
+          .shape = FanShape::Ring,
+          .steps = r.size,
+          .lead = 0,
+          .sum = FanSum::StepsThenLead,
+          .waveSize = r.size,
+          .cycle = r.cycle,
+          .due = r.due,
+          .edge = -20.0f,
+          .box = kGlowBallBox,
+          .draw = FanDraw::Sprite,
+          .sprite = kGlowBall};
 }
 
 // A spray's size sets its drift ladder (per pass, one pass per record) and its fall speed.
@@ -62,7 +98,7 @@ inline constexpr SpraySize kSprayOfTwo = {{-15, 15}, 140}, kSprayOfThree = {{-13
                            kSprayOfFour = {{-7, 7, -20, 20}, 110};
 inline constexpr ShipBox kSprayBox = {14, 30, 24, 30};
 
-constexpr SprayShotRow SprayRow(std::span<BulletSlot32> records, Shooter shooter, Offset muzzle,
-                                const SpraySize& size, const Sprite& sprite) {
+constexpr SprayShotRow SprayRow(std::span<BulletSlot32> records, Shooter shooter, Offset muzzle, const SpraySize& size,
+                                const Sprite& sprite) {
   return {records, shooter, muzzle, size.drift, size.fall, kSprayBox, sprite};
 }

@@ -13,6 +13,7 @@ using namespace boss_script;
 // second from 9.1 to 13.5 seconds. At 135 both the descent and the placement act: the placement, later in the
 // list, wins. The loop runs 145 to 331: a short sway at 80, a sway at 100, a rest at (150, 0), a wide sway at
 // 100. Between the windows (13 to 14, 59 to 60, 90 to 91, 171 to 172...) nothing moves.
+// clang-format off
 constexpr ScriptRow kScript[] = {
     {Closed(0, 13), ShowIntro(150, 600, 500)},
     {AfterUpTo(14, 59), RiseIntro(150)},
@@ -33,6 +34,7 @@ constexpr ScriptRow kScript[] = {
     {Closed(311, 330), Move(100, 0)},
     {From(331), Rewind(145)},
 };
+// clang-format on
 
 // Two flames over the middle of the hull from 90 energy down, two more at its edges from 70, each sliding 28
 // pixels a frame down the hull.

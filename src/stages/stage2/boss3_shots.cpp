@@ -32,12 +32,9 @@ constexpr StackShotRow kStacks[] = {
 
 // --- Pairs ----------------------------------------------------------------------------------------------------
 
-constexpr TickCycle kPairCycle = {140, 0, Wrap::BeforeTest};
-constexpr DueTicks kPairDue = {10, 20, 30, 40, 50, 80, 90, 100, 110, 120};
 // The fast pairs count to 150 and start again, so their last two pairs (due at 150 and 160) never leave.
 constexpr TickCycle kFastPairCycle = {150, 0, Wrap::BeforeTest};
 constexpr DueTicks kFastPairDue = {10, 20, 30, 70, 80, 90, 130, 140, 150, 160};
-constexpr Sprite kPairBall = {&gImgVal405, 40, 40, 1, SpriteBlit::Additive};
 
 // All four drop from the middle of the boss (+230); Boss3Shot29's two bullets part at 120 pixels a second each,
 // drawn with a cell for each side.
@@ -66,9 +63,21 @@ constexpr Sprite kLine = {&gImgVall301, 30, 30, 1, SpriteBlit::Additive};
 constexpr Sprite kLineAtShip = {&gImgVall302, 30, 30, 1, SpriteBlit::Additive};
 
 constexpr AimedLineShotRow Line(LineRecords records, Offset muzzle, int steps, const Sprite& sprite) {
-  return {records,   kBoss3,          0,           muzzle,   kLineSpeeds,          15.0f,           Turn(steps, 20),
-          Swerve::None, LineEnd::WithRecordZero, {30, 800}, false, Freed::LeftInPlace, {0, 30, 10, 30},
-          LineDraw::TurnedEvery, sprite};
+  return {.records = records,
+          .shooter = kBoss3,
+          .firstSlot = 0,
+          .muzzle = muzzle,
+          .speeds = kLineSpeeds,
+          .aim = 15.0f,
+          .turn = Turn(steps, 20),
+          .swerve = Swerve::None,
+          .end = LineEnd::WithRecordZero,
+          .area = {30, 800},
+          .bombClear = false,
+          .freed = Freed::LeftInPlace,
+          .box = {0, 30, 10, 30},
+          .draw = LineDraw::TurnedEvery,
+          .sprite = sprite};
 }
 
 constexpr AimedLineShotRow kLines[] = {
@@ -119,7 +128,6 @@ constexpr DropShotRow kDrops[] = {
 // --- Volleys --------------------------------------------------------------------------------------------------
 
 constexpr VolleyMembers kHighArch = {60, 83, 90, 83, 60};
-constexpr DueTicks kEvery80 = {80, 160, 240, 320, 400, 480, 560, 640, 720, 800};
 // Four volleys ten calls apart, then three, then three.
 constexpr DueTicks kBursts = {10, 20, 30, 40, 100, 110, 120, 180, 190, 200};
 constexpr Sprite kMemberCells = {&gImgVal402A, 40, 40, 1, SpriteBlit::Additive};
@@ -128,9 +136,9 @@ constexpr ShipBox kSmallBox = {0, 20, 0, 20};
 // The fan-placed volleys start 22 pixels apart about their centre, already in the arch's shape, and only their
 // outermost members drift, at 100 pixels a second.
 constexpr VolleyShotRow FanPlaced(std::span<BulletSlot32> records, float centreX) {
-  VolleyShotRow row = ArchVolleyRow(records, kBoss3,
-                                    {0, {50, 73, 80, 73, 50}, 150, {10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, 180,
-                                     kGlowBallBox, kGlowBall});
+  VolleyShotRow row = ArchVolleyRow(
+      records, kBoss3,
+      {0, {50, 73, 80, 73, 50}, 150, {10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, 180, kGlowBallBox, kGlowBall});
   row.placement = VolleyPlacement::FanPlaced;
   row.memberX = {centreX - 44, centreX - 22, centreX, centreX + 22, centreX + 44};
   row.drift = {-20, 0, 0, 0, 20};
@@ -143,8 +151,8 @@ constexpr VolleyShotRow kVolleys[] = {
     //                                muzzle arch y                     cycle due
     ArchVolleyRow(gBoss3Shot30, kBoss3, {240, {110, 133, 140, 133, 110}, 230, {20, 40, 60, 80, 100, 120, 140, 160, 180, 200},
                                          130, kGlowBallBox, kGlowBall}),
-    ArchVolleyRow(gBoss3Shot31, kBoss3, {200, kHighArch, 860, kEvery80, 120, kSmallBox, kMemberCells, kByMember}),
-    ArchVolleyRow(gBoss3Shot32, kBoss3, {260, kHighArch, 860, kEvery80, 120, kSmallBox, kMemberCells, kByMember}),
+    ArchVolleyRow(gBoss3Shot31, kBoss3, {200, kHighArch, 860, kVolleyEvery80, 120, kSmallBox, kMemberCells, kByMember}),
+    ArchVolleyRow(gBoss3Shot32, kBoss3, {260, kHighArch, 860, kVolleyEvery80, 120, kSmallBox, kMemberCells, kByMember}),
     ArchVolleyRow(gBoss3Shot33, kBoss3, {110, kHighArch, 260, kBursts,  120, kSmallBox, kMemberCells, kByMember}),
     ArchVolleyRow(gBoss3Shot34, kBoss3, {350, kHighArch, 260, kBursts,  120, kSmallBox, kMemberCells, kByMember}),
     FanPlaced(gBoss3Shot35, 120),

@@ -82,7 +82,8 @@ inline constexpr Attack kBoss3Attacks[] = {
     {{1960, 2700}, kHard, kSlantingBigDrops},
     {{1990, 2700}, kHard, kSlantingSmallDrops},
     {{2300, 2700}, kHard, Calls<FireBoss3Shot22, FireBoss3Shot25, FireBoss3Shot19>},
-    {{0, 30}, kAlways,
+    {{0, 30},
+     kAlways,
      Calls<SpawnBoss3Shot37, SpawnBoss3Shot38, SpawnBoss3Shot39, SpawnBoss3Shot40, SpawnBoss3Shot41, SpawnBoss3Shot42,
            SpawnBoss3Shot43, SpawnBoss3Shot44, SpawnBoss3Shot45>},
 };

@@ -14,9 +14,6 @@ namespace {
 constexpr Shooter kBoss8 = RecordOf<gBoss8>();
 
 // Pairs from the middle of the 460-pixel picture (+210), 194 and 294 pixels apart.
-constexpr TickCycle kPairCycle = {140, 0, Wrap::BeforeTest};
-constexpr DueTicks kPairDue = {10, 20, 30, 40, 50, 80, 90, 100, 110, 120};
-constexpr Sprite kPairBall = {&gImgVal405, 40, 40, 1, SpriteBlit::Additive};
 
 // clang-format off
 constexpr PairShotRow kPairs[] = {
@@ -29,15 +26,14 @@ constexpr PairShotRow kPairs[] = {
 // clang-format on
 
 // Ten rings of twenty per 340 calls; the count is compared before it starts again.
-constexpr AimedFanShotRow kRing =
-    AimedRingRow(std::span<FanBulletSlot56>(gBoss8Shot25), kBoss8,
-                 {{220, 220}, 140.0f, 20, {340, 0, Wrap::AfterTest}, {30, 60, 90, 120, 150, 180, 210, 240, 270, 300}});
+constexpr AimedFanShotRow kRing = AimedRingRow(
+    std::span<FanBulletSlot56>(gBoss8Shot25), kBoss8,
+    {{220, 220}, 140.0f, 20, {340, 0, Wrap::AfterTest}, {30, 60, 90, 120, 150, 180, 210, 240, 270, 300}});
 
 // Volleys from the middle (+220 centres the 20-pixel ball) and in pairs mirrored about it; the two lowest show a
 // still ball.
 constexpr VolleyMembers kMiddleArch = {90, 113, 120, 113, 90}, kLowArch = {170, 193, 200, 193, 170};
 constexpr DueTicks kEvery30 = {30, 60, 90, 120, 150, 180, 210, 240, 270, 300};
-constexpr DueTicks kEvery80 = {80, 160, 240, 320, 400, 480, 560, 640, 720, 800};
 constexpr Sprite kStillBall = {&gImgVall20, 20, 20, 1, SpriteBlit::Additive};
 
 // clang-format off
@@ -46,8 +42,8 @@ constexpr VolleyShotRow kVolleys[] = {
     ArchVolleyRow(gBoss8Shot29, kBoss8, {220, {110, 133, 140, 133, 110}, 360, kEvery30, 230, kGlowBallBox, kGlowBall}),
     ArchVolleyRow(gBoss8Shot30, kBoss8, {170, kMiddleArch,               350, kEvery30, 90,  kGlowBallBox, kGlowBall}),
     ArchVolleyRow(gBoss8Shot31, kBoss8, {270, kMiddleArch,               350, kEvery30, 90,  kGlowBallBox, kGlowBall}),
-    ArchVolleyRow(gBoss8Shot32, kBoss8, {140, kLowArch,                  900, kEvery80, 120, kGlowBallBox, kStillBall}),
-    ArchVolleyRow(gBoss8Shot33, kBoss8, {300, kLowArch,                  900, kEvery80, 120, kGlowBallBox, kStillBall}),
+    ArchVolleyRow(gBoss8Shot32, kBoss8, {140, kLowArch,                  900, kVolleyEvery80, 120, kGlowBallBox, kStillBall}),
+    ArchVolleyRow(gBoss8Shot33, kBoss8, {300, kLowArch,                  900, kVolleyEvery80, 120, kGlowBallBox, kStillBall}),
 };
 // clang-format on
 

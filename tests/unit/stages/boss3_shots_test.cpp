@@ -98,10 +98,8 @@ TEST_F(Boss3ShotsTest, TheAimedLinesLeaveBothMuzzlesTurnedByTheirStepsAndStretch
   const float step = 2.0f * kPi / 20.0f;
   const float right = std::atan((400.0f + 15.0f - 100.0f) / (250.0f + 15.0f - 505.0f)) + kPi;
   const Case cases[] = {
-      {AimBoss3Shot05, gBoss3Shot05, 265, kPi / 2 + 3 * step},
-      {AimBoss3Shot08, gBoss3Shot08, 265, kPi / 2},
-      {AimBoss3Shot10, gBoss3Shot10, 265, kPi / 2 - 2 * step},
-      {AimBoss3Shot14, gBoss3Shot14, 505, right},
+      {AimBoss3Shot05, gBoss3Shot05, 265, kPi / 2 + 3 * step}, {AimBoss3Shot08, gBoss3Shot08, 265, kPi / 2},
+      {AimBoss3Shot10, gBoss3Shot10, 265, kPi / 2 - 2 * step}, {AimBoss3Shot14, gBoss3Shot14, 505, right},
       {AimBoss3Shot11, gBoss3Shot11, 505, right - 3 * step},
   };
   const float ladder[] = {170, 200, 230, 250, 270};
@@ -206,14 +204,38 @@ TEST_F(Boss3ShotsTest, VolleysStartAsAColumnOrAsAFanAndOpenAsTheyFall) {
     float x[5], y[5], drift[5], fall;
   };
   const Case cases[] = {
-      {FireBoss3Shot30, MoveBoss3Shot30, gBoss3Shot30, 20, {390, 390, 390, 390, 390}, {110, 133, 140, 133, 110},
-       {-100, -50, 0, 50, 100}, 130},
-      {FireBoss3Shot33, MoveBoss3Shot33, gBoss3Shot33, 10, {260, 260, 260, 260, 260}, {60, 83, 90, 83, 60},
-       {-100, -50, 0, 50, 100}, 120},
-      {FireBoss3Shot31, MoveBoss3Shot31, gBoss3Shot31, 80, {350, 350, 350, 350, 350}, {60, 83, 90, 83, 60},
-       {-100, -50, 0, 50, 100}, 120},
-      {FireBoss3Shot36, MoveBoss3Shot36, gBoss3Shot36, 10, {466, 488, 510, 532, 554}, {50, 73, 80, 73, 50},
-       {-100, 0, 0, 0, 100}, 180},
+      {FireBoss3Shot30,
+       MoveBoss3Shot30,
+       gBoss3Shot30,
+       20,
+       {390, 390, 390, 390, 390},
+       {110, 133, 140, 133, 110},
+       {-100, -50, 0, 50, 100},
+       130},
+      {FireBoss3Shot33,
+       MoveBoss3Shot33,
+       gBoss3Shot33,
+       10,
+       {260, 260, 260, 260, 260},
+       {60, 83, 90, 83, 60},
+       {-100, -50, 0, 50, 100},
+       120},
+      {FireBoss3Shot31,
+       MoveBoss3Shot31,
+       gBoss3Shot31,
+       80,
+       {350, 350, 350, 350, 350},
+       {60, 83, 90, 83, 60},
+       {-100, -50, 0, 50, 100},
+       120},
+      {FireBoss3Shot36,
+       MoveBoss3Shot36,
+       gBoss3Shot36,
+       10,
+       {466, 488, 510, 532, 554},
+       {50, 73, 80, 73, 50},
+       {-100, 0, 0, 0, 100},
+       180},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.firstCall);

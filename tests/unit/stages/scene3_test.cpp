@@ -105,9 +105,9 @@ TEST_F(Scene3Test, TheBossAttacksOnlyBelow980AndItsCounterWrapsAfter1300OrOnTheH
     float hp;
     int32_t difficulty, counterBefore, counterAfter;
   };
-  for (const Case c : {Case{980, 1, 0, 0}, Case{979.9f, 1, 0, 1}, Case{0, 1, 7, 7}, Case{500, 1, 1299, 0},
-                       Case{500, 2, 1299, 0}, Case{500, 3, 1299, 1300}, Case{500, 3, 2709, 0}, Case{500, 3, 2710, 0},
-                       Case{500, 1, 2000, 0}}) {
+  for (const Case c :
+       {Case{980, 1, 0, 0}, Case{979.9f, 1, 0, 1}, Case{0, 1, 7, 7}, Case{500, 1, 1299, 0}, Case{500, 2, 1299, 0},
+        Case{500, 3, 1299, 1300}, Case{500, 3, 2709, 0}, Case{500, 3, 2710, 0}, Case{500, 1, 2000, 0}}) {
     gStageClock = 2000.0f;
     gDifficulty = c.difficulty;
     Settle(c.hp);
@@ -158,8 +158,9 @@ TEST_F(Scene3Test, EveryAttackWindowThatHoldsTheCounterActsInTableOrderAndTheDro
       {200, 1, with({Of(FireBoss3Shot03), Of(FireBoss3Shot04)}, fourVolleys)},
       {250, 1, with(fourVolleys, fourVolleys)},
       {350, 1, with(fourVolleys, lines)},
-      {500, 1, with({Of(FireBoss3Shot17), Of(FireBoss3Shot18), Of(FireBoss3Shot30)},
-                    with(slowVolleys, {Of(FireBoss3Shot28), Of(FireBoss3Shot29)}))},
+      {500, 1,
+       with({Of(FireBoss3Shot17), Of(FireBoss3Shot18), Of(FireBoss3Shot30)},
+            with(slowVolleys, {Of(FireBoss3Shot28), Of(FireBoss3Shot29)}))},
       {700, 1, with(slowVolleys, with({Of(FireBoss3Shot35), Of(FireBoss3Shot36)}, slowVolleys))},
       {1300, 1, {Of(FireBoss3Shot35), Of(FireBoss3Shot36)}},
       {1320, 1, {}},

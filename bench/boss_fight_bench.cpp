@@ -1,14 +1,16 @@
 // The boss fights: each stage played headless with every picture loaded as the game loads it, from the moment
 // its boss window opens. The boss comes in untouched; once it is within the field its energy is held inside its
 // attack gate, so that it runs its whole arsenal, for two whole attack cycles, while the ship stands at its
-// start and fires. Reported per fight: the mean and the worst CPU time of one frame of attack, and the most
-// enemy and boss bullets in flight at once. A stage's engineer adds its boss as a row of kBossFights.
+// start and fires. Reported per fight: the mean, the 99th percentile and the worst CPU time of one frame of
+// attack, and the most enemy and boss bullets in flight at once. A stage's engineer adds its boss as a row of
+// kBossFights.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "engine/draw/surface.h"
 #include "engine/system.h"
@@ -78,7 +80,8 @@ void HoldFire() {
 }
 
 struct FightFigures {
-  double meanSeconds = 0.0, worstSeconds = 0.0;
+  // The 99th percentile tells a frame that is slow every time from one that a busy machine slowed once.
+  double meanSeconds = 0.0, worstSeconds = 0.0, p99Seconds = 0.0;
   int frames = 0, peakBullets = 0;
   bool complete = false;
 };
@@ -114,6 +117,8 @@ FightFigures Fight(const BossFight& fight) {
   }
   const float heldEnergy = stage.boss.attackGate / 2.0f;
   double total = 0.0;
+  std::vector<double> times;
+  times.reserve(kMostFrames);
   int wraps = 0;
   while (wraps < kAttackCycles && frames < kMostFrames && gScene == fight.scene) {
     *boss.hp = heldEnergy;
@@ -123,6 +128,7 @@ FightFigures Fight(const BossFight& fight) {
     const double spent = ThreadSeconds() - start;
     ++frames;
     total += spent;
+    times.push_back(spent);
     figures.worstSeconds = std::max(figures.worstSeconds, spent);
     figures.frames += 1;
     figures.peakBullets = std::max(figures.peakBullets, CountLiveObjects().bullets);
@@ -130,6 +136,11 @@ FightFigures Fight(const BossFight& fight) {
   }
   figures.complete = wraps == kAttackCycles && gScene == fight.scene;
   figures.meanSeconds = figures.frames > 0 ? total / figures.frames : 0.0;
+  if (!times.empty()) {
+    const auto p99 = times.begin() + static_cast<std::ptrdiff_t>(times.size() * 99 / 100);
+    std::nth_element(times.begin(), p99, times.end());
+    figures.p99Seconds = *p99;
+  }
   return figures;
 }
 
@@ -149,6 +160,7 @@ void BM_BossFight(benchmark::State& state, const BossFight& fight) {
   }
   state.counters["mean_frame_us"] = figures.meanSeconds * 1e6;
   state.counters["worst_frame_us"] = figures.worstSeconds * 1e6;
+  state.counters["p99_frame_us"] = figures.p99Seconds * 1e6;
   state.counters["peak_bullets"] = figures.peakBullets;
   state.counters["attack_frames"] = figures.frames;
 }

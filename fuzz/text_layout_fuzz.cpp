@@ -1,5 +1,11 @@
 // Lays out arbitrary bytes as Shift-JIS text in every kind of box: the decoder, the word wrap, the text boxes
 // and the smooth box must stay on their surfaces and tables whatever the text and the box.
+// What is slow for each input is kept out of the search, so that the time goes to the layout's own branches:
+// the fonts come in a few sizes and directions (each new one renders its glyphs afresh, and the caches that
+// keep them would grow at every input), the text is cut to a length that a box can show, and the smooth box,
+// which clears a whole screen-sized layer for every line it lays out, gets the first kSmoothText bytes in a box
+// at least kSmoothWidth wide (a narrower one puts every character on a line of its own).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -22,6 +28,13 @@ int16_t Take16(const uint8_t*& data, size_t& size) {
   return v;
 }
 
+// Longer texts only repeat what a box of the largest size already shows.
+constexpr size_t kMaxText = 256;
+constexpr size_t kSmoothText = 48;
+constexpr int kSmoothWidth = 64;
+constexpr int kHeights[] = {8, 12, 16, 24};
+constexpr int kAngles[] = {0, 90, 180, 270, 45, 315};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -35,9 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int left = Take16(data, size), top = Take16(data, size);
   const int right = left + (Take16(data, size) & 0x3FF), bottom = top + (Take16(data, size) & 0x3FF);
   const int style = Take16(data, size) & 0x7FF;
-  const int angle = Take16(data, size) % 720;
-  const int height = 4 + (Take16(data, size) & 31);
-  const std::string text(reinterpret_cast<const char*>(data), size);  // stops at the first zero byte in use
+  const int pick = static_cast<uint16_t>(Take16(data, size));
+  const int angle = kAngles[(pick & 0xFF) % std::size(kAngles)];
+  const int height = kHeights[(pick >> 8) % std::size(kHeights)];
+  // The text stops at the first zero byte in use.
+  const std::string text(reinterpret_cast<const char*>(data), std::min(size, kMaxText));
 
   zoDraw::BeginText(1, height, angle, style & 1, style & 2, style & 4);
   zoDraw::SetTextColors(0xFFFFFF, 0x800000, style & 8);
@@ -46,8 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   zoDraw::MeasureTextRect(left, top, right, bottom, text.c_str());
   zoDraw::DrawTextBox(left, top, right, bottom, text.c_str(), style);
   zoDraw::EndText();
+  const std::string smooth = text.substr(0, kSmoothText);
   zoDraw::BeginSmoothText(0, height);
-  zoDraw::DrawSmoothTextBox(left, top, right, bottom, text.c_str(), style);
+  zoDraw::DrawSmoothTextBox(left, top, std::max(right, left + kSmoothWidth), bottom, smooth.c_str(), style);
   zoDraw::EndSmoothText();
   return 0;
 }

@@ -69,10 +69,14 @@ int Box(plat::BoxKind kind, const std::string& text) {
 // ---- Error box and quit ----
 
 int zoSystem::ShowError(const std::string& label, const std::string& message, int) {
+  return ShowLoadError(label, message, {});
+}
+
+int zoSystem::ShowLoadError(const std::string& label, const std::string& message, const std::string& file) {
   std::string text = label + " : " + message;
   if (text.size() > kTextLimit) text.resize(kTextLimit);
   zoSound::Beep();
-  plat::ShowBox(plat::BoxKind::Error, kErrorCaption, text);
+  plat::ShowBox(plat::BoxKind::Error, kErrorCaption, text, file);
   gErrorFlag = 1;
   ResetFrameTime();  // the time spent reading the box must not reach the next frame
   return 0;

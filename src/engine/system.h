@@ -14,6 +14,9 @@ class zoSystem {
 
   // Error box and quit.
   static int ShowError(const std::string& label, const std::string& message, int code = 0);
+  // The same box for a file that could not be loaded: the box's text is the same, and the file's path ends the
+  // stderr line and stands on a line of its own in the box.
+  static int ShowLoadError(const std::string& label, const std::string& message, const std::string& file);
   static int GetError();
   static int QuitOnError();
   static int Quit();

@@ -17,8 +17,14 @@ bool MixAudio(int16_t* out, int frames);
 // (16-bit steps) into mix. True when the song's last event played in this block.
 bool RenderMusic(float* mix, int frames);
 
-// Loads the soundfont and makes the synthesiser, once per run; later calls return the first answer.
+// Loads the soundfont and makes the synthesiser, once per run; later calls return the first answer. While the
+// background load runs it answers true at once: a song opened meanwhile stands still, silent, until the
+// synthesiser is there.
 bool StartMusicSynth();
+// The same load on a thread of its own, so that the first frame does not wait for it; the music starts a moment
+// later. FinishMusicSynthLoad waits for that thread (at exit, before the synthesiser is destroyed).
+void StartMusicSynthInBackground();
+void FinishMusicSynthLoad();
 
 // The SDL device (sdl/sdl_audio.cpp): opens the default output and starts its callback; why says what failed.
 namespace sdl {

@@ -1,5 +1,8 @@
 #include "platform/clock.h"
 
+#include <sys/prctl.h>
+
+#include <cerrno>
 #include <ctime>
 #include <thread>
 
@@ -49,20 +52,32 @@ void SleepMs(uint32_t ms) {
   std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
+namespace {
+
+// The frame gate never makes up a late frame, and a sleep to the deadline itself wakes late by the scheduler's
+// delay: we sleep to a quarter of a millisecond before it and spin the rest. Of the ways tried (a short sleep
+// then yielding for the last millisecond and a half, sleeping to the deadline, and margins of 0.1, 0.25 and
+// 0.5 ms), this one kept the most frames for the least processor time.
+constexpr int64_t kWakeMargin = 250000;  // nanoseconds
+
+}  // namespace
+
 void SleepUntil(int64_t ticks) {
   if (gVirtual) {
     if (ticks > gVirtualTicks) gVirtualTicks = ticks;
     return;
   }
-  // Sleep while more than a millisecond and a half remains, then spin: sleeps overshoot by up to ~1 ms.
-  for (;;) {
-    const int64_t left = ticks - Counter();
-    if (left <= 0) return;
-    if (left > 1500000) {
-      std::this_thread::sleep_for(std::chrono::nanoseconds(left - 1000000));
-    } else {
-      std::this_thread::yield();
+  // Our own timer slack of a nanosecond: the kernel's default lets every sleep run 50 microseconds long.
+  static const bool slackSet = prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL) == 0;
+  (void)slackSet;
+  const int64_t wake = ticks - kWakeMargin;
+  if (wake > Counter()) {
+    const int64_t at = RealOrigin() + wake;
+    const timespec ts{static_cast<time_t>(at / 1000000000), static_cast<long>(at % 1000000000)};
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
     }
+  }
+  while (Counter() < ticks) {
   }
 }
 

@@ -18,7 +18,7 @@ int64_t CounterFrequency();
 // Blocks for at least ms milliseconds (virtual clock: advances it by ms).
 void SleepMs(uint32_t ms);
 
-// Returns once Counter() >= ticks: sleeps, then spins the last millisecond for a precise deadline.
+// Returns once Counter() >= ticks: sleeps to a quarter of a millisecond before, then spins for a precise deadline.
 // Virtual clock: jumps straight to ticks when it lies ahead.
 void SleepUntil(int64_t ticks);
 

@@ -62,6 +62,8 @@ struct Library {
   std::vector<Face> faces;
   std::vector<std::unique_ptr<Font>> fonts;
   std::array<fonts::FaceFile, 2> pins;
+  std::vector<fonts::FaceFile> unreadable;  // files that failed to open: not tried, nor reported, again
+  bool saidNoFace = false;
   FontHandle last = -1;
 
   ~Library() { Release(); }
@@ -75,6 +77,8 @@ struct Library {
     for (Face& face : faces) FT_Done_Face(face.face);
     faces.clear();
     pins = {};
+    unreadable.clear();
+    saidNoFace = false;
     if (ft != nullptr) FT_Done_FreeType(ft);
     ft = nullptr;
   }
@@ -85,13 +89,16 @@ struct Library {
     }
     return ft != nullptr;
   }
+  // The face of the file, opened once; null, said once on stderr and remembered, when it cannot be read.
   FT_Face OpenFace(const fonts::FaceFile& file) {
     for (const Face& face : faces) {
-      if (face.file.path == file.path && face.file.index == file.index) return face.face;
+      if (face.file == file) return face.face;
     }
+    if (std::find(unreadable.begin(), unreadable.end(), file) != unreadable.end()) return nullptr;
     FT_Face face = nullptr;
     if (FT_New_Face(ft, file.path.c_str(), file.index, &face) != 0) {
-      std::fprintf(stderr, "font: cannot read %s\n", file.path.c_str());
+      std::fprintf(stderr, "font: cannot read %s; another face is used\n", file.path.c_str());
+      unreadable.push_back(file);
       return nullptr;
     }
     FT_Select_Charmap(face, FT_ENCODING_UNICODE);
@@ -105,14 +112,30 @@ Library& Lib() {
   return library;
 }
 
-fonts::FaceFile Choose(const FontRequest& request) {
+// The face for the request: the named family, else the face pinned for its kind, else the kind's faces best
+// first, then the other kind's; the first that opens. Null when none does.
+FT_Face Choose(const FontRequest& request, fonts::FaceFile& chosen) {
+  Library& lib = Lib();
+  const auto open = [&](const fonts::FaceFile& file) {
+    FT_Face face = file.path.empty() ? nullptr : lib.OpenFace(file);
+    if (face != nullptr) chosen = file;
+    return face;
+  };
   if (!request.family.empty()) {
-    fonts::FaceFile named = fonts::FindFamily(request.family);
-    if (!named.path.empty()) return named;
+    if (FT_Face face = open(fonts::FindFamily(request.family))) return face;
   }
-  const fonts::FaceFile& pinned = Lib().pins[static_cast<size_t>(request.kind)];
-  if (!pinned.path.empty()) return pinned;
-  return fonts::FindDefault(request.kind);
+  if (FT_Face face = open(lib.pins[static_cast<size_t>(request.kind)])) return face;
+  const FaceKind other = request.kind == FaceKind::Gothic ? FaceKind::Mincho : FaceKind::Gothic;
+  for (const FaceKind kind : {request.kind, other}) {
+    for (const fonts::FaceFile& file : fonts::Candidates(kind)) {
+      if (FT_Face face = open(file)) return face;
+    }
+  }
+  if (!lib.saidNoFace) {
+    lib.saidNoFace = true;
+    std::fprintf(stderr, "font: no installed face can be read; text is not drawn\n");
+  }
+  return nullptr;
 }
 
 // Sizes the font so that the cell (the face's ascender plus descender) is the asked height in pixels.
@@ -224,9 +247,8 @@ FontHandle OpenFont(const FontRequest& request) {
     if (lib.fonts[i]->Answers(request)) return lib.last = static_cast<FontHandle>(i);
   }
   if (!lib.Ready()) return -1;
-  const fonts::FaceFile file = Choose(request);
-  if (file.path.empty()) return -1;
-  FT_Face face = lib.OpenFace(file);
+  fonts::FaceFile file;
+  FT_Face face = Choose(request, file);
   if (face == nullptr) return -1;
   auto font = std::make_unique<Font>();
   font->family = request.family;

@@ -88,33 +88,65 @@ FaceFile MatchFamily(std::string_view family) {
   return found;
 }
 
-FaceFile Resolve(const Preferred& preferred) {
-  for (const char* family : preferred.families) {
-    if (FaceFile found = MatchFamily(family); !found.path.empty()) return found;
+void AddOnce(std::vector<FaceFile>& list, const FaceFile& face) {
+  if (face.path.empty()) return;
+  if (std::find(list.begin(), list.end(), face) == list.end()) list.push_back(face);
+}
+
+// Every file fontconfig knows of the family (the best match first), in a stable order.
+void AddFamilyFiles(std::vector<FaceFile>& list, const char* family) {
+  const FaceFile best = MatchFamily(family);
+  if (best.path.empty()) return;
+  AddOnce(list, best);
+  FcConfig* config = Config();
+  if (config == nullptr) return;
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+  FcObjectSet* objects = FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr);
+  FcFontSet* set = FcFontList(config, pattern, objects);
+  FcObjectSetDestroy(objects);
+  FcPatternDestroy(pattern);
+  if (set == nullptr) return;
+  std::vector<FaceFile> others;
+  for (int i = 0; i < set->nfont; ++i) {
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) != FcResultMatch) continue;
+    FaceFile face;
+    face.path = reinterpret_cast<const char*>(file);
+    FcPatternGetInteger(set->fonts[i], FC_INDEX, 0, &face.index);
+    others.push_back(face);
   }
-  FaceFile found;
+  FcFontSetDestroy(set);
+  std::sort(others.begin(), others.end(), [](const FaceFile& a, const FaceFile& b) {
+    return a.path != b.path ? a.path < b.path : a.index < b.index;
+  });
+  for (const FaceFile& face : others) AddOnce(list, face);
+}
+
+// The faces of one kind alone, best first; says so on stderr when none of its preferred families is there.
+std::vector<FaceFile> Resolve(const Preferred& preferred) {
+  std::vector<FaceFile> list;
+  for (const char* family : preferred.families) AddFamilyFiles(list, family);
+  const bool preferredFound = !list.empty();
   for (const char* path : preferred.paths) {
-    if (path != nullptr && access(path, R_OK) == 0) {
-      found.path = path;
-      return found;
-    }
+    if (path != nullptr && access(path, R_OK) == 0) AddOnce(list, FaceFile{path, 0});
   }
   {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(preferred.generic));
     FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("ja"));
-    found = Match(pattern, {});
+    AddOnce(list, Match(pattern, {}));
     FcPatternDestroy(pattern);
   }
-  if (found.path.empty()) {
+  if (list.empty()) {
     std::fprintf(stderr, "font: no font is installed for the %s face (install fonts-vlgothic); text is not drawn\n",
                  preferred.name);
-  } else {
+  } else if (!preferredFound) {
     std::fprintf(stderr,
                  "font: no Japanese %s face found (install fonts-vlgothic and fonts-ipafont-mincho); using %s\n",
-                 preferred.name, found.path.c_str());
+                 preferred.name, list.front().path.c_str());
   }
-  return found;
+  return list;
 }
 
 }  // namespace
@@ -127,10 +159,12 @@ FaceFile FindFamily(std::string_view family) {
   return found;
 }
 
-FaceFile FindDefault(FaceKind kind) {
-  static FaceFile gothic = Resolve(kGothic);
-  if (kind == FaceKind::Gothic) return gothic;
-  static FaceFile mincho = Resolve(kMincho);
+const std::vector<FaceFile>& Candidates(FaceKind kind) {
+  if (kind == FaceKind::Gothic) {
+    static const std::vector<FaceFile> gothic = Resolve(kGothic);
+    return gothic;
+  }
+  static const std::vector<FaceFile> mincho = Resolve(kMincho);
   return mincho;
 }
 

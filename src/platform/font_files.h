@@ -11,15 +11,18 @@ namespace plat::fonts {
 struct FaceFile {
   std::string path;
   int index = 0;  // face number inside a collection file
+  bool operator==(const FaceFile&) const = default;
 };
 
 // The installed face whose family (any of its names) is family, ignoring ASCII case; empty path when none is.
 FaceFile FindFamily(std::string_view family);
 
-// The face that stands for kind: the first installed of the preferred families, then the fixed paths, then
-// whatever fontconfig offers for Japanese text; empty path when the system has no font at all. Writes one
-// stderr line per kind when it has to go past the preferred families.
-FaceFile FindDefault(FaceKind kind);
+// The faces that stand for kind, best first: the installed files of the preferred families, then the fixed
+// paths, then whatever fontconfig offers for Japanese text. Each file once;
+// empty when the system has no font at all. Writes one stderr line per kind when none of the preferred families
+// is installed. A face listed here may still fail to open (a file gone since fontconfig saw it): the caller
+// tries the next.
+const std::vector<FaceFile>& Candidates(FaceKind kind);
 
 std::vector<FaceInfo> List();
 

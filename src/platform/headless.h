@@ -38,12 +38,20 @@ uint64_t LastFrameHash();
 std::vector<uint16_t> LastFrame();
 
 // Boxes shown so far; Question boxes take their answers from the queue (1 Yes, 0 No; No when it is empty).
+// While the window is open and the engine has set its painter, each box is also drawn over the last frame, as
+// the player would see it: pictureHash is that picture's hash (0 when none was drawn).
 struct BoxRecord {
   BoxKind kind;
   std::string caption;
   std::string text;
+  std::string file;
+  uint64_t pictureHash = 0;
 };
 const std::vector<BoxRecord>& Boxes();
+// The picture of the last box drawn in the window, 800x600 RGB565; empty when none was.
+const std::vector<uint16_t>& LastBoxPicture();
+// Called with every box drawn in the window and its picture (the runner writes them beside its frames).
+void SetBoxObserver(std::function<void(const BoxRecord&, const std::vector<uint16_t>&)> observer);
 void ClearBoxes();
 void QueueAnswer(int answer);
 

@@ -7,6 +7,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -79,6 +80,7 @@ bool AcquireInstanceLock(const std::string& name) {
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     close(fd);
     AskOtherCopyToRaise(stem + ".sock");
+    std::fprintf(stderr, "zantorex: the game is running already; its window was asked to come to the front\n");
     return false;
   }
   gLockFd = fd;

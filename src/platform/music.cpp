@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <thread>
 #include <vector>
 
 #include "platform/audio.h"
@@ -31,9 +32,13 @@ struct Sequencer {
   int64_t endClock = 0;  // the clock at the frame where the song last reached its end by itself
 };
 
+// The soundfont's synthesiser is made once per run, at start-up on a thread of its own or at the first song.
+enum class SynthLoad { NotTried, Loading, Done };
+
 Sequencer gSeq;
 std::unique_ptr<Synth> gSynth;
-bool gSynthTried = false;
+SynthLoad gSynthLoad = SynthLoad::NotTried;
+std::thread gSynthLoader;
 bool gTrace = false;
 std::string gTraceText;
 float gSynthBuffer[kSynthChunk * kMixChannels];
@@ -95,7 +100,10 @@ bool Open(const std::string& path) {
   if (!AudioOpen() || !detail::StartMusicSynth()) return false;
   std::vector<uint8_t> bytes;
   auto song = std::make_unique<MidiSong>();
-  if (!ReadFile(path, bytes) || !ParseMidiFile(bytes, kMixRate, *song)) return false;
+  if (!ReadFile(path, bytes) || !ParseMidiFile(bytes, kMixRate, *song)) {
+    std::fprintf(stderr, "zantorex: cannot play the song %s: the music stays silent\n", path.c_str());
+    return false;
+  }
   std::lock_guard lock(detail::AudioMutex());
   gSeq.song = std::move(song);
   gSeq.playing = false;
@@ -151,7 +159,7 @@ std::string Mode() {
 void UseSynth(std::unique_ptr<Synth> synth) {
   std::lock_guard lock(detail::AudioMutex());
   gSynth.swap(synth);
-  gSynthTried = gSynth != nullptr;
+  gSynthLoad = gSynth != nullptr ? SynthLoad::Done : SynthLoad::NotTried;
 }
 
 void TraceCommands(bool on) {
@@ -169,22 +177,50 @@ std::string TakeTrace() {
 
 namespace plat::detail {
 
+namespace {
+
+std::unique_ptr<plat::music::Synth> LoadSynth() {
+  std::unique_ptr<plat::music::Synth> made = plat::music::MakeSoundfontSynth(kMixRate);
+  if (!made) std::fprintf(stderr, "zantorex: no General MIDI soundfont could be loaded: the music stays silent\n");
+  return made;
+}
+
+void InstallSynth(std::unique_ptr<plat::music::Synth> made) {
+  using namespace plat::music;
+  std::lock_guard lock(AudioMutex());
+  if (!gSynth) gSynth = std::move(made);
+  gSynthLoad = SynthLoad::Done;
+}
+
+}  // namespace
+
 bool StartMusicSynth() {
   using namespace plat::music;
   {
     std::lock_guard lock(AudioMutex());
-    if (gSynthTried) return gSynth != nullptr;
-    gSynthTried = true;
+    // While the loader runs, a song may open: it waits, silent and still, for the synthesiser.
+    if (gSynthLoad == SynthLoad::Loading) return true;
+    if (gSynthLoad == SynthLoad::Done) return gSynth != nullptr;
+    gSynthLoad = SynthLoad::Loading;
   }
   // Loading the soundfont takes a while: not under the lock, which the mix needs meanwhile.
-  std::unique_ptr<Synth> made = MakeSoundfontSynth(kMixRate);
-  if (!made) {
-    std::fprintf(stderr, "zantorex: no General MIDI soundfont could be loaded: the music stays silent\n");
-    return false;
-  }
+  InstallSynth(LoadSynth());
   std::lock_guard lock(AudioMutex());
-  if (!gSynth) gSynth = std::move(made);
-  return true;
+  return gSynth != nullptr;
+}
+
+void StartMusicSynthInBackground() {
+  using namespace plat::music;
+  {
+    std::lock_guard lock(AudioMutex());
+    if (gSynthLoad != SynthLoad::NotTried) return;
+    gSynthLoad = SynthLoad::Loading;
+  }
+  gSynthLoader = std::thread([] { InstallSynth(LoadSynth()); });
+}
+
+void FinishMusicSynthLoad() {
+  if (plat::music::gSynthLoader.joinable()) plat::music::gSynthLoader.join();
 }
 
 bool RenderMusic(float* mix, int frames) {

@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/detail.h"
+#include "platform/headless.h"
 
 namespace plat {
 
@@ -74,6 +75,11 @@ void PresentFrame(const uint16_t* pixels, int pitch) {
   } else {
     detail::sdl::Present(pixels, pitch);
   }
+}
+
+std::string DescribePresent() {
+  if (detail::Headless()) return plat::headless::WindowOpen() ? "headless" : "no window";
+  return detail::sdl::DescribePresent();
 }
 
 void SetVSync(bool on) {

@@ -62,6 +62,10 @@ void PostSongEnded();
 // Whether the key (vk code) is down, as of the events taken so far.
 bool IsKeyDown(int key);
 
+// How the frame reaches the screen, in words for tools and logs: the way it is drawn, the window's size and
+// where the frame lies in it.
+std::string DescribePresent();
+
 // Shows an 800x600 RGB565 frame; pitch is in pixels. The window keeps a copy for Expose.
 void PresentFrame(const uint16_t* pixels, int pitch);
 

@@ -2,6 +2,7 @@
 // CPU allows, and prints one state line every N frames. Scenario tests compare those lines with a file.
 //
 //   zantorex-runner [--script FILE] [--frames N] [--every N] [--seed N] [--dump DIR] [--expect FILE]
+// --dump writes a BMP of the frame at every state line, and of every box the game shows in its window.
 //
 // Script lines (# starts a comment):
 //   frames N | every N | seed N          the same as the options (options given on the command line win)
@@ -238,11 +239,9 @@ void Stop() {
   plat::headless::Push(close);
 }
 
-void DumpFrame(long frame) {
-  const std::vector<uint16_t> pixels = plat::headless::LastFrame();
-  char name[64];
-  std::snprintf(name, sizeof(name), "/frame%06ld.bmp", frame);
-  std::ofstream out(gDumpDir + name, std::ios::binary);
+// An 800x600 RGB565 picture as a 24-bit BMP file in the dump folder.
+void DumpPicture(const std::vector<uint16_t>& pixels, const char* name) {
+  std::ofstream out(gDumpDir + "/" + name, std::ios::binary);
   const int w = plat::kFrameWidth, h = plat::kFrameHeight;
   const uint32_t imageSize = static_cast<uint32_t>(w * h * 3);
   auto put16 = [&](uint16_t v) { out.put(static_cast<char>(v & 0xFF)).put(static_cast<char>(v >> 8)); };
@@ -274,6 +273,20 @@ void DumpFrame(long frame) {
       out.put(static_cast<char>((r << 3) | (r >> 2)));
     }
   }
+}
+
+void DumpFrame(long frame) {
+  char name[64];
+  std::snprintf(name, sizeof(name), "frame%06ld.bmp", frame);
+  DumpPicture(plat::headless::LastFrame(), name);
+}
+
+// Every box drawn in the window, as the player would see it.
+void DumpBox(const plat::headless::BoxRecord&, const std::vector<uint16_t>& picture) {
+  static int count = 0;
+  char name[64];
+  std::snprintf(name, sizeof(name), "box%04d.bmp", ++count);
+  DumpPicture(picture, name);
 }
 
 // The scene and its clock, the score and the ship, the objects in play (shots, volley missiles, homing weapons,
@@ -383,6 +396,7 @@ int main(int argc, char** argv) {
   gDumpDir = options.dumpDir;
 
   plat::Init(plat::Backend::Headless);
+  if (!gDumpDir.empty()) plat::headless::SetBoxObserver(DumpBox);
   plat::headless::SetWallSeconds(seed);
   plat::headless::SetIdleHandler(OnIdle);
   RestartFrameClock();

@@ -3,6 +3,7 @@
 
 #include "engine/draw/bmp.h"
 #include "engine/draw/pixel_format.h"
+#include "engine/draw/surface.h"
 
 namespace {
 
@@ -164,6 +165,8 @@ bool DecodeRows(std::span<const uint8_t> file, int& outWidth, int& outHeight, st
 
   outWidth = static_cast<int>(width);
   outHeight = static_cast<int>(height);
+  // Room for the blank pixels a surface keeps after its rows, so that adopting the picture does not copy it.
+  pixels.reserve(static_cast<size_t>(width * height) + Surface::kBlankPixels);
   pixels.resize(static_cast<size_t>(width * height));
   for (int64_t y = 0; y < height; ++y) {
     const int64_t fileRow = topDown ? y : height - 1 - y;

@@ -1,5 +1,6 @@
 // The colour fills. None is clipped to the clip rectangle.
 #include <algorithm>
+#include <cstring>
 
 #include "engine/draw/blit.h"
 #include "engine/draw/pixel_format.h"
@@ -11,6 +12,19 @@ void Fill(Surface* target, int64_t left, int64_t top, int64_t right, int64_t bot
   if (!target || target->pixels.empty()) return;
   if (left < 0 || top < 0 || right > target->width || bottom > target->height) return;
   if (right <= left || bottom <= top) return;
+  // A pixel of two equal bytes (black above all: every clear) is a byte fill, whole rows at once where the fill
+  // spans them; the library's fill is many times faster than a loop of 16-bit stores in every kind of build.
+  if ((pixel >> 8) == (pixel & 0xFF)) {
+    const auto byte = static_cast<unsigned char>(pixel & 0xFF);
+    if (left == 0 && right == target->width) {
+      std::memset(target->Row(static_cast<int>(top)), byte, static_cast<size_t>((bottom - top) * right) * 2);
+      return;
+    }
+    for (int64_t y = top; y < bottom; ++y) {
+      std::memset(target->Row(static_cast<int>(y)) + left, byte, static_cast<size_t>(right - left) * 2);
+    }
+    return;
+  }
   for (int64_t y = top; y < bottom; ++y) {
     uint16_t* row = target->Row(static_cast<int>(y));
     std::fill(row + left, row + right, pixel);

@@ -46,25 +46,29 @@ namespace zoDraw {
 
 int LoadObject(const std::string& name, int) {
   constexpr const char* kLabel = "zoDraw::LoadObject";
-  if (name.size() > kMaxObjectName) return zoSystem::ShowError(kLabel, kNameTooLong);
+  if (name.size() > kMaxObjectName) return zoSystem::ShowLoadError(kLabel, kNameTooLong, name);
   const int handle = TakeRecord(name);
   if (handle == 0) return zoSystem::ShowError(kLabel, kTooManyObjects);
   SurfaceRecord& record = gObjects[handle];
-  if (!LoadBitmap(record, name)) return zoSystem::ShowError(kLabel, kCannotReadBmp);
+  if (!LoadBitmap(record, name)) {
+    return zoSystem::ShowLoadError(kLabel, kCannotReadBmp, zoSystem::GetAppPath(0) + name);
+  }
   TakeLoadKey(record);
   return handle;
 }
 
 int SwapObject(const std::string& name, int handle, int) {
   constexpr const char* kLabel = "zoDraw::SwapObject";
-  if (name.size() > kMaxObjectName) return zoSystem::ShowError(kLabel, kNameTooLong);
+  if (name.size() > kMaxObjectName) return zoSystem::ShowLoadError(kLabel, kNameTooLong, name);
   if (handle < 0 || handle >= kObjectCount) return 0;
   SurfaceRecord& record = gObjects[handle];
   record.surface.reset();
   record.name = name;
   record.fromPack = 0;
   record.reloadMode = kReloadMode;
-  if (!LoadBitmap(record, name)) return zoSystem::ShowError(kLabel, kCannotReadBmp);
+  if (!LoadBitmap(record, name)) {
+    return zoSystem::ShowLoadError(kLabel, kCannotReadBmp, zoSystem::GetAppPath(0) + name);
+  }
   TakeLoadKey(record);
   return 1;
 }

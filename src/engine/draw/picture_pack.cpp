@@ -59,7 +59,7 @@ int ReadPackPicture(const char* label, const std::string& name, PackPicture& pic
   std::vector<uint16_t> stored;
   if (picture.name.size() > kMaxObjectName || !zoDraw::FindPictureEntry(pack.file, picture.name, entry) ||
       !zoDraw::ReadPictureEntry(pack.file, entry, stored)) {
-    return zoSystem::ShowError(label, kCannotReadBmp);
+    return zoSystem::ShowLoadError(label, kCannotReadBmp, gPackPath + " : " + picture.name);
   }
   picture.width = entry.width;
   picture.height = entry.height;

@@ -66,7 +66,7 @@ namespace {
 // volume and pan of a first load or of the object's settings while reloading. False after the error box
 // under label when the format is nothing the mixer can play.
 bool MakeDuplicates(int slot, int mix, std::span<const uint8_t> format, std::span<const uint8_t> data,
-                    const char* label) {
+                    const char* label, const std::string& name) {
   SoundObject& object = gSoundObjects[slot];
   // A mix count of 0 would leave the object without a sound: it gets one duplicate, as 1 does.
   object.mixCount = static_cast<uint32_t>(std::max<int64_t>(1, Magnitude(mix)));
@@ -81,7 +81,7 @@ bool MakeDuplicates(int slot, int mix, std::span<const uint8_t> format, std::spa
     const int id = playable ? plat::CreateVoice(pcm, data.data(), data.size()) : -1;
     if (id < 0) {
       ReleaseDuplicates(object);
-      zoSystem::ShowError(label, kNoSoundBuffer);
+      zoSystem::ShowLoadError(label, kNoSoundBuffer, name);
       return false;
     }
     object.buffers[j] = id;
@@ -111,7 +111,7 @@ bool StoreName(int slot, const std::string& name, const char* label, const char*
 
 int FillObject(int slot, int mix, std::span<const uint8_t> format, std::span<const uint8_t> data,
                const std::string& name, uint32_t fromPack, const char* label, const char* nameMessage) {
-  if (!MakeDuplicates(slot, mix, format, data, label)) return -1;
+  if (!MakeDuplicates(slot, mix, format, data, label, name)) return -1;
   SoundObject& object = gSoundObjects[slot];
   object.loaded = 1;
   object.fromPack = fromPack;
@@ -142,9 +142,10 @@ int LoadObject(const std::string& name, int mix) {
   if (slot < 0) return -1;
   std::vector<uint8_t> format;
   std::vector<uint8_t> data;
-  if (ReadWave(zoSystem::GetAppPath(0) + name, format, data) != 0) {
+  const std::string path = zoSystem::GetAppPath(0) + name;
+  if (ReadWave(path, format, data) != 0) {
     // Where the program's own WAVE resources would be looked up there are none: the file was the only chance.
-    zoSystem::ShowError(kLoadObject, kNoWaveResource);
+    zoSystem::ShowLoadError(kLoadObject, kNoWaveResource, path);
     return -1;
   }
   return FillObject(slot, mix, format, data, name, 0, kLoadObject, kNameTooLong);

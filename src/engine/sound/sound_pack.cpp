@@ -80,7 +80,7 @@ int LoadPack(const std::string& name, int mix) {
   }
   std::fclose(file);
   if (!read) {
-    zoSystem::ShowError(kLoadPack, kCannotReadWave);
+    zoSystem::ShowLoadError(kLoadPack, kCannotReadWave, gSoundPackPath + " : " + Capitals(name));
     return -1;
   }
   return FillObject(slot, mix, format, data, name, 1, kLoadPack, kPackNameTooLong);

@@ -106,7 +106,7 @@ int LoadStream(const std::string& name, uint32_t loopOffset) {
   std::vector<uint8_t> formatBytes;
   if (!FindPackRecord(file, Capitals(name), record) || !ReadPackFormat(file, record, formatBytes)) {
     std::fclose(file);
-    zoSystem::ShowError(kLoadStream, kCannotReadWave);
+    zoSystem::ShowLoadError(kLoadStream, kCannotReadWave, s.packPath + " : " + Capitals(name));
     return -1;
   }
   // The stream arithmetic counts in bytes per second and whole frames: the format must say both truly.
@@ -140,7 +140,7 @@ int LoadStream(const std::string& name, uint32_t loopOffset) {
   const bool read = ReadFirstHalf(file, s);
   std::fclose(file);
   if (!read) {
-    zoSystem::ShowError(kLoadStream, kCannotReadWave);
+    zoSystem::ShowLoadError(kLoadStream, kCannotReadWave, s.packPath + " : " + Capitals(name));
     return -1;
   }
   object.mixCount = 1;

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "engine/text/box_picture.h"
 #include "engine/text/text_box.h"
 #include "engine/text/text_font.h"
 #include "platform/text_codec.h"
@@ -93,9 +94,12 @@ void InitText() {
   gLogFont = LogFont{};
   FillFontList();
   gTextBoxCopy = 1;
+  // From here on the engine's boxes are drawn in the window with this text.
+  ShowBoxesInWindow(true);
 }
 
 void ReleaseText() {
+  ShowBoxesInWindow(false);
   gLogFont = LogFont{};
   gTextDC = TextDC{};
   gFont = -1;

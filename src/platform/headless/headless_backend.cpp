@@ -39,6 +39,8 @@ bool gWindowOpen = false;
 bool gOtherCopy = false;
 int gRaiseCount = 0;
 std::vector<headless::BoxRecord> gBoxes;
+std::vector<uint16_t> gBoxPicture;
+std::function<void(const headless::BoxRecord&, const std::vector<uint16_t>&)> gBoxObserver;
 std::deque<int> gAnswers;
 std::function<void()> gIdleHandler;
 }  // namespace
@@ -54,9 +56,19 @@ void Present(const uint16_t* pixels, int pitch) {
 void SetVSync(bool on) { gVSync = on; }
 void SetCursorVisible(bool visible) { gCursorVisible = visible; }
 void SetWindowOpen(bool open) { gWindowOpen = open; }
-int ShowBox(int kind, const char* caption, const char* text) {
-  gBoxes.push_back({static_cast<BoxKind>(kind), caption, text});
-  if (static_cast<BoxKind>(kind) != BoxKind::Question) return 0;
+int ShowBox(const BoxRequest& request) {
+  plat::headless::BoxRecord record{request.kind, request.caption, request.text, request.file, 0};
+  if (gWindowOpen) {
+    std::vector<uint16_t> picture = plat::headless::LastFrame();
+    std::vector<BoxButton> buttons;
+    if (PaintBox(request, picture, buttons)) {
+      record.pictureHash = HashFrame(picture.data(), kFrameWidth, kFrameHeight, kFrameWidth);
+      gBoxPicture = std::move(picture);
+      if (gBoxObserver) gBoxObserver(record, gBoxPicture);
+    }
+  }
+  gBoxes.push_back(std::move(record));
+  if (request.kind != BoxKind::Question) return 0;
   if (gAnswers.empty()) return 0;
   const int answer = gAnswers.front();
   gAnswers.pop_front();
@@ -94,6 +106,10 @@ std::vector<uint16_t> LastFrame() {
   return out;
 }
 const std::vector<BoxRecord>& Boxes() { return gBoxes; }
+const std::vector<uint16_t>& LastBoxPicture() { return gBoxPicture; }
+void SetBoxObserver(std::function<void(const BoxRecord&, const std::vector<uint16_t>&)> observer) {
+  gBoxObserver = std::move(observer);
+}
 void ClearBoxes() { gBoxes.clear(); }
 void QueueAnswer(int answer) { gAnswers.push_back(answer); }
 void SetOtherCopyRunning(bool running) { gOtherCopy = running; }
@@ -114,6 +130,8 @@ void Reset() {
   gOtherCopy = false;
   gRaiseCount = 0;
   gBoxes.clear();
+  gBoxPicture.clear();
+  gBoxObserver = nullptr;
   gAnswers.clear();
   gIdleHandler = nullptr;
   detail::headless::ResetPads();

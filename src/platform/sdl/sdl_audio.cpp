@@ -33,6 +33,7 @@ void Callback(void*, Uint8* stream, int length) {
 void CloseAtExit() {
   if (gDevice) SDL_CloseAudioDevice(gDevice);
   gDevice = 0;
+  FinishMusicSynthLoad();
 }
 
 }  // namespace
@@ -58,8 +59,9 @@ bool OpenAudioDevice(std::string& why) {
   }
   gWakeEvent = SDL_RegisterEvents(1);
   std::atexit(CloseAtExit);
-  // The soundfont is loaded here, at start-up, so that the first song does not stall a frame.
-  StartMusicSynth();
+  // The soundfont is loaded from start-up on, beside the loading and the first frames, so that neither the first
+  // frame nor the first song waits for it.
+  StartMusicSynthInBackground();
   SDL_PauseAudioDevice(gDevice, 0);
   return true;
 }

@@ -3,20 +3,19 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/detail.h"
 #include "platform/dialog.h"
 #include "platform/keys.h"
+#include "platform/sdl/sdl_window.h"
 #include "platform/window.h"
 
 namespace plat::detail::sdl {
 namespace {
-
-SDL_Window* gWindow = nullptr;
-SDL_Renderer* gRenderer = nullptr;
-SDL_Texture* gTexture = nullptr;
-bool gVSync = false;
 
 int KeyFromScancode(SDL_Scancode sc) {
   if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return vk::kA + (sc - SDL_SCANCODE_A);
@@ -54,33 +53,8 @@ int KeyFromScancode(SDL_Scancode sc) {
   }
 }
 
-// Window coordinates to frame coordinates, clamped: the renderer's logical size letterboxes the frame.
-void ToFrame(int wx, int wy, int& fx, int& fy) {
-  float lx = static_cast<float>(wx);
-  float ly = static_cast<float>(wy);
-  if (gRenderer) SDL_RenderWindowToLogical(gRenderer, wx, wy, &lx, &ly);
-  fx = std::clamp(static_cast<int>(lx), 0, kFrameWidth - 1);
-  fy = std::clamp(static_cast<int>(ly), 0, kFrameHeight - 1);
-}
-
-bool OnSoftwareGl(SDL_Renderer* renderer) {
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
-  using GetString = const unsigned char* (*)(unsigned int);
-  constexpr unsigned int kGlRenderer = 0x1F01;
-  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
-  if (!name) return false;
-  const char* text = reinterpret_cast<const char*>(name);
-  return std::strstr(text, "llvmpipe") || std::strstr(text, "softpipe") || std::strstr(text, "Software Rasterizer");
-}
-
-void RepresentLast() {
-  if (!gTexture) return;
-  SDL_RenderClear(gRenderer);
-  SDL_RenderCopy(gRenderer, gTexture, nullptr, nullptr);
-  SDL_RenderPresent(gRenderer);
-}
+// Window coordinates to frame coordinates, clamped: the frame lies letterboxed in the window.
+void ToFrame(int wx, int wy, int& fx, int& fy) { WindowToFrame(WindowViewport(), wx, wy, fx, fy); }
 
 void Translate(const SDL_Event& e) {
   Event out;
@@ -124,6 +98,10 @@ void Translate(const SDL_Event& e) {
           // A paused stage presents nothing, so the window shows its last frame again by itself.
           RepresentLast();
           return;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          // The window is not the size it was made at (a window manager's doing): the frame follows it.
+          RepresentLast();
+          return;
         default: return;
       }
       break;
@@ -139,7 +117,21 @@ bool Init() {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "zantorex: cannot start the video system: %s\n", SDL_GetError());
+    const std::string why = NoDisplayText(nullptr, SDL_GetError());
+    std::fprintf(stderr, "zantorex: %s\n", why.c_str());
+    return false;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (RefuseVideoDriver(driver ? driver : "", SDL_GetHint(SDL_HINT_VIDEODRIVER))) {
+    // The game would run unseen for ever, and hold the one-copy lock against a start on the real desktop.
+    const std::string why = NoDisplayText(driver, nullptr);
+    std::fprintf(stderr, "zantorex: %s\n", why.c_str());
+    std::fflush(stderr);
+    SDL_Quit();
+    // A box, where some display can still show one.
+    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) {
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "ZANTOREX", why.c_str(), nullptr);
+    }
     return false;
   }
   return true;
@@ -148,46 +140,6 @@ bool Init() {
 void Shutdown() {
   DestroyWindow();
   SDL_Quit();
-}
-
-bool OpenWindow(const char* title) {
-  gWindow = SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kFrameWidth, kFrameHeight,
-                             SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS);
-  if (!gWindow) {
-    std::fprintf(stderr, "zantorex: cannot open the window: %s\n", SDL_GetError());
-    return false;
-  }
-  gRenderer = SDL_CreateRenderer(gWindow, -1, 0);
-  if (gRenderer && OnSoftwareGl(gRenderer)) {
-    // A GL rasteriser on the processor costs several threads and far more time than SDL's own software
-    // renderer for our one streamed picture.
-    SDL_DestroyRenderer(gRenderer);
-    gRenderer = nullptr;
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  }
-  if (!gRenderer) gRenderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_SOFTWARE);
-  if (!gRenderer) {
-    std::fprintf(stderr, "zantorex: cannot draw to the window: %s\n", SDL_GetError());
-    SDL_DestroyWindow(gWindow);
-    gWindow = nullptr;
-    return false;
-  }
-  SDL_RenderSetLogicalSize(gRenderer, kFrameWidth, kFrameHeight);
-  gTexture = SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, kFrameWidth,
-                               kFrameHeight);
-  SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 255);
-  SDL_RenderClear(gRenderer);
-  SDL_RenderPresent(gRenderer);
-  return gTexture != nullptr;
-}
-
-void DestroyWindow() {
-  if (gTexture) SDL_DestroyTexture(gTexture);
-  if (gRenderer) SDL_DestroyRenderer(gRenderer);
-  if (gWindow) SDL_DestroyWindow(gWindow);
-  gTexture = nullptr;
-  gRenderer = nullptr;
-  gWindow = nullptr;
 }
 
 void Pump() {
@@ -204,24 +156,12 @@ void Wait(int timeoutMs) {
   }
 }
 
-void Present(const uint16_t* pixels, int pitch) {
-  if (!gTexture) return;
-  if (pixels) SDL_UpdateTexture(gTexture, nullptr, pixels, pitch * 2);
-  RepresentLast();
-}
-
-void SetVSync(bool on) {
-  if (on == gVSync) return;
-  gVSync = on;
-  if (gRenderer) SDL_RenderSetVSync(gRenderer, on ? 1 : 0);
-}
-
 void Raise() {
-  if (gWindow) SDL_RaiseWindow(gWindow);
+  if (Window()) SDL_RaiseWindow(Window());
 }
 
 void Minimize() {
-  if (gWindow) SDL_MinimizeWindow(gWindow);
+  if (Window()) SDL_MinimizeWindow(Window());
 }
 
 void SetCursorVisible(bool visible) {
@@ -232,34 +172,82 @@ void SetCursorVisible(bool visible) {
 }
 
 void Confine(bool on) {
-  if (gWindow) SDL_SetWindowGrab(gWindow, on ? SDL_TRUE : SDL_FALSE);
+  if (Window()) SDL_SetWindowGrab(Window(), on ? SDL_TRUE : SDL_FALSE);
 }
 
 void Warp(int x, int y) {
-  if (!gWindow || !gRenderer) return;
-  // Frame coordinates to window coordinates through the renderer's scale and letterbox.
-  SDL_Rect viewport;
-  float sx = 1, sy = 1;
-  SDL_RenderGetViewport(gRenderer, &viewport);
-  SDL_RenderGetScale(gRenderer, &sx, &sy);
-  SDL_WarpMouseInWindow(gWindow, static_cast<int>((x + viewport.x) * sx), static_cast<int>((y + viewport.y) * sy));
+  if (!Window()) return;
+  int wx = 0, wy = 0;
+  FrameToWindow(WindowViewport(), x, y, wx, wy);
+  SDL_WarpMouseInWindow(Window(), wx, wy);
 }
 
-int ShowBox(int kind, const char* caption, const char* text) {
-  if (!gWindow) return 0;
-  const auto boxKind = static_cast<BoxKind>(kind);
-  if (boxKind == BoxKind::Question) {
-    const SDL_MessageBoxButtonData buttons[] = {
+namespace {
+
+// The box drawn in the window waits here for its answer. Presses that do not answer it are the box's; releases,
+// the pointer's moves and the window's own events reach the game as ever, so that no key stays down for it.
+int AnswerBoxInWindow(BoxKind kind, const std::vector<BoxButton>& buttons) {
+  for (;;) {
+    SDL_Event e;
+    if (!SDL_WaitEventTimeout(&e, 100)) {
+      PollInstanceSocket();
+      continue;
+    }
+    switch (e.type) {
+      case SDL_KEYDOWN:
+        if (const int answer = BoxAnswerForKey(kind, KeyFromScancode(e.key.keysym.scancode)); answer >= 0) {
+          return answer;
+        }
+        break;
+      case SDL_MOUSEBUTTONDOWN: break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT) {
+          int x = 0, y = 0;
+          ToFrame(e.button.x, e.button.y, x, y);
+          if (const int answer = BoxAnswerForClick(buttons, x, y); answer >= 0) return answer;
+        }
+        break;
+      case SDL_QUIT:
+        // Closing the window answers No; the game then hears of the close as ever.
+        Translate(e);
+        return 0;
+      default: Translate(e); break;
+    }
+  }
+}
+
+}  // namespace
+
+int ShowBox(const BoxRequest& request) {
+  SDL_Window* window = Window();
+  if (window) {
+    const std::vector<uint16_t> under = ShownFrame();
+    std::vector<uint16_t> boxed = under;
+    std::vector<BoxButton> buttons;
+    if (PaintBox(request, boxed, buttons)) {
+      Present(boxed.data(), kFrameWidth);
+      const int answer = AnswerBoxInWindow(request.kind, buttons);
+      Present(under.data(), kFrameWidth);
+      return answer;
+    }
+  }
+  // Before the window exists: the system's box, which needs no font of ours.
+  const char* caption = request.caption.c_str();
+  std::string body = request.text;
+  if (!request.file.empty()) body += "\n" + request.file;
+  const char* text = body.c_str();
+  if (request.kind == BoxKind::Question) {
+    const SDL_MessageBoxButtonData boxButtons[] = {
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
     };
-    const SDL_MessageBoxData data = {SDL_MESSAGEBOX_INFORMATION, gWindow, caption, text, 2, buttons, nullptr};
+    const SDL_MessageBoxData data = {SDL_MESSAGEBOX_INFORMATION, window, caption, text, 2, boxButtons, nullptr};
     int answer = 0;
     if (SDL_ShowMessageBox(&data, &answer) != 0) return 0;
     return answer == 1 ? 1 : 0;
   }
-  const Uint32 flags = boxKind == BoxKind::Error ? SDL_MESSAGEBOX_WARNING : SDL_MESSAGEBOX_INFORMATION;
-  SDL_ShowSimpleMessageBox(flags, caption, text, gWindow);
+  const Uint32 flags = request.kind == BoxKind::Error ? SDL_MESSAGEBOX_WARNING : SDL_MESSAGEBOX_INFORMATION;
+  SDL_ShowSimpleMessageBox(flags, caption, text, window);
   return 0;
 }
 

@@ -48,7 +48,11 @@ constexpr std::array<SpreadShotRow, kFiveWay> FiveWaySpread() {
   void FireSzak##kind##Shot##letter(int) { FireSpreadShot(kSpread##kind[lane]); } \
   void MoveSzak##kind##Shot##letter(int) { MoveSpreadShot(kSpread##kind[lane]); } \
   void DrawSzak##kind##Shot##letter(int) { DrawSpreadShot(kSpread##kind[lane]); }
+// clang-format off
 #define ZANTOREX_FIVE_WAY(kind, l0, l1, l2, l3, l4) \
   ZANTOREX_FIVE_WAY_LANE(kind, l0, 0) \
-  ZANTOREX_FIVE_WAY_LANE(kind, l1, 1) ZANTOREX_FIVE_WAY_LANE(kind, l2, 2) ZANTOREX_FIVE_WAY_LANE(kind, l3, 3) \
-      ZANTOREX_FIVE_WAY_LANE(kind, l4, 4)
+  ZANTOREX_FIVE_WAY_LANE(kind, l1, 1) \
+  ZANTOREX_FIVE_WAY_LANE(kind, l2, 2) \
+  ZANTOREX_FIVE_WAY_LANE(kind, l3, 3) \
+  ZANTOREX_FIVE_WAY_LANE(kind, l4, 4)
+// clang-format on

@@ -33,15 +33,14 @@ constexpr AimedFanShotRow kRing = AimedRingRow(
 // Volleys from the middle (+220 centres the 20-pixel ball) and in pairs mirrored about it; the two lowest show a
 // still ball.
 constexpr VolleyMembers kMiddleArch = {90, 113, 120, 113, 90}, kLowArch = {170, 193, 200, 193, 170};
-constexpr DueTicks kEvery30 = {30, 60, 90, 120, 150, 180, 210, 240, 270, 300};
 constexpr Sprite kStillBall = {&gImgVall20, 20, 20, 1, SpriteBlit::Additive};
 
 // clang-format off
 constexpr VolleyShotRow kVolleys[] = {
     //                                   muzzle arch y                     cycle due       fall
-    ArchVolleyRow(gBoss8Shot29, kBoss8, {220, {110, 133, 140, 133, 110}, 360, kEvery30, 230, kGlowBallBox, kGlowBall}),
-    ArchVolleyRow(gBoss8Shot30, kBoss8, {170, kMiddleArch,               350, kEvery30, 90,  kGlowBallBox, kGlowBall}),
-    ArchVolleyRow(gBoss8Shot31, kBoss8, {270, kMiddleArch,               350, kEvery30, 90,  kGlowBallBox, kGlowBall}),
+    ArchVolleyRow(gBoss8Shot29, kBoss8, {220, {110, 133, 140, 133, 110}, 360, kVolleyEvery30, 230, kGlowBallBox, kGlowBall}),
+    ArchVolleyRow(gBoss8Shot30, kBoss8, {170, kMiddleArch,               350, kVolleyEvery30, 90,  kGlowBallBox, kGlowBall}),
+    ArchVolleyRow(gBoss8Shot31, kBoss8, {270, kMiddleArch,               350, kVolleyEvery30, 90,  kGlowBallBox, kGlowBall}),
     ArchVolleyRow(gBoss8Shot32, kBoss8, {140, kLowArch,                  900, kVolleyEvery80, 120, kGlowBallBox, kStillBall}),
     ArchVolleyRow(gBoss8Shot33, kBoss8, {300, kLowArch,                  900, kVolleyEvery80, 120, kGlowBallBox, kStillBall}),
 };

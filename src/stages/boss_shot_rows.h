@@ -42,7 +42,8 @@ struct ArchVolley {
   ShipBox box;
   Sprite sprite;
   VolleyCells cells = VolleyCells::Sprite;
-  float slide = 0.0f;  // pixels a second sideways, to the right (negative: to the left) as it falls
+  float slide = 0.0f;  // pixels a second sideways as it falls: added to x (subtracted with Sense::Minus)
+  Sense slides = Sense::Plus;
 };
 
 constexpr VolleyShotRow ArchVolleyRow(std::span<BulletSlot32> records, Shooter shooter, const ArchVolley& v) {
@@ -58,7 +59,7 @@ constexpr VolleyShotRow ArchVolleyRow(std::span<BulletSlot32> records, Shooter s
           .drift = kArchDrift,
           .fall = v.fall,
           .slide = v.slide,
-          .slides = Sense::Plus,
+          .slides = v.slides,
           .box = v.box,
           .sprite = v.sprite,
           .cells = v.cells};

@@ -134,9 +134,8 @@ constexpr DueTicks kBursts = {10, 20, 30, 40, 100, 110, 120, 180, 190, 200};
 // The fan-placed volleys start 22 pixels apart about their centre, already in the arch's shape, and only their
 // outermost members drift, at 100 pixels a second.
 constexpr VolleyShotRow FanPlaced(std::span<BulletSlot32> records, float centreX) {
-  VolleyShotRow row = ArchVolleyRow(
-      records, kBoss3,
-      {0, {50, 73, 80, 73, 50}, 150, kVolleyEvery10, 180, kGlowBallBox, kGlowBall});
+  VolleyShotRow row = ArchVolleyRow(records, kBoss3,
+                                    {0, {50, 73, 80, 73, 50}, 150, kVolleyEvery10, 180, kGlowBallBox, kGlowBall});
   row.placement = VolleyPlacement::FanPlaced;
   row.memberX = {centreX - 44, centreX - 22, centreX, centreX + 22, centreX + 44};
   row.drift = {-20, 0, 0, 0, 20};

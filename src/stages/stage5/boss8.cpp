@@ -3,6 +3,7 @@
 // always starts again from (170, 0).
 #include "game/picture_catalogue.h"
 #include "stages/boss.h"
+#include "stages/stage_program.h"
 
 namespace {
 
@@ -12,19 +13,15 @@ using namespace boss_script;
 // comes down at 77 pixels a second for 4.4 seconds (to about -41) and is then set to (170, 0). At 31 both the
 // placing and the descent act, the descent last. The cycle from 160 to 241 never goes back below 160, so the
 // wait and the descent run once per boss. Between the windows (161 to 162, 171 to 172...) nothing moves.
-constexpr ScriptRow kScript[] = {
+constexpr ScriptRow kEntry[] = {
     {AfterUpTo(0, 31), Place(170, -380)},
     {Closed(31, 75), Move(0, 77)},
     {AfterUpTo(75, 161), Place(170, 0)},
-    {Closed(162, 171), Move(80, 0)},
-    {Closed(172, 190), Move(-80, 0)},
-    {Closed(191, 200), Move(80, 0)},
-    {Closed(201, 210), Move(100, 50)},
-    {Closed(211, 220), Move(-100, -50)},
-    {Closed(221, 230), Move(-100, 50)},
-    {Closed(231, 240), Move(100, -50)},
+};
+constexpr ScriptRow kLoop[] = {
     {From(241), Rewind(160)},
 };
+constexpr auto& kScript = Joined<kEntry, kSwayAndDiamond, kLoop>;
 
 // Two flames over the middle of the hull from 90 energy down, two more over its wings from 70, each sliding 28
 // pixels a frame down the hull.

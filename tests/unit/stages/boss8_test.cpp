@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 #include "game/bosses.h"
-#include "game/object_reset.h"
 #include "game/parking.h"
 #include "game/picture_catalogue.h"
 #include "stages/boss.h"
@@ -18,30 +16,15 @@ namespace {
 
 constexpr uint16_t kBodyColour = 0x0011, kMiddleFlameColour = 0xF800, kWingFlameColour = 0x001F, kSightColour = 0x07E0;
 
-class Boss8Test : public DrawTest {
+class Boss8Test : public BossDrawTest {
  protected:
   void SetUp() override {
-    DrawTest::SetUp();
-    saved_ = {gImgBoss31, gImgZbak3b, gImgZbak4b, gImgRock1};
-    gImgBoss31 = MakeFilled(460, 380, kBodyColour);
-    gImgZbak3b = MakeFilled(800, 80, kMiddleFlameColour);
-    gImgZbak4b = MakeFilled(800, 80, kWingFlameColour);
-    gImgRock1 = MakeFilled(60, 60, kSightColour);
-    ResetObjectsA();
-    ResetObjectsB();
-    gFrameSeconds = 1.0f / 60.0f;
-    zoDraw::Clear(0);
+    BossDrawTest::SetUp();
+    StandIn(gImgBoss31, 460, 380, kBodyColour);
+    StandIn(gImgZbak3b, 800, 80, kMiddleFlameColour);
+    StandIn(gImgZbak4b, 800, 80, kWingFlameColour);
+    StandIn(gImgRock1, 60, 60, kSightColour);
   }
-  void TearDown() override {
-    gImgBoss31 = saved_[0];
-    gImgZbak3b = saved_[1];
-    gImgZbak4b = saved_[2];
-    gImgRock1 = saved_[3];
-    DrawTest::TearDown();
-  }
-
- private:
-  std::array<int32_t, 4> saved_{};
 };
 
 // A frame time of 1/64 s steps the timer by 0.15625 and moves 77 pixels a second by 1.203125, 80 by 1.25, 100 by

@@ -2,7 +2,12 @@
 // every frame and its waves, their bullet groups, and its boss Boss8's attack windows and shot kinds (with the
 // Boss3 kinds that this stage moves and draws but never fires).
 #pragma once
+#include "enemies/phased_heavies.h"
+#include "enemies/plain_heavies.h"
+#include "enemies/side_drifters.h"
 #include "enemies/small_kinds.h"
+#include "enemies/swoopers_b.h"
+#include "enemies/wave_kinds.h"
 #include "game/guards.h"
 #include "stages/stage2/boss3_shots.h"
 #include "stages/stage5/boss8_shots.h"
@@ -32,28 +37,79 @@ inline constexpr Wave kSzak6BWaves[] = {{{600, 750}, kAlways, Calls<SpawnSzak6B,
 inline constexpr CallBlock kSzak6CEveryFrame[] = {{kAlways, Calls<Repeat<MoveSzak6C, 2>, DrawSzak6C>}};
 inline constexpr Wave kSzak6CWaves[] = {{{650, 900}, kAlways, Calls<SpawnSzak6C, FireSzak6CShotA>}};
 
-// Szak52A, Szak52B (500..650, 920..1000), Szak30B (50..100, 430..500, 830..900, 920..1000), Szak31B (50..100,
-// 400..500, 850..900, 920..1000), Szak21A and Szak22A (820..900, 1100..1230), Szak21C with Szak22C (1220..1310),
-// Szak53A with Szak53B (600..640, 770..810), Szak50B with Szak50C (250..300, 660..700) and Szak54A with Szak54B
-// (700..750) take their rows after Szak6C, in this order, when their kinds come in.
+// The formations and the waves of five: their windows call their ticks, which release the ships on their own
+// cycles; the two waves of five share one window, tested once for each.
+inline constexpr CallBlock kSzak30BEveryFrame[] = {{kAlways, Calls<MoveSzak30B, DrawSzak30B>}};
+inline constexpr Wave kSzak30BWaves[] = {{{50, 100}, kAlways, Calls<TickSzak30B>},
+                                         {{430, 500}, kAlways, Calls<TickSzak30B>},
+                                         {{830, 900}, kAlways, Calls<TickSzak30B>},
+                                         {{920, 1000}, kAlways, Calls<TickSzak30B>}};
+inline constexpr CallBlock kSzak31BEveryFrame[] = {{kAlways, Calls<MoveSzak31B, DrawSzak31B>}};
+inline constexpr Wave kSzak31BWaves[] = {{{50, 100}, kAlways, Calls<TickSzak31B>},
+                                         {{400, 500}, kAlways, Calls<TickSzak31B>},
+                                         {{850, 900}, kAlways, Calls<TickSzak31B>},
+                                         {{920, 1000}, kAlways, Calls<TickSzak31B>}};
+
+inline constexpr CallBlock kSzak21AEveryFrame[] = {{kAlways, Calls<MoveSzak21A, DrawSzak21A>}};
+inline constexpr Wave kSzak21AWaves[] = {{{820, 900}, kAlways, Calls<SpawnSzak21A, FireSzak21AShotA>},
+                                         {{1100, 1230}, kAlways, Calls<SpawnSzak21A, FireSzak21AShotA>}};
+inline constexpr CallBlock kSzak22AEveryFrame[] = {{kAlways, Calls<MoveSzak22A, DrawSzak22A>}};
+inline constexpr Wave kSzak22AWaves[] = {{{820, 900}, kAlways, Calls<SpawnSzak22A, FireSzak22AShotA>},
+                                         {{1100, 1230}, kAlways, Calls<SpawnSzak22A, FireSzak22AShotA>}};
+
+inline constexpr CallBlock kWavesOfFiveEveryFrame[] = {
+    {kAlways, Calls<MoveSzak21C, DrawSzak21C, MoveSzak22C, DrawSzak22C>}};
+inline constexpr Wave kWavesOfFive[] = {
+    {{1220, 1310}, kAlways, Calls<TickSzak21C, FireSzak21CShotA, FireSzak21CShotB, FireSzak21CShotC, FireSzak21CShotD>},
+    {{1220, 1310}, kAlways, Calls<TickSzak22C, FireSzak22CShotA, FireSzak22CShotB, FireSzak22CShotC, FireSzak22CShotD>},
+};
+
+// The heavies, in pairs from both sides.
+inline constexpr CallBlock kSzak53EveryFrame[] = {{kAlways, Calls<MoveSzak53A, DrawSzak53A, MoveSzak53B, DrawSzak53B>}};
+inline constexpr auto& kSzak53Wave =
+    Calls<SpawnSzak53A, SpawnSzak53B, FireSzak53AShotA, FireSzak53AShotB, FireSzak53BShotB, FireSzak53BShotC>;
+inline constexpr Wave kSzak53Waves[] = {{{600, 640}, kAlways, kSzak53Wave}, {{770, 810}, kAlways, kSzak53Wave}};
+inline constexpr CallBlock kSzak50EveryFrame[] = {{kAlways, Calls<MoveSzak50B, DrawSzak50B, MoveSzak50C, DrawSzak50C>}};
+inline constexpr Wave kSzak50Waves[] = {{{250, 300}, kAlways, Calls<SpawnSzak50B, SpawnSzak50C>},
+                                        {{660, 700}, kAlways, Calls<SpawnSzak50B, SpawnSzak50C>}};
+inline constexpr CallBlock kSzak54EveryFrame[] = {{kAlways, Calls<MoveSzak54A, DrawSzak54A, MoveSzak54B, DrawSzak54B>}};
+inline constexpr Wave kSzak54Waves[] = {{{700, 750}, kAlways, Calls<SpawnSzak54A, SpawnSzak54B>}};
+
+// Szak52A and Szak52B (500..650 and 920..1000) take their rows after Szak6C's when their kinds come in.
 inline constexpr KindRow kEnemies[] = {
-    {kSzak10EveryFrame, kSzak10Waves}, {kSzak9EveryFrame, kSzak9Waves},   {kSzak6AEveryFrame, kSzak6AWaves},
-    {kSzak6BEveryFrame, kSzak6BWaves}, {kSzak6CEveryFrame, kSzak6CWaves},
+    {kSzak10EveryFrame, kSzak10Waves},      {kSzak9EveryFrame, kSzak9Waves},     {kSzak6AEveryFrame, kSzak6AWaves},
+    {kSzak6BEveryFrame, kSzak6BWaves},      {kSzak6CEveryFrame, kSzak6CWaves},   {kSzak30BEveryFrame, kSzak30BWaves},
+    {kSzak31BEveryFrame, kSzak31BWaves},    {kSzak21AEveryFrame, kSzak21AWaves}, {kSzak22AEveryFrame, kSzak22AWaves},
+    {kWavesOfFiveEveryFrame, kWavesOfFive}, {kSzak53EveryFrame, kSzak53Waves},   {kSzak50EveryFrame, kSzak50Waves},
+    {kSzak54EveryFrame, kSzak54Waves},
 };
 
 // The enemy bullet groups after the boss's shot kinds, each moved and then drawn: Szak9's spread moves a second
 // time after it while the sub-mode is 1, Szak6A's and Szak6B's aimed shots before it. The groups of Szak52A and
-// Szak52B, of Szak21A and Szak22A (B to F), of Szak21C and Szak22C, Szak30B and Szak31B, Szak53A and Szak53B,
-// Szak50B, Szak50C, Szak54A and Szak54B (C and A) go in after Szak6C's, Szak21A's and Szak22A's columns after
-// Szak9's, and Szak50B's and Szak50C's A and B last, when their kinds come in.
+// Szak52B (D to H, then A to C) go in after Szak6C's when their kinds come in.
+#define ZANTOREX_MOVE_DRAW(group) Move##group, Draw##group
 inline constexpr CallBlock kBulletGroups[] = {
-    {kAlways, Calls<MoveSzak9ShotB, DrawSzak9ShotB, MoveSzak9ShotC, DrawSzak9ShotC, MoveSzak9ShotD, DrawSzak9ShotD>},
+    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Szak9ShotB), ZANTOREX_MOVE_DRAW(Szak9ShotC), ZANTOREX_MOVE_DRAW(Szak9ShotD)>},
     {kSubMode1, Calls<MoveSzak9ShotB, MoveSzak9ShotC, MoveSzak9ShotD, MoveSzak6AShotA>},
-    {kAlways, Calls<MoveSzak6AShotA, DrawSzak6AShotA>},
+    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Szak6AShotA)>},
     {kSubMode1, Calls<MoveSzak6BShotA>},
-    {kAlways, Calls<MoveSzak6BShotA, DrawSzak6BShotA, MoveSzak6CShotA, DrawSzak6CShotA, MoveSzak10ShotC,
-                    DrawSzak10ShotC, MoveSzak9ShotA, DrawSzak9ShotA>},
+    {kAlways,
+     Calls<ZANTOREX_MOVE_DRAW(Szak6BShotA), ZANTOREX_MOVE_DRAW(Szak6CShotA), ZANTOREX_MOVE_DRAW(Szak21AShotB),
+           ZANTOREX_MOVE_DRAW(Szak21AShotC), ZANTOREX_MOVE_DRAW(Szak21AShotD), ZANTOREX_MOVE_DRAW(Szak21AShotE),
+           ZANTOREX_MOVE_DRAW(Szak21AShotF), ZANTOREX_MOVE_DRAW(Szak22AShotB), ZANTOREX_MOVE_DRAW(Szak22AShotC),
+           ZANTOREX_MOVE_DRAW(Szak22AShotD), ZANTOREX_MOVE_DRAW(Szak22AShotE), ZANTOREX_MOVE_DRAW(Szak22AShotF),
+           ZANTOREX_MOVE_DRAW(Szak21CShotA), ZANTOREX_MOVE_DRAW(Szak21CShotB), ZANTOREX_MOVE_DRAW(Szak21CShotC),
+           ZANTOREX_MOVE_DRAW(Szak21CShotD), ZANTOREX_MOVE_DRAW(Szak22CShotA), ZANTOREX_MOVE_DRAW(Szak22CShotB),
+           ZANTOREX_MOVE_DRAW(Szak22CShotC), ZANTOREX_MOVE_DRAW(Szak22CShotD), ZANTOREX_MOVE_DRAW(Szak30BShotA),
+           ZANTOREX_MOVE_DRAW(Szak31BShotA), ZANTOREX_MOVE_DRAW(Szak53AShotA), ZANTOREX_MOVE_DRAW(Szak53AShotB),
+           ZANTOREX_MOVE_DRAW(Szak53AShotC), ZANTOREX_MOVE_DRAW(Szak53BShotB), ZANTOREX_MOVE_DRAW(Szak53BShotC),
+           ZANTOREX_MOVE_DRAW(Szak53BShotA), ZANTOREX_MOVE_DRAW(Szak50BShotC), ZANTOREX_MOVE_DRAW(Szak50CShotC),
+           ZANTOREX_MOVE_DRAW(Szak54AShotA), ZANTOREX_MOVE_DRAW(Szak54BShotA), ZANTOREX_MOVE_DRAW(Szak10ShotC),
+           ZANTOREX_MOVE_DRAW(Szak9ShotA), ZANTOREX_MOVE_DRAW(Szak21AShotA), ZANTOREX_MOVE_DRAW(Szak22AShotA),
+           ZANTOREX_MOVE_DRAW(Szak50BShotA), ZANTOREX_MOVE_DRAW(Szak50BShotB), ZANTOREX_MOVE_DRAW(Szak50CShotA),
+           ZANTOREX_MOVE_DRAW(Szak50CShotB)>},
 };
+#undef ZANTOREX_MOVE_DRAW
 
 // Boss8's attack windows, inclusive on its attack counter, tested in this order on every frame of attack. The
 // counter wraps after 3000 on difficulty 1 and after 4390 on 2 and 3, and the two cycles differ: the spirals and

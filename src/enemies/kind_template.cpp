@@ -16,7 +16,7 @@ constexpr uint32_t kBlended = 1, kPlain = 0;
 constexpr int32_t kFullCircle = 360;
 
 float Pick(const SpawnValue& v) {
-  const int32_t value = v.range > 0 ? v.base + Rand() % v.range : v.base;
+  const int32_t value = v.range > 0 ? v.base + v.drawnSign * (Rand() % v.range) : v.base;
   return static_cast<float>(v.sign * value);
 }
 
@@ -34,6 +34,15 @@ template <typename Slot>
 requires requires(Slot& s) { s.spinAngle; }
 int32_t& SpinAngle(Slot& s) { return s.spinAngle; }
 
+// The spare word that a spawn clears: the slot's first, but Szak6D clears the second of its two.
+template <typename Slot>
+int32_t* SpareWord(Slot& s) {
+  if constexpr (requires { s.spare; }) return &s.spare;
+  if constexpr (requires { s.spare1; }) return &s.spare1;
+  return nullptr;
+}
+int32_t* SpareWord(EnemySlot<GunshipDWords>& s) { return &s.spare2; }
+
 // Puts a free slot into play; a live one (flying or exploding) is left alone.
 template <typename Slot>
 void SpawnOne(Slot& s, size_t i, const EnemyKindRow& row) {
@@ -48,13 +57,14 @@ void SpawnOne(Slot& s, size_t i, const EnemyKindRow& row) {
   s.explosionFrame = 0;
   if constexpr (requires { s.phase; }) s.phase = 0.0f;
   if (spawn.clearsSpare) {
-    if constexpr (requires { s.spare; }) s.spare = 0;
-    if constexpr (requires { s.spare1; }) s.spare1 = 0;
+    if (int32_t* spare = SpareWord(s)) *spare = 0;
   }
   if constexpr (requires { s.spawnTimer; }) {
     if (spawn.restartsTimer) s.spawnTimer = 0;
   }
-  if (!row.lock.markers.empty()) SetMarker(row.lock.markers[i], row.lock.restX, row.lock.restY);
+  if (!row.lock.markers.empty() && row.lock.spawnRests) {
+    SetMarker(row.lock.markers[i], row.lock.restX, row.lock.restY);
+  }
   if (row.hooks.spawned) row.hooks.spawned(static_cast<int>(i));
 }
 
@@ -78,13 +88,20 @@ void Move(std::span<Slot> slots, const EnemyKindRow& row) {
   for (size_t i = 0; i < slots.size(); ++i) {
     Slot& s = slots[i];
     if (s.alive != 0) {
-      s.y = s.y + s.vy * dt;
+      if (!move.level) s.y = s.y + s.vy * dt;
       if (move.drift == Drift::Plus) s.x = s.x + s.vx * dt;
       if (move.drift == Drift::Minus) s.x = s.x - s.vx * dt;
+      if (move.drift == Drift::AlongVyPlus) s.x = s.x + s.vy * dt;
+      if (move.drift == Drift::AlongVyMinus) s.x = s.x - s.vy * dt;
       if (move.steer != 0.0f) {
         if (s.x > gPlayerX) s.vx = -move.steer;
         if (s.x < gPlayerX) s.vx = move.steer;
       }
+    }
+    if (s.y > move.dropOut) {
+      s.alive = 0;
+      s.x = move.parkX;
+      s.y = move.parkY;
     }
     FreeOutside(s, i, row);
   }

@@ -22,23 +22,27 @@ using KindSlots =
                  std::span<EnemySlot<GunshipDWords>>, std::span<Szak6ESlot>, std::span<EnemySlot<WaveWords>>,
                  std::span<EnemySlot<FormationWords>>, std::span<HeavySlot52>, std::span<EnemySlot<Szak60Words>>>;
 
-// One value the spawn writes: sign x (base + Rand() % range), or sign x base when range is 0 (no number drawn).
+// One value the spawn writes: sign x (base + Rand() % range), or sign x base when range is 0 (no number drawn);
+// a drawn sign of -1 takes the random part off the base instead.
 struct SpawnValue {
   bool written = true;  // false: the spawn leaves the field as it stands
   int32_t base = 0;
   int32_t range = 0;
   int32_t sign = 1;
+  int32_t drawnSign = 1;
 };
 constexpr SpawnValue Fixed(int32_t value) { return {true, value, 0, 1}; }
 constexpr SpawnValue Random(int32_t base, int32_t range) { return {true, base, range, 1}; }
 constexpr SpawnValue RandomUp(int32_t base, int32_t range) { return {true, base, range, -1}; }
 constexpr SpawnValue kNotWritten{false, 0, 0, 1};
+// base - Rand() % range: base - range + 1 to base.
+constexpr SpawnValue RandomUnder(int32_t base, int32_t range) { return {true, base, range, 1, -1}; }
 
 // The spawn's values, drawn in the order x, y, vx, vy, and the kind's own words it starts again. Where the slot
 // keeps a phase, the spawn always sets it to 0.
 struct KindSpawn {
   SpawnValue x, y, vx, vy;
-  bool clearsSpare = false;    // the first spare word
+  bool clearsSpare = false;    // the first spare word (Szak6D's second)
   bool restartsTimer = false;  // the slot's spawn timer
 };
 
@@ -52,14 +56,18 @@ constexpr float kNoBound = std::numeric_limits<float>::infinity();
 // The kill box of the kinds that leave at the bottom only.
 constexpr StrictBox<float> kBelowField{-kNoBound, kNoBound, -kNoBound, 600.0f};
 
-// How vx moves x.
-enum class Drift : uint8_t { None, Plus, Minus };
+// How x moves: by vx, or by vy as well as y (an exact 45-degree diagonal whatever vx holds).
+enum class Drift : uint8_t { None, Plus, Minus, AlongVyPlus, AlongVyMinus };
 
 struct KindMove {
   Drift drift;
   float steer;  // not 0: after moving, vx = -steer while x > gPlayerX and +steer while x < gPlayerX
   StrictBox<float> kill;
   float parkX, parkY;  // where the move puts a slot it frees
+  // A slot below this leaves through the bottom before the kill box is tested: it is parked, and its marker is
+  // left as it stands whatever the marker box says.
+  float dropOut = kNoBound;
+  bool level = false;  // y never changes: the spawn draws a vy that the flight does not read
 };
 
 enum class SpriteForm : uint8_t {
@@ -124,6 +132,7 @@ struct KindLock {
   StrictBox<int32_t> markerBox;   // ...this box
   const int32_t* sight;           // drawn keyed at a locked marker
   Cell sightCell;
+  bool spawnRests = true;  // the spawn puts the marker at rest too; else the spawn leaves it as it stands
 };
 
 // What a table cannot say, beside the kind's row.

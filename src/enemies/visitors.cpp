@@ -4,14 +4,18 @@
 #include <span>
 
 #include "enemies/formation_template.h"
+#include "enemies/gunships.h"
 #include "enemies/kind_template.h"
+#include "enemies/large_crossers.h"
 #include "enemies/phased_heavies.h"
 #include "enemies/plain_heavies.h"
+#include "enemies/side_crossers.h"
 #include "enemies/side_drifters.h"
 #include "enemies/small_kinds.h"
 #include "enemies/spinning_formations.h"
 #include "enemies/swoopers_a.h"
 #include "enemies/swoopers_b.h"
+#include "enemies/szak12.h"
 #include "enemies/wave_kinds.h"
 
 namespace {
@@ -50,6 +54,31 @@ constexpr GroupCalls kSzak6BGroups[] = {ZANTOREX_GROUP(Szak6BShotA)};
 constexpr GroupCalls kSzak6CGroups[] = {ZANTOREX_GROUP(Szak6CShotA)};
 constexpr GroupCalls kSzak9Groups[] = {ZANTOREX_COLUMNS(Szak9ShotA), ZANTOREX_GROUP(Szak9ShotB),
                                        ZANTOREX_GROUP(Szak9ShotC), ZANTOREX_GROUP(Szak9ShotD)};
+constexpr GroupCalls kSzak6DGroups[] = {
+    ZANTOREX_GROUP(Szak6DShotA), ZANTOREX_GROUP(Szak6DShotB), ZANTOREX_GROUP(Szak6DShotC), ZANTOREX_GROUP(Szak6DShotD),
+    ZANTOREX_GROUP(Szak6DShotE), ZANTOREX_GROUP(Szak6DShotF), ZANTOREX_GROUP(Szak6DShotG)};
+constexpr GroupCalls kSzak6EGroups[] = {
+    ZANTOREX_GROUP(Szak6EShotA), ZANTOREX_GROUP(Szak6EShotB), ZANTOREX_GROUP(Szak6EShotC), ZANTOREX_GROUP(Szak6EShotD),
+    ZANTOREX_GROUP(Szak6EShotE), ZANTOREX_GROUP(Szak6EShotF), ZANTOREX_GROUP(Szak6EShotG)};
+constexpr GroupCalls kSzak12Groups[] = {
+    ZANTOREX_GROUP(Szak12ShotA), ZANTOREX_GROUP(Szak12ShotB), ZANTOREX_GROUP(Szak12ShotC),
+    ZANTOREX_GROUP(Szak12ShotD), ZANTOREX_GROUP(Szak12ShotE), ZANTOREX_COLUMNS(Szak12ShotF),
+    ZANTOREX_COLUMNS(Szak12ShotG), ZANTOREX_COLUMNS(Szak12ShotH), ZANTOREX_COLUMNS(Szak12ShotI),
+    ZANTOREX_COLUMNS(Szak12ShotJ)};
+constexpr GroupCalls kSzak13AGroups[] = {
+    ZANTOREX_GROUP(Szak13AShotA), ZANTOREX_GROUP(Szak13AShotB), ZANTOREX_GROUP(Szak13AShotC),
+    ZANTOREX_GROUP(Szak13AShotD), ZANTOREX_GROUP(Szak13AShotE), ZANTOREX_GROUP(Szak13AShotF)};
+constexpr GroupCalls kSzak13BGroups[] = {
+    ZANTOREX_GROUP(Szak13BShotA), ZANTOREX_GROUP(Szak13BShotB), ZANTOREX_GROUP(Szak13BShotC),
+    ZANTOREX_GROUP(Szak13BShotD), ZANTOREX_GROUP(Szak13BShotE), ZANTOREX_GROUP(Szak13BShotF)};
+constexpr GroupCalls kSzak52AGroups[] = {
+    ZANTOREX_GROUP(Szak52AShotA), ZANTOREX_GROUP(Szak52AShotB), ZANTOREX_GROUP(Szak52AShotC),
+    ZANTOREX_GROUP(Szak52AShotD), ZANTOREX_GROUP(Szak52AShotE), ZANTOREX_GROUP(Szak52AShotF),
+    ZANTOREX_GROUP(Szak52AShotG), ZANTOREX_GROUP(Szak52AShotH)};
+constexpr GroupCalls kSzak52BGroups[] = {
+    ZANTOREX_GROUP(Szak52BShotA), ZANTOREX_GROUP(Szak52BShotB), ZANTOREX_GROUP(Szak52BShotC),
+    ZANTOREX_GROUP(Szak52BShotD), ZANTOREX_GROUP(Szak52BShotE), ZANTOREX_GROUP(Szak52BShotF),
+    ZANTOREX_GROUP(Szak52BShotG), ZANTOREX_GROUP(Szak52BShotH)};
 constexpr GroupCalls kSzak21AGroups[] = {ZANTOREX_COLUMNS(Szak21AShotA), ZANTOREX_SPREAD_OF(Szak21A, B, C, D, E, F)};
 constexpr GroupCalls kSzak21BGroups[] = {ZANTOREX_COLUMNS(Szak21BShotA), ZANTOREX_SPREAD_OF(Szak21B, B, C, D, E, F)};
 constexpr GroupCalls kSzak21CGroups[] = {ZANTOREX_SPREAD_OF(Szak21C, A, B, C, D, E)};
@@ -101,6 +130,13 @@ constexpr VisitorRow kVisitorRows[] = {
     {Kind::Szak6B, MoveSzak6B, DrawSzak6B, kSzak6BGroups},
     {Kind::Szak6C, MoveSzak6C, DrawSzak6C, kSzak6CGroups},
     {Kind::Szak9, MoveSzak9, DrawSzak9, kSzak9Groups},
+    {Kind::Szak6D, MoveSzak6D, DrawSzak6D, kSzak6DGroups},
+    {Kind::Szak6E, MoveSzak6E, DrawSzak6E, kSzak6EGroups},
+    {Kind::Szak12, MoveSzak12, DrawSzak12, kSzak12Groups},
+    {Kind::Szak13A, MoveSzak13A, DrawSzak13A, kSzak13AGroups},
+    {Kind::Szak13B, MoveSzak13B, DrawSzak13B, kSzak13BGroups},
+    {Kind::Szak52A, MoveSzak52A, DrawSzak52A, kSzak52AGroups},
+    {Kind::Szak52B, MoveSzak52B, DrawSzak52B, kSzak52BGroups},
     {Kind::Szak21A, MoveSzak21A, DrawSzak21A, kSzak21AGroups},
     {Kind::Szak21B, MoveSzak21B, DrawSzak21B, kSzak21BGroups},
     {Kind::Szak21C, MoveSzak21C, DrawSzak21C, kSzak21CGroups, TickSzak21C},
@@ -150,7 +186,8 @@ const VisitorRow* FindVisitorRow(Kind kind) {
 
 // The kind template's row of a kind, from the table of its Part.
 const EnemyKindRow* KindRowOf(Kind kind) {
-  for (auto* find : {SmallKindRow, SideDrifterRow, WaveKindRow, PlainHeavyRow, PhasedHeavyKindRow}) {
+  for (auto* find : {SmallKindRow, GunshipRow, Szak12Row, SideCrosserRow, LargeCrosserRow, SideDrifterRow, WaveKindRow,
+                     PlainHeavyRow, PhasedHeavyKindRow}) {
     if (const EnemyKindRow* row = find(kind)) return row;
   }
   for (auto* find : {SwooperARow, SwooperBRow, SpinningFormationRow}) {

@@ -2,6 +2,7 @@
 // every frame and its waves, their bullet groups, and its boss Boss8's attack windows and shot kinds (with the
 // Boss3 kinds that this stage moves and draws but never fires).
 #pragma once
+#include "enemies/large_crossers.h"
 #include "enemies/phased_heavies.h"
 #include "enemies/plain_heavies.h"
 #include "enemies/side_drifters.h"
@@ -36,6 +37,18 @@ inline constexpr Wave kSzak6BWaves[] = {{{600, 750}, kAlways, Calls<SpawnSzak6B,
 
 inline constexpr CallBlock kSzak6CEveryFrame[] = {{kAlways, Calls<Repeat<MoveSzak6C, 2>, DrawSzak6C>}};
 inline constexpr Wave kSzak6CWaves[] = {{{650, 900}, kAlways, Calls<SpawnSzak6C, FireSzak6CShotA>}};
+
+// The large crossers fire all their groups but A, which they only move and draw.
+#define ZANTOREX_CROSSER_WAVE(kind) \
+  Calls<Spawn##kind, Fire##kind##ShotD, Fire##kind##ShotE, Fire##kind##ShotF, Fire##kind##ShotG, Fire##kind##ShotH, \
+        Fire##kind##ShotB, Fire##kind##ShotC>
+inline constexpr auto& kSzak52AWave = ZANTOREX_CROSSER_WAVE(Szak52A);
+inline constexpr auto& kSzak52BWave = ZANTOREX_CROSSER_WAVE(Szak52B);
+#undef ZANTOREX_CROSSER_WAVE
+inline constexpr CallBlock kSzak52AEveryFrame[] = {{kAlways, Calls<MoveSzak52A, DrawSzak52A>}};
+inline constexpr Wave kSzak52AWaves[] = {{{500, 650}, kAlways, kSzak52AWave}, {{920, 1000}, kAlways, kSzak52AWave}};
+inline constexpr CallBlock kSzak52BEveryFrame[] = {{kAlways, Calls<MoveSzak52B, DrawSzak52B>}};
+inline constexpr Wave kSzak52BWaves[] = {{{500, 650}, kAlways, kSzak52BWave}, {{920, 1000}, kAlways, kSzak52BWave}};
 
 // The formations and the waves of five: their windows call their ticks, which release the ships on their own
 // cycles; the two waves of five share one window, tested once for each.
@@ -75,18 +88,16 @@ inline constexpr Wave kSzak50Waves[] = {{{250, 300}, kAlways, Calls<SpawnSzak50B
 inline constexpr CallBlock kSzak54EveryFrame[] = {{kAlways, Calls<MoveSzak54A, DrawSzak54A, MoveSzak54B, DrawSzak54B>}};
 inline constexpr Wave kSzak54Waves[] = {{{700, 750}, kAlways, Calls<SpawnSzak54A, SpawnSzak54B>}};
 
-// Szak52A and Szak52B (500..650 and 920..1000) take their rows after Szak6C's when their kinds come in.
 inline constexpr KindRow kEnemies[] = {
-    {kSzak10EveryFrame, kSzak10Waves},      {kSzak9EveryFrame, kSzak9Waves},     {kSzak6AEveryFrame, kSzak6AWaves},
-    {kSzak6BEveryFrame, kSzak6BWaves},      {kSzak6CEveryFrame, kSzak6CWaves},   {kSzak30BEveryFrame, kSzak30BWaves},
-    {kSzak31BEveryFrame, kSzak31BWaves},    {kSzak21AEveryFrame, kSzak21AWaves}, {kSzak22AEveryFrame, kSzak22AWaves},
-    {kWavesOfFiveEveryFrame, kWavesOfFive}, {kSzak53EveryFrame, kSzak53Waves},   {kSzak50EveryFrame, kSzak50Waves},
-    {kSzak54EveryFrame, kSzak54Waves},
+    {kSzak10EveryFrame, kSzak10Waves},   {kSzak9EveryFrame, kSzak9Waves},     {kSzak6AEveryFrame, kSzak6AWaves},
+    {kSzak6BEveryFrame, kSzak6BWaves},   {kSzak6CEveryFrame, kSzak6CWaves},   {kSzak52AEveryFrame, kSzak52AWaves},
+    {kSzak52BEveryFrame, kSzak52BWaves}, {kSzak30BEveryFrame, kSzak30BWaves}, {kSzak31BEveryFrame, kSzak31BWaves},
+    {kSzak21AEveryFrame, kSzak21AWaves}, {kSzak22AEveryFrame, kSzak22AWaves}, {kWavesOfFiveEveryFrame, kWavesOfFive},
+    {kSzak53EveryFrame, kSzak53Waves},   {kSzak50EveryFrame, kSzak50Waves},   {kSzak54EveryFrame, kSzak54Waves},
 };
 
 // The enemy bullet groups after the boss's shot kinds, each moved and then drawn: Szak9's spread moves a second
-// time after it while the sub-mode is 1, Szak6A's and Szak6B's aimed shots before it. The groups of Szak52A and
-// Szak52B (D to H, then A to C) go in after Szak6C's when their kinds come in.
+// time after it while the sub-mode is 1, Szak6A's and Szak6B's aimed shots before it.
 #define ZANTOREX_MOVE_DRAW(group) Move##group, Draw##group
 inline constexpr CallBlock kBulletGroups[] = {
     {kAlways, Calls<ZANTOREX_MOVE_DRAW(Szak9ShotB), ZANTOREX_MOVE_DRAW(Szak9ShotC), ZANTOREX_MOVE_DRAW(Szak9ShotD)>},
@@ -94,20 +105,25 @@ inline constexpr CallBlock kBulletGroups[] = {
     {kAlways, Calls<ZANTOREX_MOVE_DRAW(Szak6AShotA)>},
     {kSubMode1, Calls<MoveSzak6BShotA>},
     {kAlways,
-     Calls<ZANTOREX_MOVE_DRAW(Szak6BShotA), ZANTOREX_MOVE_DRAW(Szak6CShotA), ZANTOREX_MOVE_DRAW(Szak21AShotB),
-           ZANTOREX_MOVE_DRAW(Szak21AShotC), ZANTOREX_MOVE_DRAW(Szak21AShotD), ZANTOREX_MOVE_DRAW(Szak21AShotE),
-           ZANTOREX_MOVE_DRAW(Szak21AShotF), ZANTOREX_MOVE_DRAW(Szak22AShotB), ZANTOREX_MOVE_DRAW(Szak22AShotC),
-           ZANTOREX_MOVE_DRAW(Szak22AShotD), ZANTOREX_MOVE_DRAW(Szak22AShotE), ZANTOREX_MOVE_DRAW(Szak22AShotF),
-           ZANTOREX_MOVE_DRAW(Szak21CShotA), ZANTOREX_MOVE_DRAW(Szak21CShotB), ZANTOREX_MOVE_DRAW(Szak21CShotC),
-           ZANTOREX_MOVE_DRAW(Szak21CShotD), ZANTOREX_MOVE_DRAW(Szak22CShotA), ZANTOREX_MOVE_DRAW(Szak22CShotB),
-           ZANTOREX_MOVE_DRAW(Szak22CShotC), ZANTOREX_MOVE_DRAW(Szak22CShotD), ZANTOREX_MOVE_DRAW(Szak30BShotA),
-           ZANTOREX_MOVE_DRAW(Szak31BShotA), ZANTOREX_MOVE_DRAW(Szak53AShotA), ZANTOREX_MOVE_DRAW(Szak53AShotB),
-           ZANTOREX_MOVE_DRAW(Szak53AShotC), ZANTOREX_MOVE_DRAW(Szak53BShotB), ZANTOREX_MOVE_DRAW(Szak53BShotC),
-           ZANTOREX_MOVE_DRAW(Szak53BShotA), ZANTOREX_MOVE_DRAW(Szak50BShotC), ZANTOREX_MOVE_DRAW(Szak50CShotC),
-           ZANTOREX_MOVE_DRAW(Szak54AShotA), ZANTOREX_MOVE_DRAW(Szak54BShotA), ZANTOREX_MOVE_DRAW(Szak10ShotC),
-           ZANTOREX_MOVE_DRAW(Szak9ShotA), ZANTOREX_MOVE_DRAW(Szak21AShotA), ZANTOREX_MOVE_DRAW(Szak22AShotA),
-           ZANTOREX_MOVE_DRAW(Szak50BShotA), ZANTOREX_MOVE_DRAW(Szak50BShotB), ZANTOREX_MOVE_DRAW(Szak50CShotA),
-           ZANTOREX_MOVE_DRAW(Szak50CShotB)>},
+     Calls<ZANTOREX_MOVE_DRAW(Szak6BShotA), ZANTOREX_MOVE_DRAW(Szak6CShotA), ZANTOREX_MOVE_DRAW(Szak52AShotD),
+           ZANTOREX_MOVE_DRAW(Szak52AShotE), ZANTOREX_MOVE_DRAW(Szak52AShotF), ZANTOREX_MOVE_DRAW(Szak52AShotG),
+           ZANTOREX_MOVE_DRAW(Szak52AShotH), ZANTOREX_MOVE_DRAW(Szak52AShotA), ZANTOREX_MOVE_DRAW(Szak52AShotB),
+           ZANTOREX_MOVE_DRAW(Szak52AShotC), ZANTOREX_MOVE_DRAW(Szak52BShotD), ZANTOREX_MOVE_DRAW(Szak52BShotE),
+           ZANTOREX_MOVE_DRAW(Szak52BShotF), ZANTOREX_MOVE_DRAW(Szak52BShotG), ZANTOREX_MOVE_DRAW(Szak52BShotH),
+           ZANTOREX_MOVE_DRAW(Szak52BShotA), ZANTOREX_MOVE_DRAW(Szak52BShotB), ZANTOREX_MOVE_DRAW(Szak52BShotC),
+           ZANTOREX_MOVE_DRAW(Szak21AShotB), ZANTOREX_MOVE_DRAW(Szak21AShotC), ZANTOREX_MOVE_DRAW(Szak21AShotD),
+           ZANTOREX_MOVE_DRAW(Szak21AShotE), ZANTOREX_MOVE_DRAW(Szak21AShotF), ZANTOREX_MOVE_DRAW(Szak22AShotB),
+           ZANTOREX_MOVE_DRAW(Szak22AShotC), ZANTOREX_MOVE_DRAW(Szak22AShotD), ZANTOREX_MOVE_DRAW(Szak22AShotE),
+           ZANTOREX_MOVE_DRAW(Szak22AShotF), ZANTOREX_MOVE_DRAW(Szak21CShotA), ZANTOREX_MOVE_DRAW(Szak21CShotB),
+           ZANTOREX_MOVE_DRAW(Szak21CShotC), ZANTOREX_MOVE_DRAW(Szak21CShotD), ZANTOREX_MOVE_DRAW(Szak22CShotA),
+           ZANTOREX_MOVE_DRAW(Szak22CShotB), ZANTOREX_MOVE_DRAW(Szak22CShotC), ZANTOREX_MOVE_DRAW(Szak22CShotD),
+           ZANTOREX_MOVE_DRAW(Szak30BShotA), ZANTOREX_MOVE_DRAW(Szak31BShotA), ZANTOREX_MOVE_DRAW(Szak53AShotA),
+           ZANTOREX_MOVE_DRAW(Szak53AShotB), ZANTOREX_MOVE_DRAW(Szak53AShotC), ZANTOREX_MOVE_DRAW(Szak53BShotB),
+           ZANTOREX_MOVE_DRAW(Szak53BShotC), ZANTOREX_MOVE_DRAW(Szak53BShotA), ZANTOREX_MOVE_DRAW(Szak50BShotC),
+           ZANTOREX_MOVE_DRAW(Szak50CShotC), ZANTOREX_MOVE_DRAW(Szak54AShotA), ZANTOREX_MOVE_DRAW(Szak54BShotA),
+           ZANTOREX_MOVE_DRAW(Szak10ShotC), ZANTOREX_MOVE_DRAW(Szak9ShotA), ZANTOREX_MOVE_DRAW(Szak21AShotA),
+           ZANTOREX_MOVE_DRAW(Szak22AShotA), ZANTOREX_MOVE_DRAW(Szak50BShotA), ZANTOREX_MOVE_DRAW(Szak50BShotB),
+           ZANTOREX_MOVE_DRAW(Szak50CShotA), ZANTOREX_MOVE_DRAW(Szak50CShotB)>},
 };
 #undef ZANTOREX_MOVE_DRAW
 

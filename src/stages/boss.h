@@ -138,7 +138,8 @@ struct BossDescription {
   BossDefeat defeat;
 };
 
-// One step of the script: the timer advances by 10 a second, then every row whose window holds it acts, in order.
+// One step of the script: the timer advances by 10 a second, then every row whose window holds it acts, in order
+// (a row after a loop point sees the timer the loop point set).
 void MoveBoss(const BossDescription& boss);
 // The body, a hit mark consumed, the damage flames, the flame frame, the sights, then the defeat step.
 void DrawBoss(const BossDescription& boss);
@@ -149,7 +150,7 @@ void DefeatBoss(const BossDescription& boss);
 const BossDescription& BossDescriptionOf(Boss boss);
 
 // The descriptions, each beside its boss (stages/stage1/boss2.cpp, stages/stage2/boss3.cpp,
-// stages/stage4/boss6.cpp, stages/stage5/boss8.cpp; the bosses not written yet stand in
+// stages/stage3/boss5.cpp, stages/stage4/boss6.cpp, stages/stage5/boss8.cpp; the bosses not written yet stand in
 // stages/stand_in_bosses.cpp).
 extern const BossDescription kBoss2Description;
 extern const BossDescription kBoss4Description;

@@ -79,12 +79,12 @@ TEST_F(StageFrameTest, TheStageFrameCountsInThePlayedStagesOnlyAndWraps) {
   }
 }
 
-// The first and second stages' bosses come in by their own scripts (scene2_test.cpp, scene3_test.cpp); the others
-// stand in.
+// The bosses of the five played stages come in by their own scripts (scene2_test.cpp, scene3_test.cpp, ...); the
+// others stand in.
 TEST_F(StageFrameTest, TheStandInBossStandsOnlyInsideItsWindow) {
   using Case = WindowCase;
   for (const Case c : {Case{4, 1050, false}, Case{4, 1050.5f, true}, Case{7, 11099, true}, Case{7, 11100, false},
-                       Case{5, 1470, false}, Case{5, 1471, true}, Case{9, 11100, false}}) {
+                       Case{7, 1250, false}, Case{7, 1251, true}, Case{9, 11100, false}}) {
     RunFrozenAt(c.scene, c.clock);
     EXPECT_EQ(*BossOf(c.scene).x, c.in ? 180.0f : -500.0f) << c.scene << " at " << c.clock;
   }
@@ -112,8 +112,8 @@ TEST_F(StageFrameTest, EveryStageEndsByItsTimeOutInTheNextSceneWithItsTransition
   struct Case {
     int scene, next, steps;
   };
-  for (const Case c : {Case{2, 3, 30}, Case{3, 5, 60}, Case{4, 5, 30}, Case{5, 6, 30}, Case{6, 8, 30},
-                       Case{7, 8, 30}, Case{8, 10, 30}, Case{9, 10, 60}}) {
+  for (const Case c : {Case{2, 3, 30}, Case{3, 5, 60}, Case{4, 5, 30}, Case{5, 6, 30}, Case{6, 8, 30}, Case{7, 8, 30},
+                       Case{8, 10, 30}, Case{9, 10, 60}}) {
     TearDown();
     SetUp();
     gStageClock = StageProgramOf(c.scene).boss.timeOut;

@@ -135,7 +135,7 @@ constexpr DueTicks kBursts = {10, 20, 30, 40, 100, 110, 120, 180, 190, 200};
 // outermost members drift, at 100 pixels a second.
 constexpr VolleyShotRow FanPlaced(std::span<BulletSlot32> records, float centreX) {
   VolleyShotRow row = ArchVolleyRow(records, kBoss3,
-                                    {0, {50, 73, 80, 73, 50}, 150, kVolleyEvery10, 180, kGlowBallBox, kGlowBall});
+                                    {0, {50, 73, 80, 73, 50}, 150, kEvery10, 180, kGlowBallBox, kGlowBall});
   row.placement = VolleyPlacement::FanPlaced;
   row.memberX = {centreX - 44, centreX - 22, centreX, centreX + 22, centreX + 44};
   row.drift = {-20, 0, 0, 0, 20};

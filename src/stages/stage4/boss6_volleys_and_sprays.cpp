@@ -21,7 +21,7 @@ constexpr VolleyMembers kLowArch = {90, 113, 120, 113, 90};
 constexpr VolleyMembers kHighArch = {60, 83, 90, 83, 60};
 
 constexpr ArchVolley MemberCells(float muzzleX, const VolleyMembers& archY, int32_t period) {
-  return {muzzleX, archY, period, kVolleyEvery10, 155, kMemberCellBox, kMemberCells, VolleyCells::ByMember};
+  return {muzzleX, archY, period, kEvery10, 155, kMemberCellBox, kMemberCells, VolleyCells::ByMember};
 }
 constexpr ArchVolley Balls(float muzzleX, int32_t period, const DueTicks& due, float slide) {
   return {muzzleX, kHighArch, period, due, 120, kGlowBallBox, kGlowBall, VolleyCells::Sprite, slide};
@@ -34,10 +34,10 @@ constexpr VolleyShotRow kVolleys[] = {
     ArchVolleyRow(gBoss6Shot16, kBoss6, MemberCells(110, kHighArch, 150)),
     ArchVolleyRow(gBoss6Shot17, kBoss6, MemberCells(230, kHighArch, 150)),
     //                                   muzzle cycle due             slide
-    ArchVolleyRow(gBoss6Shot18, kBoss6, Balls(160, 150, kVolleyEvery10, 100)),
-    ArchVolleyRow(gBoss6Shot19, kBoss6, Balls(200, 150, kVolleyEvery10, -100)),
-    ArchVolleyRow(gBoss6Shot20, kBoss6, Balls(130, 330, kVolleyEvery30, 0)),
-    ArchVolleyRow(gBoss6Shot21, kBoss6, Balls(230, 330, kVolleyEvery30, 0)),
+    ArchVolleyRow(gBoss6Shot18, kBoss6, Balls(160, 150, kEvery10, 100)),
+    ArchVolleyRow(gBoss6Shot19, kBoss6, Balls(200, 150, kEvery10, -100)),
+    ArchVolleyRow(gBoss6Shot20, kBoss6, Balls(130, 330, kEvery30, 0)),
+    ArchVolleyRow(gBoss6Shot21, kBoss6, Balls(230, 330, kEvery30, 0)),
 };
 // clang-format on
 

@@ -130,15 +130,12 @@ constexpr DropShotRow kDrops[] = {
 constexpr VolleyMembers kHighArch = {60, 83, 90, 83, 60};
 // Four volleys ten calls apart, then three, then three.
 constexpr DueTicks kBursts = {10, 20, 30, 40, 100, 110, 120, 180, 190, 200};
-constexpr Sprite kMemberCells = {&gImgVal402A, 40, 40, 1, SpriteBlit::Additive};
-constexpr ShipBox kSmallBox = {0, 20, 0, 20};
 
 // The fan-placed volleys start 22 pixels apart about their centre, already in the arch's shape, and only their
 // outermost members drift, at 100 pixels a second.
 constexpr VolleyShotRow FanPlaced(std::span<BulletSlot32> records, float centreX) {
-  VolleyShotRow row = ArchVolleyRow(
-      records, kBoss3,
-      {0, {50, 73, 80, 73, 50}, 150, {10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, 180, kGlowBallBox, kGlowBall});
+  VolleyShotRow row = ArchVolleyRow(records, kBoss3,
+                                    {0, {50, 73, 80, 73, 50}, 150, kEvery10, 180, kGlowBallBox, kGlowBall});
   row.placement = VolleyPlacement::FanPlaced;
   row.memberX = {centreX - 44, centreX - 22, centreX, centreX + 22, centreX + 44};
   row.drift = {-20, 0, 0, 0, 20};
@@ -151,10 +148,10 @@ constexpr VolleyShotRow kVolleys[] = {
     //                                muzzle arch y                     cycle due
     ArchVolleyRow(gBoss3Shot30, kBoss3, {240, {110, 133, 140, 133, 110}, 230, {20, 40, 60, 80, 100, 120, 140, 160, 180, 200},
                                          130, kGlowBallBox, kGlowBall}),
-    ArchVolleyRow(gBoss3Shot31, kBoss3, {200, kHighArch, 860, kVolleyEvery80, 120, kSmallBox, kMemberCells, kByMember}),
-    ArchVolleyRow(gBoss3Shot32, kBoss3, {260, kHighArch, 860, kVolleyEvery80, 120, kSmallBox, kMemberCells, kByMember}),
-    ArchVolleyRow(gBoss3Shot33, kBoss3, {110, kHighArch, 260, kBursts,  120, kSmallBox, kMemberCells, kByMember}),
-    ArchVolleyRow(gBoss3Shot34, kBoss3, {350, kHighArch, 260, kBursts,  120, kSmallBox, kMemberCells, kByMember}),
+    ArchVolleyRow(gBoss3Shot31, kBoss3, {200, kHighArch, 860, kVolleyEvery80, 120, kMemberCellBox, kMemberCells, kByMember}),
+    ArchVolleyRow(gBoss3Shot32, kBoss3, {260, kHighArch, 860, kVolleyEvery80, 120, kMemberCellBox, kMemberCells, kByMember}),
+    ArchVolleyRow(gBoss3Shot33, kBoss3, {110, kHighArch, 260, kBursts,  120, kMemberCellBox, kMemberCells, kByMember}),
+    ArchVolleyRow(gBoss3Shot34, kBoss3, {350, kHighArch, 260, kBursts,  120, kMemberCellBox, kMemberCells, kByMember}),
     FanPlaced(gBoss3Shot35, 120),
     FanPlaced(gBoss3Shot36, 360),
 };

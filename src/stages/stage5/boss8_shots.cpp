@@ -44,8 +44,6 @@ constexpr DropShotRow kDrops[] = {
 // --- Rings: ten a cycle from the middle of the hull, the count compared before it starts again. The rings of 20
 // fly at 140, those of 30 at 120 (Boss8Shot41, from higher up, at 100). Boss8Shot27 sends all ten in the first
 // 100 calls of a cycle of 1000, Boss8Shot28 one every ten calls without a gap.
-constexpr DueTicks kEvery30 = {30, 60, 90, 120, 150, 180, 210, 240, 270, 300};
-constexpr DueTicks kEvery10 = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
 constexpr Offset kRingMuzzle = {220, 220};
 constexpr TickCycle RingCycle(int32_t period) { return {period, 0, Wrap::AfterTest}; }
 

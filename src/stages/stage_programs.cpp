@@ -10,8 +10,10 @@
 #include "stages/boss.h"
 #include "stages/stage1/first_stage.h"
 #include "stages/stage1/scene4_stage.h"
+#include "stages/stage2/second_stage.h"
 #include "stages/stage3/third_stage.h"
 #include "stages/stage4/fourth_stage.h"
+#include "stages/stage5/fifth_stage.h"
 #include "stages/stage_frame.h"
 
 namespace {
@@ -84,10 +86,12 @@ constexpr StageProgram kStagePrograms[] = {
      .enemies = stage1::kEnemies, .bossShots = stage1::kBoss2Shots, .bulletGroups = stage1::kBulletGroups},
     {.scene = 3, .rate = 18, .music = "MIDI/ZTM2.MID", .musicStart = OnFirstFrame, .continueBombs = kContinueBombs,
      .backdrop = {[] { DrawStarStreaks(130, 130); DrawBback2s(); }, 150, 150},
-     .boss = StageBossOf(Boss::Boss3, MoveBoss3, DrawBoss3, DefeatBoss3, 1060, 980, {1300, 1300, 2710}),
+     .boss = StageBossOf(Boss::Boss3, MoveBoss3, DrawBoss3, DefeatBoss3, 1060, 980, {1300, 1300, 2710},
+                         stage2::kBoss3Attacks),
      .steps = kSecondStageFrame, .capsuleWindows = kCapsuleWindows,
      .homing = Joined<kBeamHomes, kLockableHomes, Calls<HomeMissileOnBoss8A, HomeMissileOnBoss8B,
-                                                        HomeMissileOnBoss3A, HomeMissileOnBoss3B>>},
+                                                        HomeMissileOnBoss3A, HomeMissileOnBoss3B>>,
+     .enemies = stage2::kEnemies, .bossShots = stage2::kBoss3Shots, .bulletGroups = stage2::kBulletGroups},
     {.scene = 4, .rate = 20, .music = "MIDI/KRWN3.MID", .musicStart = OnEntry, .continueBombs = kContinueBombs,
      .backdrop = {[] { DrawBackdropScene4(); DrawStarStreaks(100, 100); }, 120, 120},
      .boss = StageBossOf(Boss::Boss4, MoveBoss4, DrawBoss4, DefeatBoss4, 1050, 590, {1100, 1100, 1100},
@@ -117,10 +121,12 @@ constexpr StageProgram kStagePrograms[] = {
     {.scene = 8, .rate = 20, .music = "MIDI/ZTM5.MID", .musicStart = OnFirstFrame,
      .continueBombs = kLastStageContinueBombs,
      .backdrop = {DrawBback3s, 200, 200},
-     .boss = StageBossOf(Boss::Boss8, MoveBoss8, DrawBoss8, DefeatBoss8, 1260, 1480, {3000, 4390, 4390}),
+     .boss = StageBossOf(Boss::Boss8, MoveBoss8, DrawBoss8, DefeatBoss8, 1260, 1480, {3000, 4390, 4390},
+                         stage5::kBoss8Attacks),
      .steps = kLastStageFrame, .capsuleWindows = kCapsuleWindows,
      .homing = Joined<kBeamHomes, kDrifterHomes, Calls<HomeMissileOnBoss3A, HomeMissileOnBoss3B,
-                                                       HomeMissileOnBoss8A, HomeMissileOnBoss8B>>},
+                                                       HomeMissileOnBoss8A, HomeMissileOnBoss8B>>,
+     .enemies = stage5::kEnemies, .bossShots = stage5::kBoss8Shots, .bulletGroups = stage5::kBulletGroups},
     {.scene = 9, .rate = 20, .continueBombs = kContinueBombs,
      .backdrop = {DrawBackdropScene4, 300, 300},
      .boss = StageBossOf(Boss::Boss9, MoveBoss9, DrawBoss9, DefeatBoss9, 1800, 1200, {1220, 1220, 1220}),

@@ -5,9 +5,12 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "engine/system.h"
 #include "game/bosses.h"
+#include "game/object_reset.h"
 #include "stages/boss.h"
 #include "unit/draw/draw_fixture.h"
 
@@ -35,3 +38,28 @@ inline void ExpectScriptSteps(Boss boss, void (*move)(), std::span<const ScriptS
 
 // A flame's 80 by 80 cell drawn in one colour: its top-left corner at (x, y), nothing of it just above.
 inline bool FlameCornerAt(int x, int y, uint16_t colour) { return Back(x, y) == colour && Back(x, y - 1) != colour; }
+
+// A boss's draw on fresh pools, its pictures stood in by pictures of one colour each; the game's handles come back
+// after the test.
+class BossDrawTest : public DrawTest {
+ protected:
+  void SetUp() override {
+    DrawTest::SetUp();
+    ResetObjectsA();
+    ResetObjectsB();
+    gFrameSeconds = 1.0f / 60.0f;
+    zoDraw::Clear(0);
+  }
+  void TearDown() override {
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) *it->first = it->second;
+    DrawTest::TearDown();
+  }
+  // The picture handle global shows w by h pixels of one colour for the rest of the test.
+  void StandIn(int32_t& handle, int w, int h, uint16_t colour) {
+    saved_.emplace_back(&handle, handle);
+    handle = MakeFilled(w, h, colour);
+  }
+
+ private:
+  std::vector<std::pair<int32_t*, int32_t>> saved_;
+};

@@ -12,6 +12,7 @@
 #include "game/parking.h"
 #include "game/picture_catalogue.h"
 #include "stages/boss.h"
+#include "support/boss_entry.h"
 #include "unit/draw/draw_fixture.h"
 
 namespace {
@@ -106,12 +107,7 @@ TEST_F(Boss2Test, EachScriptRowActsInsideItsOwnBounds) {
 // The entry picture stands below the field up to 20, rises from just after 21 to 59, is drawn where the previous
 // step left it, and is parked once its top has passed -480.
 TEST_F(Boss2Test, TheEntryPictureStandsRisesAndIsParkedOnceGone) {
-  struct Case {
-    float timer;  // before the step
-    IntroRecord before, after;
-    bool shows;  // drawn over the middle of the field
-  };
-  const Case cases[] = {
+  const IntroStep steps[] = {
       {0.0f, {kParkX, kParkY, 0, 0}, {160, 600, 0, 400}, false},   // drawn where it was parked, then stood
       {20.84375f, {160, 100, 0, 400}, {160, 100, 0, 400}, false},  // at 21 nothing
       {21.0f, {160, 100, 0, 400}, {160, 93.75f, 0, 400}, true},    // drawn at 100, then up by 400 / 64
@@ -120,48 +116,20 @@ TEST_F(Boss2Test, TheEntryPictureStandsRisesAndIsParkedOnceGone) {
       {58.84375f, {160, 100, 0, 400}, {160, 93.75f, 0, 400}, true},  // at 59 still
       {59.0f, {160, 100, 0, 400}, {160, 100, 0, 400}, false},        // past 59 no more
   };
-  gFrameSeconds = 1.0f / 64.0f;
-  for (const Case& c : cases) {
-    gBoss2Intro = c.before;
-    gBoss2.scriptTimer = c.timer;
-    zoDraw::Clear(0);
-    MoveBoss2();
-    SCOPED_TRACE(c.timer);
-    EXPECT_EQ(gBoss2Intro.x, c.after.x);
-    EXPECT_EQ(gBoss2Intro.y, c.after.y);
-    EXPECT_EQ(gBoss2Intro.vy, c.after.vy);
-    EXPECT_EQ(Back(300, 300) == kIntroColour, c.shows);
-  }
+  ExpectIntroSteps(Boss::Boss2, MoveBoss2, gBoss2Intro, steps, kIntroColour);
 }
 
 // From the reset, one step a frame at 1/60 s, as the float timer counts it (not the closed forms 6 s, 2.1 s...).
 TEST_F(Boss2Test, TheEntryAndTheFirstCyclesFallOnTheFramesOfTheFloatTimer) {
-  int rises = 0, gone = 0, placed = 0, descends = 0, settles = 0;
-  std::vector<int> rewinds;
-  float lowestAfterRewind = 1000.0f;
-  float yBeforeSettling = 0.0f;
-  for (int frame = 1; frame <= 2100; ++frame) {
-    const float y = gBoss2.y, timer = gBoss2.scriptTimer, introY = gBoss2Intro.y;
-    MoveBoss2();
-    if (!rises && gBoss2Intro.y < introY && introY == 600.0f) rises = frame;
-    if (!gone && rises && gBoss2Intro.y == kParkY) gone = frame;
-    if (!placed && gBoss2.y == -360.0f) placed = frame;
-    if (!descends && placed && gBoss2.y > -360.0f) descends = frame;
-    if (!settles && descends && gBoss2.y == 0.0f) {
-      settles = frame;
-      yBeforeSettling = y;
-    }
-    if (gBoss2.scriptTimer < timer) rewinds.push_back(frame);
-    if (!rewinds.empty()) lowestAfterRewind = std::min(lowestAfterRewind, gBoss2.scriptTimer);
-  }
-  EXPECT_EQ(rises, 127);
-  EXPECT_EQ(gone, 289);
-  EXPECT_EQ(placed, 360);
-  EXPECT_EQ(descends, 547);
-  EXPECT_EQ(settles, 811);
-  EXPECT_NEAR(yBeforeSettling, -8.0f, 0.01f) << "352 pixels down in 4.4 seconds";
-  EXPECT_EQ(rewinds, (std::vector<int>{1446, 2064})) << "one cycle is 618 frames, 10.3 seconds";
-  EXPECT_GE(lowestAfterRewind, 138.0f) << "the entry and the descent run once";
+  const EntryFrames e = RunEntry(Boss::Boss2, MoveBoss2, gBoss2Intro, -360.0f, 2100);
+  EXPECT_EQ(e.rises, 127);
+  EXPECT_EQ(e.gone, 289);
+  EXPECT_EQ(e.placed, 360);
+  EXPECT_EQ(e.descends, 547);
+  EXPECT_EQ(e.settles, 811);
+  EXPECT_NEAR(e.yBeforeSettling, -8.0f, 0.01f) << "352 pixels down in 4.4 seconds";
+  EXPECT_EQ(e.rewinds, (std::vector<int>{1446, 2064})) << "one cycle is 618 frames, 10.3 seconds";
+  EXPECT_GE(e.lowestAfterRewind, 138.0f) << "the entry and the descent run once";
 }
 
 TEST_F(Boss2Test, FlamesShowBelow90And70AndSlideWithTheirFrame) {

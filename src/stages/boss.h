@@ -149,7 +149,7 @@ void DefeatBoss(const BossDescription& boss);
 // Every boss's description, in the order of the Boss enum.
 const BossDescription& BossDescriptionOf(Boss boss);
 
-// The descriptions, each beside its boss (stages/stage1/boss2.cpp, stages/stage2/boss3.cpp,
+// The descriptions, each beside its boss (stages/stage1/boss2.cpp and boss4.cpp, stages/stage2/boss3.cpp,
 // stages/stage3/boss5.cpp, stages/stage4/boss6.cpp, stages/stage5/boss8.cpp; the bosses not written yet stand in
 // stages/stand_in_bosses.cpp).
 extern const BossDescription kBoss2Description;

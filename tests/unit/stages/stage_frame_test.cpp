@@ -79,12 +79,12 @@ TEST_F(StageFrameTest, TheStageFrameCountsInThePlayedStagesOnlyAndWraps) {
   }
 }
 
-// The bosses of the five played stages come in by their own scripts (scene2_test.cpp, scene3_test.cpp, ...); the
-// others stand in.
+// The bosses of the five played stages and of scene 4 come in by their own scripts (scene2_test.cpp,
+// scene3_test.cpp, boss4_test.cpp, ...); the others stand in.
 TEST_F(StageFrameTest, TheStandInBossStandsOnlyInsideItsWindow) {
   using Case = WindowCase;
-  for (const Case c : {Case{4, 1050, false}, Case{4, 1050.5f, true}, Case{7, 11099, true}, Case{7, 11100, false},
-                       Case{7, 1250, false}, Case{7, 1251, true}, Case{9, 11100, false}}) {
+  for (const Case c : {Case{7, 11099, true}, Case{7, 11100, false}, Case{7, 1250, false}, Case{7, 1251, true},
+                       Case{9, 11100, false}}) {
     RunFrozenAt(c.scene, c.clock);
     EXPECT_EQ(*BossOf(c.scene).x, c.in ? 180.0f : -500.0f) << c.scene << " at " << c.clock;
   }

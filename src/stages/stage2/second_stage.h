@@ -8,7 +8,6 @@
 #include <span>
 
 #include "enemies/gunships.h"
-#include "enemies/large_crossers.h"
 #include "enemies/phased_heavies.h"
 #include "enemies/plain_heavies.h"
 #include "enemies/small_kinds.h"
@@ -17,6 +16,7 @@
 #include "enemies/szak12.h"
 #include "game/guards.h"
 #include "game/windows.h"
+#include "stages/large_crosser_calls.h"
 #include "stages/stage2/boss3_shots.h"
 #include "stages/stage5/boss8_shots.h"
 #include "stages/stage_program.h"
@@ -79,19 +79,18 @@ inline constexpr CallBlock kSzak9EveryFrame[] = {{kAlways, Calls<Repeat<MoveSzak
 inline constexpr auto& kSzak9Spread = Calls<FireSzak9ShotC, FireSzak9ShotD>;
 inline constexpr auto kSzak9FirstWave = InEachWindow(
     {{300, 500}}, {{kAlways, Calls<SpawnSzak9>}, {kSubModeNot1, Calls<FireSzak9ShotB>}, {kAlways, kSzak9Spread}});
-inline constexpr auto kSzak9LaterWaves =
-    InEachWindow({{500, 750}, {900, 1100}}, {{kAlways, Calls<SpawnSzak9, FireSzak9ShotA>},
-                                             {kSubModeNot1, Calls<FireSzak9ShotB>},
-                                             {kAlways, kSzak9Spread}});
+inline constexpr auto kSzak9LaterWaves = InEachWindow(
+    {{500, 750}, {900, 1100}},
+    {{kAlways, Calls<SpawnSzak9, FireSzak9ShotA>}, {kSubModeNot1, Calls<FireSzak9ShotB>}, {kAlways, kSzak9Spread}});
 inline constexpr auto& kSzak9Waves = Joined<kSzak9FirstWave, kSzak9LaterWaves>;
 
 // Szak12 moves twice a frame. Its first two waves fire group F only in game mode 1 and G and H only in game mode
 // 2 or the sub-mode; its last, as the boss comes in, fires all ten groups whatever the modes.
 inline constexpr CallBlock kSzak12EveryFrame[] = {{kAlways, Calls<Repeat<MoveSzak12, 2>, DrawSzak12>}};
-inline constexpr auto kSzak12EarlyWaves = InEachWindow({{80, 130}, {700, 800}},
-                                                       {{kAlways, Calls<SpawnSzak12>},
-                                                        {kGameMode1, Calls<FireSzak12ShotF>},
-                                                        {kGameMode2OrSubMode1, Calls<FireSzak12ShotG, FireSzak12ShotH>}});
+inline constexpr auto kSzak12EarlyWaves = InEachWindow(
+    {{80, 130}, {700, 800}}, {{kAlways, Calls<SpawnSzak12>},
+                              {kGameMode1, Calls<FireSzak12ShotF>},
+                              {kGameMode2OrSubMode1, Calls<FireSzak12ShotG, FireSzak12ShotH>}});
 inline constexpr Wave kSzak12LastWave[] = {
     {{1000, 1100},
      kAlways,
@@ -102,15 +101,9 @@ inline constexpr auto& kSzak12Waves = Joined<kSzak12EarlyWaves, kSzak12LastWave>
 // The large crossers come together twice, each firing all eight of its groups.
 inline constexpr OpenClockWindow kCrosserWindows[] = {{200, 230}, {670, 700}};
 inline constexpr CallBlock kSzak52AEveryFrame[] = {{kAlways, Calls<MoveSzak52A, DrawSzak52A>}};
-inline constexpr auto kSzak52AWaves =
-    InEachWindow(kCrosserWindows, {{kAlways, Calls<SpawnSzak52A, FireSzak52AShotD, FireSzak52AShotE, FireSzak52AShotF,
-                                                   FireSzak52AShotG, FireSzak52AShotH, FireSzak52AShotA,
-                                                   FireSzak52AShotB, FireSzak52AShotC>}});
+inline constexpr auto kSzak52AWaves = InEachWindow(kCrosserWindows, {{kAlways, kSzak52AWave}});
 inline constexpr CallBlock kSzak52BEveryFrame[] = {{kAlways, Calls<MoveSzak52B, DrawSzak52B>}};
-inline constexpr auto kSzak52BWaves =
-    InEachWindow(kCrosserWindows, {{kAlways, Calls<SpawnSzak52B, FireSzak52BShotD, FireSzak52BShotE, FireSzak52BShotF,
-                                                   FireSzak52BShotG, FireSzak52BShotH, FireSzak52BShotA,
-                                                   FireSzak52BShotB, FireSzak52BShotC>}});
+inline constexpr auto kSzak52BWaves = InEachWindow(kCrosserWindows, {{kAlways, kSzak52BWave}});
 
 // The formations: their windows call their ticks, which release the ships on their own cycles. The spinning
 // ones come one after the other, the rising pair once more together before the boss.
@@ -147,8 +140,8 @@ inline constexpr auto kSzak33BWaves = InEachWindow(kLateSwoopersWindows, {{kAlwa
 
 // The phased heavies come in pairs, the second pair as the boss comes in.
 inline constexpr CallBlock kSzak50EveryFrame[] = {{kAlways, Calls<MoveSzak50B, DrawSzak50B, MoveSzak50C, DrawSzak50C>}};
-inline constexpr auto kSzak50Waves =
-    InEachWindow({{900, 940}, {1120, 1200}}, {{kAlways, Calls<SpawnSzak50B, SpawnSzak50C>}});
+inline constexpr auto kSzak50Waves = InEachWindow({{900, 940}, {1120, 1200}},
+                                                  {{kAlways, Calls<SpawnSzak50B, SpawnSzak50C>}});
 
 inline constexpr KindRow kEnemies[] = {
     {kGunshipEveryFrame, kGunshipWaves}, {kSzak9EveryFrame, kSzak9Waves},     {kSzak12EveryFrame, kSzak12Waves},
@@ -175,21 +168,15 @@ inline constexpr CallBlock kBulletGroups[] = {
            ZANTOREX_MOVE_DRAW(Szak41AShotB), ZANTOREX_MOVE_DRAW(Szak50BShotA), ZANTOREX_MOVE_DRAW(Szak50BShotB),
            ZANTOREX_MOVE_DRAW(Szak50CShotA), ZANTOREX_MOVE_DRAW(Szak50CShotB)>},
     {{{}, ModeTest::SubModeNot0}, Calls<MoveSzak9ShotB, MoveSzak9ShotC, MoveSzak9ShotD>},
-    {kAlways,
-     Calls<ZANTOREX_MOVE_DRAW(Szak12ShotA), ZANTOREX_MOVE_DRAW(Szak12ShotB), ZANTOREX_MOVE_DRAW(Szak12ShotC),
-           ZANTOREX_MOVE_DRAW(Szak12ShotD), ZANTOREX_MOVE_DRAW(Szak12ShotE), ZANTOREX_MOVE_DRAW(Szak12ShotF),
-           ZANTOREX_MOVE_DRAW(Szak12ShotG), ZANTOREX_MOVE_DRAW(Szak12ShotH), ZANTOREX_MOVE_DRAW(Szak12ShotI),
-           ZANTOREX_MOVE_DRAW(Szak12ShotJ), ZANTOREX_MOVE_DRAW(Szak9ShotA)>},
+    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Szak12ShotA), ZANTOREX_MOVE_DRAW(Szak12ShotB), ZANTOREX_MOVE_DRAW(Szak12ShotC),
+                    ZANTOREX_MOVE_DRAW(Szak12ShotD), ZANTOREX_MOVE_DRAW(Szak12ShotE), ZANTOREX_MOVE_DRAW(Szak12ShotF),
+                    ZANTOREX_MOVE_DRAW(Szak12ShotG), ZANTOREX_MOVE_DRAW(Szak12ShotH), ZANTOREX_MOVE_DRAW(Szak12ShotI),
+                    ZANTOREX_MOVE_DRAW(Szak12ShotJ), ZANTOREX_MOVE_DRAW(Szak9ShotA)>},
     {{{}, ModeTest::GameModeNot1},
      Calls<MoveSzak12ShotA, MoveSzak12ShotB, MoveSzak12ShotC, MoveSzak12ShotD, MoveSzak12ShotE>},
-    {kAlways,
-     Calls<ZANTOREX_MOVE_DRAW(Szak52AShotD), ZANTOREX_MOVE_DRAW(Szak52AShotE), ZANTOREX_MOVE_DRAW(Szak52AShotF),
-           ZANTOREX_MOVE_DRAW(Szak52AShotG), ZANTOREX_MOVE_DRAW(Szak52AShotH), ZANTOREX_MOVE_DRAW(Szak52AShotA),
-           ZANTOREX_MOVE_DRAW(Szak52AShotB), ZANTOREX_MOVE_DRAW(Szak52AShotC), ZANTOREX_MOVE_DRAW(Szak52BShotD),
-           ZANTOREX_MOVE_DRAW(Szak52BShotE), ZANTOREX_MOVE_DRAW(Szak52BShotF), ZANTOREX_MOVE_DRAW(Szak52BShotG),
-           ZANTOREX_MOVE_DRAW(Szak52BShotH), ZANTOREX_MOVE_DRAW(Szak52BShotA), ZANTOREX_MOVE_DRAW(Szak52BShotB),
-           ZANTOREX_MOVE_DRAW(Szak52BShotC)>},
-    {kSubMode1, Calls<ZANTOREX_MOVE_DRAW(Szak51ShotF), ZANTOREX_MOVE_DRAW(Szak51ShotG), ZANTOREX_MOVE_DRAW(Szak51ShotH)>},
+    {kAlways, kLargeCrosserGroups},
+    {kSubMode1,
+     Calls<ZANTOREX_MOVE_DRAW(Szak51ShotF), ZANTOREX_MOVE_DRAW(Szak51ShotG), ZANTOREX_MOVE_DRAW(Szak51ShotH)>},
     {kAlways, Calls<ZANTOREX_MOVE_DRAW(Szak51ShotA), ZANTOREX_MOVE_DRAW(Szak51ShotB), ZANTOREX_MOVE_DRAW(Szak51ShotC),
                     ZANTOREX_MOVE_DRAW(Szak50BShotC), ZANTOREX_MOVE_DRAW(Szak50CShotC)>},
 };

@@ -6,15 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <initializer_list>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "enemies/gunships.h"
+#include "enemies/szak12.h"
 #include "engine/draw/present.h"
 #include "engine/sound/sound.h"
 #include "engine/system.h"
-#include "enemies/gunships.h"
-#include "enemies/szak12.h"
 #include "game/bomb_shards.h"
 #include "game/guards.h"
 #include "game/homing.h"
@@ -237,6 +238,20 @@ std::vector<Called> WavesCalledAt(std::size_t row, float clock) {
   return called;
 }
 
+// One row's calls at a clock under the game's mode flags.
+struct WaveCase {
+  float clock;
+  int32_t mode, subMode;
+  std::vector<Called> called;
+};
+void ExpectWavesCalled(std::size_t row, std::initializer_list<WaveCase> cases) {
+  for (const WaveCase& c : cases) {
+    gGameMode = c.mode;
+    gGameSubMode = c.subMode;
+    EXPECT_EQ(WavesCalledAt(row, c.clock), c.called) << c.clock << " mode " << c.mode << "/" << c.subMode;
+  }
+}
+
 // The gunships' bursts and fans fire only in parts of their windows, and a part reaching out of its window (the
 // first bursts from 140) acts only inside it; the second window has two bursts. Each gunship's calls come
 // together, Szak6D's first.
@@ -257,68 +272,52 @@ TEST_F(Scene3Test, TheGunshipsBurstsAndFansFireInTheirPartsOfTheWindowsUnderThei
     for (const Called& c : gunship(true, groups)) called.push_back(c);
     return called;
   };
-  struct Case {
-    float clock;
-    int32_t mode, subMode;
-    std::vector<Called> called;
-  };
-  const Case cases[] = {
-      {150, 1, 1, {}},
-      {150.01f, 1, 0, both("DAEF")},
-      {150.01f, 1, 1, both("DABCEF")},
-      {189.99f, 0, 1, both("DABC")},
-      {190, 0, 1, both("DA")},
-      {160, 2, 0, both("DA")},
-      {160.01f, 2, 0, both("DAG")},
-      {180, 2, 1, both("DABCG")},
-      {199.99f, 2, 1, both("DAG")},
-      {219.99f, 1, 0, both("DAEF")},
-      {220, 1, 0, {}},
-      {750.01f, 0, 1, both("DABC")},
-      {790, 0, 1, both("DA")},
-      {830, 2, 1, both("DAG")},
-      {840.01f, 0, 1, both("DABC")},
-      {889.99f, 1, 1, both("DABCEF")},
-      {890, 1, 1, {}},
-  };
-  for (const Case& c : cases) {
-    gGameMode = c.mode;
-    gGameSubMode = c.subMode;
-    EXPECT_EQ(WavesCalledAt(0, c.clock), c.called) << c.clock << " mode " << c.mode << "/" << c.subMode;
-  }
+  ExpectWavesCalled(0, {{150, 1, 1, {}},
+                        {150.01f, 1, 0, both("DAEF")},
+                        {150.01f, 1, 1, both("DABCEF")},
+                        {189.99f, 0, 1, both("DABC")},
+                        {190, 0, 1, both("DA")},
+                        {160, 2, 0, both("DA")},
+                        {160.01f, 2, 0, both("DAG")},
+                        {180, 2, 1, both("DABCG")},
+                        {199.99f, 2, 1, both("DAG")},
+                        {219.99f, 1, 0, both("DAEF")},
+                        {220, 1, 0, {}},
+                        {750.01f, 0, 1, both("DABC")},
+                        {790, 0, 1, both("DA")},
+                        {830, 2, 1, both("DAG")},
+                        {840.01f, 0, 1, both("DABC")},
+                        {889.99f, 1, 1, both("DABCEF")},
+                        {890, 1, 1, {}}});
 }
 
 // Szak12's first two waves fire F only in game mode 1 and G and H only in game mode 2 or the sub-mode; its last
 // fires all ten groups in every mode.
 TEST_F(Scene3Test, Szak12sLastWaveFiresAllTenGroupsWhateverTheModes) {
-  const std::vector<Called> lastWave = {
-      Call(SpawnSzak12),     Call(FireSzak12ShotA), Call(FireSzak12ShotB), Call(FireSzak12ShotC),
-      Call(FireSzak12ShotD), Call(FireSzak12ShotE), Call(FireSzak12ShotF), Call(FireSzak12ShotG),
-      Call(FireSzak12ShotH), Call(FireSzak12ShotI), Call(FireSzak12ShotJ)};
-  struct Case {
-    float clock;
-    int32_t mode, subMode;
-    std::vector<Called> called;
-  };
-  const Case cases[] = {
-      {100, 1, 0, {Call(SpawnSzak12), Call(FireSzak12ShotF)}},
-      {100, 1, 1, {Call(SpawnSzak12), Call(FireSzak12ShotF), Call(FireSzak12ShotG), Call(FireSzak12ShotH)}},
-      {750, 2, 0, {Call(SpawnSzak12), Call(FireSzak12ShotG), Call(FireSzak12ShotH)}},
-      {1050, 1, 0, lastWave},
-      {1050, 2, 1, lastWave},
-  };
-  for (const Case& c : cases) {
-    gGameMode = c.mode;
-    gGameSubMode = c.subMode;
-    EXPECT_EQ(WavesCalledAt(2, c.clock), c.called) << c.clock << " mode " << c.mode << "/" << c.subMode;
-  }
+  const std::vector<Called> lastWave = {Call(SpawnSzak12),     Call(FireSzak12ShotA), Call(FireSzak12ShotB),
+                                        Call(FireSzak12ShotC), Call(FireSzak12ShotD), Call(FireSzak12ShotE),
+                                        Call(FireSzak12ShotF), Call(FireSzak12ShotG), Call(FireSzak12ShotH),
+                                        Call(FireSzak12ShotI), Call(FireSzak12ShotJ)};
+  ExpectWavesCalled(
+      2, {{100, 1, 0, {Call(SpawnSzak12), Call(FireSzak12ShotF)}},
+          {100, 1, 1, {Call(SpawnSzak12), Call(FireSzak12ShotF), Call(FireSzak12ShotG), Call(FireSzak12ShotH)}},
+          {750, 2, 0, {Call(SpawnSzak12), Call(FireSzak12ShotG), Call(FireSzak12ShotH)}},
+          {1050, 1, 0, lastWave},
+          {1050, 2, 1, lastWave}});
 }
 
 // The formations tick only strictly inside their windows, and Szak51 flies only in the sub-mode.
 TEST_F(Scene3Test, TheFormationsTickInsideTheirWindowsAndSzak51ComesOnlyInTheSubMode) {
-  const std::pair<float, const char*> ticks[] = {
-      {300, ""},        {300.01f, "40A"},     {350.01f, "41A"},      {550.01f, "30B 31B"}, {600, ""},
-      {600.01f, "32B 33B"}, {799.99f, "32B 33B"}, {800.01f, "30B 31B"}, {1099.99f, "30B 31B"}, {1100, ""}};
+  const std::pair<float, const char*> ticks[] = {{300, ""},
+                                                 {300.01f, "40A"},
+                                                 {350.01f, "41A"},
+                                                 {550.01f, "30B 31B"},
+                                                 {600, ""},
+                                                 {600.01f, "32B 33B"},
+                                                 {799.99f, "32B 33B"},
+                                                 {800.01f, "30B 31B"},
+                                                 {1099.99f, "30B 31B"},
+                                                 {1100, ""}};
   for (const auto& [clock, counted] : ticks) EXPECT_EQ(TicksCountedAt(3, clock), counted) << clock;
   for (const int32_t subMode : {0, 1}) {
     TearDown();

@@ -13,6 +13,7 @@
 #include "enemies/swoopers_a.h"
 #include "enemies/szak12.h"
 #include "game/guards.h"
+#include "stages/large_crosser_calls.h"
 #include "stages/stage3/boss5_shots.h"
 #include "stages/stage_program.h"
 
@@ -130,12 +131,6 @@ inline constexpr Wave kSzak12Waves[] = {
     {{550, 800}, kSubModeOne, Calls<FireSzak12ShotG, FireSzak12ShotH>},
 };
 
-inline constexpr auto& kSzak52AWave =
-    Calls<SpawnSzak52A, FireSzak52AShotD, FireSzak52AShotE, FireSzak52AShotF, FireSzak52AShotG, FireSzak52AShotH,
-          FireSzak52AShotA, FireSzak52AShotB, FireSzak52AShotC>;
-inline constexpr auto& kSzak52BWave =
-    Calls<SpawnSzak52B, FireSzak52BShotD, FireSzak52BShotE, FireSzak52BShotF, FireSzak52BShotG, FireSzak52BShotH,
-          FireSzak52BShotA, FireSzak52BShotB, FireSzak52BShotC>;
 inline constexpr CallBlock kSzak52ARoster[] = {{kAlways, Calls<MoveSzak52A, DrawSzak52A>}};
 inline constexpr Wave kSzak52AWaves[] = {{{550, 590}, kAlways, kSzak52AWave}, {{1100, 1200}, kAlways, kSzak52AWave}};
 inline constexpr CallBlock kSzak52BRoster[] = {{kAlways, Calls<MoveSzak52B, DrawSzak52B>}};
@@ -222,17 +217,12 @@ inline constexpr CallBlock kBulletGroups[] = {
                     ZANTOREX_MOVE_DRAW(Szak12ShotE), ZANTOREX_MOVE_DRAW(Szak12ShotF), ZANTOREX_MOVE_DRAW(Szak12ShotG),
                     ZANTOREX_MOVE_DRAW(Szak12ShotH), ZANTOREX_MOVE_DRAW(Szak12ShotI), ZANTOREX_MOVE_DRAW(Szak12ShotJ)>},
     {kSubModeOne, Calls<MoveSzak12ShotA, MoveSzak12ShotB, MoveSzak12ShotC, MoveSzak12ShotD, MoveSzak12ShotE>},
+    {kAlways, kLargeCrosserGroups},
     {kAlways,
-     Calls<ZANTOREX_MOVE_DRAW(Szak52AShotD), ZANTOREX_MOVE_DRAW(Szak52AShotE), ZANTOREX_MOVE_DRAW(Szak52AShotF),
-           ZANTOREX_MOVE_DRAW(Szak52AShotG), ZANTOREX_MOVE_DRAW(Szak52AShotH), ZANTOREX_MOVE_DRAW(Szak52AShotA),
-           ZANTOREX_MOVE_DRAW(Szak52AShotB), ZANTOREX_MOVE_DRAW(Szak52AShotC), ZANTOREX_MOVE_DRAW(Szak52BShotD),
-           ZANTOREX_MOVE_DRAW(Szak52BShotE), ZANTOREX_MOVE_DRAW(Szak52BShotF), ZANTOREX_MOVE_DRAW(Szak52BShotG),
-           ZANTOREX_MOVE_DRAW(Szak52BShotH), ZANTOREX_MOVE_DRAW(Szak52BShotA), ZANTOREX_MOVE_DRAW(Szak52BShotB),
-           ZANTOREX_MOVE_DRAW(Szak52BShotC), ZANTOREX_MOVE_DRAW(Szak51ShotF), ZANTOREX_MOVE_DRAW(Szak51ShotA),
-           ZANTOREX_MOVE_DRAW(Szak51ShotB), ZANTOREX_MOVE_DRAW(Szak51ShotC), ZANTOREX_MOVE_DRAW(Szak54AShotA),
-           ZANTOREX_MOVE_DRAW(Szak54BShotA), ZANTOREX_MOVE_DRAW(Szak50BShotC), ZANTOREX_MOVE_DRAW(Szak50CShotC),
-           ZANTOREX_MOVE_DRAW(Szak50BShotA), ZANTOREX_MOVE_DRAW(Szak50BShotB), ZANTOREX_MOVE_DRAW(Szak50CShotA),
-           ZANTOREX_MOVE_DRAW(Szak50CShotB)>},
+     Calls<ZANTOREX_MOVE_DRAW(Szak51ShotF), ZANTOREX_MOVE_DRAW(Szak51ShotA), ZANTOREX_MOVE_DRAW(Szak51ShotB),
+           ZANTOREX_MOVE_DRAW(Szak51ShotC), ZANTOREX_MOVE_DRAW(Szak54AShotA), ZANTOREX_MOVE_DRAW(Szak54BShotA),
+           ZANTOREX_MOVE_DRAW(Szak50BShotC), ZANTOREX_MOVE_DRAW(Szak50CShotC), ZANTOREX_MOVE_DRAW(Szak50BShotA),
+           ZANTOREX_MOVE_DRAW(Szak50BShotB), ZANTOREX_MOVE_DRAW(Szak50CShotA), ZANTOREX_MOVE_DRAW(Szak50CShotB)>},
 };
 #undef ZANTOREX_MOVE_DRAW
 

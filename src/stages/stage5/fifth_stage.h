@@ -10,6 +10,7 @@
 #include "enemies/swoopers_b.h"
 #include "enemies/wave_kinds.h"
 #include "game/guards.h"
+#include "stages/large_crosser_calls.h"
 #include "stages/stage2/boss3_shots.h"
 #include "stages/stage5/boss8_shots.h"
 #include "stages/stage_program.h"
@@ -104,14 +105,10 @@ inline constexpr CallBlock kBulletGroups[] = {
     {kSubMode1, Calls<MoveSzak9ShotB, MoveSzak9ShotC, MoveSzak9ShotD, MoveSzak6AShotA>},
     {kAlways, Calls<ZANTOREX_MOVE_DRAW(Szak6AShotA)>},
     {kSubMode1, Calls<MoveSzak6BShotA>},
+    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Szak6BShotA), ZANTOREX_MOVE_DRAW(Szak6CShotA)>},
+    {kAlways, kLargeCrosserGroups},
     {kAlways,
-     Calls<ZANTOREX_MOVE_DRAW(Szak6BShotA), ZANTOREX_MOVE_DRAW(Szak6CShotA), ZANTOREX_MOVE_DRAW(Szak52AShotD),
-           ZANTOREX_MOVE_DRAW(Szak52AShotE), ZANTOREX_MOVE_DRAW(Szak52AShotF), ZANTOREX_MOVE_DRAW(Szak52AShotG),
-           ZANTOREX_MOVE_DRAW(Szak52AShotH), ZANTOREX_MOVE_DRAW(Szak52AShotA), ZANTOREX_MOVE_DRAW(Szak52AShotB),
-           ZANTOREX_MOVE_DRAW(Szak52AShotC), ZANTOREX_MOVE_DRAW(Szak52BShotD), ZANTOREX_MOVE_DRAW(Szak52BShotE),
-           ZANTOREX_MOVE_DRAW(Szak52BShotF), ZANTOREX_MOVE_DRAW(Szak52BShotG), ZANTOREX_MOVE_DRAW(Szak52BShotH),
-           ZANTOREX_MOVE_DRAW(Szak52BShotA), ZANTOREX_MOVE_DRAW(Szak52BShotB), ZANTOREX_MOVE_DRAW(Szak52BShotC),
-           ZANTOREX_MOVE_DRAW(Szak21AShotB), ZANTOREX_MOVE_DRAW(Szak21AShotC), ZANTOREX_MOVE_DRAW(Szak21AShotD),
+     Calls<ZANTOREX_MOVE_DRAW(Szak21AShotB), ZANTOREX_MOVE_DRAW(Szak21AShotC), ZANTOREX_MOVE_DRAW(Szak21AShotD),
            ZANTOREX_MOVE_DRAW(Szak21AShotE), ZANTOREX_MOVE_DRAW(Szak21AShotF), ZANTOREX_MOVE_DRAW(Szak22AShotB),
            ZANTOREX_MOVE_DRAW(Szak22AShotC), ZANTOREX_MOVE_DRAW(Szak22AShotD), ZANTOREX_MOVE_DRAW(Szak22AShotE),
            ZANTOREX_MOVE_DRAW(Szak22AShotF), ZANTOREX_MOVE_DRAW(Szak21CShotA), ZANTOREX_MOVE_DRAW(Szak21CShotB),

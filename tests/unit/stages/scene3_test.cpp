@@ -1,12 +1,18 @@
 // The second stage's frame: where its row makes it differ from the first stage's (the player's turn after the
-// present, the boss window and the time-out), Boss3's attack windows by difficulty with the counter's two
-// wraps, Szak9's waves, and both ends of the stage: the defeat by energy and the time-out, each with its length
-// in frames, its transition and the next scene. Frame numbers are those of the float clocks at 1/60 s.
+// present, the boss window and the time-out), Boss3's attack windows by difficulty with the counter's two wraps, the
+// waves of its enemy kinds where their windows and guards are unusual, and both ends of the stage: the defeat by
+// energy and the time-out, each with its length in frames, its transition and the next scene. Frame numbers are
+// those of the float clocks at 1/60 s.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <initializer_list>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "enemies/gunships.h"
+#include "enemies/szak12.h"
 #include "engine/draw/present.h"
 #include "engine/sound/sound.h"
 #include "engine/system.h"
@@ -15,6 +21,7 @@
 #include "game/homing.h"
 #include "game/parking.h"
 #include "game/pools/gunships.h"
+#include "game/pools/heavies.h"
 #include "game/pools/small_kinds.h"
 #include "game/shot_pools.h"
 #include "platform/music.h"
@@ -215,6 +222,111 @@ TEST_F(Scene3Test, Szak9sWavesAreOpenOnTheClockAndItsStraightShotHasItsGuard) {
     Frame();
     EXPECT_EQ(AnyActive(gSzak9ShotB), c.straight);
     EXPECT_EQ(AnyActive(gSzak9ShotC), c.szak9);
+  }
+}
+
+// The calls that one row of the stage's enemy kinds makes in its waves at `clock`, in the frame's order.
+using Called = std::tuple<void (*)(), void (*)(int), void (*)(int, int)>;
+Called Call(void (*f)(int)) { return {nullptr, f, nullptr}; }
+Called Call(void (*f)(int, int)) { return {nullptr, nullptr, f}; }
+std::vector<Called> WavesCalledAt(std::size_t row, float clock) {
+  std::vector<Called> called;
+  for (const Wave& wave : StageProgramOf(3).enemies[row].waves) {
+    if (!wave.window.Holds(clock) || !GuardHolds(wave.guard)) continue;
+    for (const StageCall& call : wave.calls) called.push_back({call.none, call.one, call.two});
+  }
+  return called;
+}
+
+// One row's calls at a clock under the game's mode flags.
+struct WaveCase {
+  float clock;
+  int32_t mode, subMode;
+  std::vector<Called> called;
+};
+void ExpectWavesCalled(std::size_t row, std::initializer_list<WaveCase> cases) {
+  for (const WaveCase& c : cases) {
+    gGameMode = c.mode;
+    gGameSubMode = c.subMode;
+    EXPECT_EQ(WavesCalledAt(row, c.clock), c.called) << c.clock << " mode " << c.mode << "/" << c.subMode;
+  }
+}
+
+// The gunships' bursts and fans fire only in parts of their windows, and a part reaching out of its window (the
+// first bursts from 140) acts only inside it; the second window has two bursts. Each gunship's calls come
+// together, Szak6D's first.
+TEST_F(Scene3Test, TheGunshipsBurstsAndFansFireInTheirPartsOfTheWindowsUnderTheirModes) {
+  const auto gunship = [](bool szak6E, const char* groups) {
+    using Fire = void (*)(int);
+    const Fire spawn = szak6E ? SpawnSzak6E : SpawnSzak6D;
+    const Fire d[] = {FireSzak6DShotA, FireSzak6DShotB, FireSzak6DShotC, FireSzak6DShotD,
+                      FireSzak6DShotE, FireSzak6DShotF, FireSzak6DShotG};
+    const Fire e[] = {FireSzak6EShotA, FireSzak6EShotB, FireSzak6EShotC, FireSzak6EShotD,
+                      FireSzak6EShotE, FireSzak6EShotF, FireSzak6EShotG};
+    std::vector<Called> called{Call(spawn)};
+    for (const char* g = groups; *g != '\0'; ++g) called.push_back(Call((szak6E ? e : d)[*g - 'A']));
+    return called;
+  };
+  const auto both = [&](const char* groups) {
+    std::vector<Called> called = gunship(false, groups);
+    for (const Called& c : gunship(true, groups)) called.push_back(c);
+    return called;
+  };
+  ExpectWavesCalled(0, {{150, 1, 1, {}},
+                        {150.01f, 1, 0, both("DAEF")},
+                        {150.01f, 1, 1, both("DABCEF")},
+                        {189.99f, 0, 1, both("DABC")},
+                        {190, 0, 1, both("DA")},
+                        {160, 2, 0, both("DA")},
+                        {160.01f, 2, 0, both("DAG")},
+                        {180, 2, 1, both("DABCG")},
+                        {199.99f, 2, 1, both("DAG")},
+                        {219.99f, 1, 0, both("DAEF")},
+                        {220, 1, 0, {}},
+                        {750.01f, 0, 1, both("DABC")},
+                        {790, 0, 1, both("DA")},
+                        {830, 2, 1, both("DAG")},
+                        {840.01f, 0, 1, both("DABC")},
+                        {889.99f, 1, 1, both("DABCEF")},
+                        {890, 1, 1, {}}});
+}
+
+// Szak12's first two waves fire F only in game mode 1 and G and H only in game mode 2 or the sub-mode; its last
+// fires all ten groups in every mode.
+TEST_F(Scene3Test, Szak12sLastWaveFiresAllTenGroupsWhateverTheModes) {
+  const std::vector<Called> lastWave = {Call(SpawnSzak12),     Call(FireSzak12ShotA), Call(FireSzak12ShotB),
+                                        Call(FireSzak12ShotC), Call(FireSzak12ShotD), Call(FireSzak12ShotE),
+                                        Call(FireSzak12ShotF), Call(FireSzak12ShotG), Call(FireSzak12ShotH),
+                                        Call(FireSzak12ShotI), Call(FireSzak12ShotJ)};
+  ExpectWavesCalled(
+      2, {{100, 1, 0, {Call(SpawnSzak12), Call(FireSzak12ShotF)}},
+          {100, 1, 1, {Call(SpawnSzak12), Call(FireSzak12ShotF), Call(FireSzak12ShotG), Call(FireSzak12ShotH)}},
+          {750, 2, 0, {Call(SpawnSzak12), Call(FireSzak12ShotG), Call(FireSzak12ShotH)}},
+          {1050, 1, 0, lastWave},
+          {1050, 2, 1, lastWave}});
+}
+
+// The formations tick only strictly inside their windows, and Szak51 flies only in the sub-mode.
+TEST_F(Scene3Test, TheFormationsTickInsideTheirWindowsAndSzak51ComesOnlyInTheSubMode) {
+  const std::pair<float, const char*> ticks[] = {{300, ""},
+                                                 {300.01f, "40A"},
+                                                 {350.01f, "41A"},
+                                                 {550.01f, "30B 31B"},
+                                                 {600, ""},
+                                                 {600.01f, "32B 33B"},
+                                                 {799.99f, "32B 33B"},
+                                                 {800.01f, "30B 31B"},
+                                                 {1099.99f, "30B 31B"},
+                                                 {1100, ""}};
+  for (const auto& [clock, counted] : ticks) EXPECT_EQ(TicksCountedAt(3, clock), counted) << clock;
+  for (const int32_t subMode : {0, 1}) {
+    TearDown();
+    SetUp();
+    gGameSubMode = subMode;
+    gFrameSeconds = 0.0f;
+    gStageClock = 200.01f;
+    Frame();
+    EXPECT_EQ(gSzak51.alive != 0, subMode == 1);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "enemies/families/aimed_fan_shot.h"
 #include "enemies/families/aimed_line_shot.h"
 #include "enemies/families/drop_shot.h"
+#include "enemies/families/lightning_chain.h"
 #include "enemies/families/pair_shot.h"
 #include "enemies/families/spray_shot.h"
 #include "enemies/families/stack_shot.h"
@@ -18,6 +19,8 @@ template <typename Row>
 constexpr const void* FirstRecordOf(const Row& row) {
   if constexpr (requires { row.records.line(0); }) {
     return row.records.line(0);
+  } else if constexpr (requires { row.nodes.line(0); }) {
+    return row.nodes.line(0);
   } else if constexpr (requires { row.records.data(); }) {
     return row.records.data();
   } else {
@@ -63,3 +66,11 @@ constexpr bool RowHoldsArray(const Row& row, const Array& array) {
   void Aim##name() { FireAimedLineShot(row); } \
   void Move##name() { MoveAimedLineShot(row); } \
   void Draw##name() { DrawAimedLineShot(row); }
+
+// A lightning chain is launched by its Spawn on every frame of its windows; it goes only once the last chain
+// has left the screen.
+#define ZANTOREX_LIGHTNING_BOSS_SHOT(name, row) \
+  static_assert(RowHoldsArray(row, g##name)); \
+  void Spawn##name(int) { SpawnLightningChain(row); } \
+  void Move##name(int) { MoveLightningChain(row); } \
+  void Draw##name(int) { DrawLightningChain(row); }

@@ -25,6 +25,9 @@ inline constexpr Sprite kPairBall = {&gImgVal405, 40, 40, 1, SpriteBlit::Additiv
 // ladder a move), the middle one falls straight.
 using VolleyMembers = std::array<float, kMostVolleyMembers>;
 inline constexpr VolleyMembers kArchDrift = {-20, -10, 0, 10, 20};
+// The high arch of the volleys drawn with a cell per member, 60 to 90 below the boss, and their ship box.
+inline constexpr VolleyMembers kHighArch = {60, 83, 90, 83, 60};
+inline constexpr ShipBox kSmallBox = {0, 20, 0, 20};
 // The slow volleys' beat: one every 80 calls.
 inline constexpr DueTicks kVolleyEvery80 = {80, 160, 240, 320, 400, 480, 560, 640, 720, 800};
 
@@ -56,6 +59,20 @@ constexpr VolleyShotRow ArchVolleyRow(std::span<BulletSlot32> records, Shooter s
           .box = v.box,
           .sprite = v.sprite,
           .cells = v.cells};
+}
+
+// Volleys placed already in the arch's shape: the five members start 22 pixels apart about their centre, from
+// 50 to 80 below the boss, fall at 180 pixels a second, ten volleys in 150 calls, and only the outermost members
+// drift apart, by `outerDrift` each pass (five passes a move).
+constexpr VolleyShotRow FanPlacedVolleyRow(std::span<BulletSlot32> records, Shooter shooter, float centreX,
+                                           float outerDrift) {
+  VolleyShotRow row = ArchVolleyRow(
+      records, shooter,
+      {0, {50, 73, 80, 73, 50}, 150, {10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, 180, kGlowBallBox, kGlowBall});
+  row.placement = VolleyPlacement::FanPlaced;
+  row.memberX = {centreX - 44, centreX - 22, centreX, centreX + 22, centreX + 44};
+  row.drift = {-outerDrift, 0, 0, 0, outerDrift};
+  return row;
 }
 
 // A ring of `size` bullets from one muzzle, its first bullet at 20 pixels right of and below the ship's corner,
@@ -97,6 +114,9 @@ struct SpraySize {
 inline constexpr SpraySize kSprayOfTwo = {{-15, 15}, 140}, kSprayOfThree = {{-13, 0, 13}, 120},
                            kSprayOfFour = {{-7, 7, -20, 20}, 110};
 inline constexpr ShipBox kSprayBox = {14, 30, 24, 30};
+
+// The small bomb that turns through the 16 cells of VAL1.
+inline constexpr Sprite kAnimatedBomb = {&gImgVal1, 16, 16, 16, SpriteBlit::Keyed};
 
 constexpr SprayShotRow SprayRow(std::span<BulletSlot32> records, Shooter shooter, Offset muzzle, const SpraySize& size,
                                 const Sprite& sprite) {

@@ -101,10 +101,11 @@ void RunStep(FrameStep step, const StageProgram& s) {
     case FrameStep::Clear: zoDraw::Clear(); break;
     case FrameStep::AdvanceClock: gStageClock += s.rate * gFrameSeconds; break;
     case FrameStep::Backdrop:
-      if (gSimpleBackdrop) {
-        DrawStarStreaks(s.backdrop.simpleRange, s.backdrop.simpleBase);
-      } else {
+      // The option holds 0 or 1; any other value draws no backdrop at all.
+      if (gSimpleBackdrop == 0) {
         s.backdrop.draw();
+      } else if (gSimpleBackdrop == 1) {
+        DrawStarStreaks(s.backdrop.simpleRange, s.backdrop.simpleBase);
       }
       break;
     case FrameStep::BombShards: DrawBombShards(); break;

@@ -9,7 +9,9 @@
 #include "stages/backdrops.h"
 #include "stages/boss.h"
 #include "stages/stage1/first_stage.h"
+#include "stages/stage2/scene9.h"
 #include "stages/stage2/second_stage.h"
+#include "stages/stage4/scene7.h"
 #include "stages/stage_frame.h"
 
 namespace {
@@ -102,9 +104,11 @@ constexpr StageProgram kStagePrograms[] = {
      .homing = Joined<kBeamHomes, kLockableHomes, Calls<HomeMissileOnBoss6A, HomeMissileOnBoss6B>>},
     {.scene = 7, .rate = 13, .music = "MIDI/ZTX.MID", .musicStart = OnEntry, .continueBombs = kContinueBombs,
      .backdrop = {DrawBackdropScene7, 180, 180},
-     .boss = StageBossOf(Boss::Boss7, MoveBoss7, DrawBoss7, DefeatBoss7, 1250, 1380, {1610, 1610, 1610}),
+     .boss = StageBossOf(Boss::Boss7, MoveBoss7, DrawBoss7, DefeatBoss7, 1250, 1380, {1610, 1610, 1610},
+                         scene7::kBoss7Attacks),
      .steps = kScene7Frame, .capsuleWindows = kCapsuleWindows,
-     .homing = Joined<kEscortHomes, kBeamHomes, kLockableHomes, Calls<HomeMissileOnBoss7A, HomeMissileOnBoss7B>>},
+     .homing = Joined<kEscortHomes, kBeamHomes, kLockableHomes, Calls<HomeMissileOnBoss7A, HomeMissileOnBoss7B>>,
+     .enemies = scene7::kEnemies, .bossShots = scene7::kBoss7Shots, .bulletGroups = scene7::kBulletGroups},
     {.scene = 8, .rate = 20, .music = "MIDI/ZTM5.MID", .musicStart = OnFirstFrame,
      .continueBombs = kLastStageContinueBombs,
      .backdrop = {DrawBback3s, 200, 200},
@@ -114,9 +118,11 @@ constexpr StageProgram kStagePrograms[] = {
                                                        HomeMissileOnBoss8A, HomeMissileOnBoss8B>>},
     {.scene = 9, .rate = 20, .continueBombs = kContinueBombs,
      .backdrop = {DrawBackdropScene4, 300, 300},
-     .boss = StageBossOf(Boss::Boss9, MoveBoss9, DrawBoss9, DefeatBoss9, 1800, 1200, {1220, 1220, 1220}),
+     .boss = StageBossOf(Boss::Boss9, MoveBoss9, DrawBoss9, DefeatBoss9, 1800, 1200, {1220, 1220, 1220},
+                         scene9::kBoss9Attacks),
      .steps = kScene9Frame, .capsuleWindows = kCapsuleWindows,
-     .homing = Joined<kBeamHomes, kDrifterHomes, Calls<HomeMissileOnBoss9A, HomeMissileOnBoss9B>>},
+     .homing = Joined<kBeamHomes, kDrifterHomes, Calls<HomeMissileOnBoss9A, HomeMissileOnBoss9B>>,
+     .enemies = scene9::kEnemies, .bossShots = scene9::kBoss9Shots, .bulletGroups = scene9::kBulletGroups},
 };
 // clang-format on
 

@@ -25,13 +25,9 @@ const BossDescription kBoss4Description = StandIn(gBoss4, {&gImgBoss4Body, 440, 
 const BossDescription kBoss8Description = StandIn(gBoss8, {&gImgBoss31,    460, 380}, {gBoss8BigBlasts, gBoss8SmallBlasts, 460,      320,   320,     10,   30});
 const BossDescription kBoss5Description = StandIn(gBoss5, {&gImgBoss41,    440, 380}, {gBoss5BigBlasts, gBoss5SmallBlasts, 440,      320,   310,     6,    30});
 const BossDescription kBoss6Description = StandIn(gBoss6, {&gImgBoss51,    380, 460}, {gBoss6BigBlasts, gBoss6SmallBlasts, 380,      320,   320,     8,    30});
-const BossDescription kBoss7Description = StandIn(gBoss7, {&gImgBoss61,    460, 400}, {gBoss7BigBlasts, gBoss7SmallBlasts, 460,      330,   330,     8,    30});
-const BossDescription kBoss9Description = StandIn(gBoss9, {&gImgBoss9Body, 480, 380}, {gBoss9BigBlasts, gBoss9SmallBlasts, 480,      320,   320,     10,   60});
 // clang-format on
 
 ZANTOREX_BOSS_ENTRY_POINTS(Boss4, kBoss4Description)
 ZANTOREX_BOSS_ENTRY_POINTS(Boss8, kBoss8Description)
 ZANTOREX_BOSS_ENTRY_POINTS(Boss5, kBoss5Description)
 ZANTOREX_BOSS_ENTRY_POINTS(Boss6, kBoss6Description)
-ZANTOREX_BOSS_ENTRY_POINTS(Boss7, kBoss7Description)
-ZANTOREX_BOSS_ENTRY_POINTS(Boss9, kBoss9Description)

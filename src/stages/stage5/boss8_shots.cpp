@@ -30,6 +30,11 @@ constexpr AimedFanShotRow kRing = AimedRingRow(
     std::span<FanBulletSlot56>(gBoss8Shot25), kBoss8,
     {{220, 220}, 140.0f, 20, {340, 0, Wrap::AfterTest}, {30, 60, 90, 120, 150, 180, 210, 240, 270, 300}});
 
+// Ten rings of thirty per 340 calls, slower and from higher up; the count is compared before it starts again.
+constexpr AimedFanShotRow kWideRing = AimedRingRow(
+    std::span<FanBulletSlot56>(gBoss8Shot41), kBoss8,
+    {{220, 180}, 100.0f, 30, {340, 0, Wrap::AfterTest}, {30, 60, 90, 120, 150, 180, 210, 240, 270, 300}});
+
 // Volleys from the middle (+220 centres the 20-pixel ball) and in pairs mirrored about it; the two lowest show a
 // still ball.
 constexpr VolleyMembers kMiddleArch = {90, 113, 120, 113, 90}, kLowArch = {170, 193, 200, 193, 170};
@@ -66,6 +71,7 @@ constexpr SprayShotRow kSprays[] = {
 ZANTOREX_TICKED_BOSS_SHOT(PairShot, Boss8Shot19, kPairs[0])
 ZANTOREX_TICKED_BOSS_SHOT(PairShot, Boss8Shot20, kPairs[1])
 ZANTOREX_RING_BOSS_SHOT(Launch, Boss8Shot25, kRing)
+ZANTOREX_RING_BOSS_SHOT(Launch, Boss8Shot41, kWideRing)
 ZANTOREX_TICKED_BOSS_SHOT(VolleyShot, Boss8Shot29, kVolleys[0])
 ZANTOREX_TICKED_BOSS_SHOT(VolleyShot, Boss8Shot30, kVolleys[1])
 ZANTOREX_TICKED_BOSS_SHOT(VolleyShot, Boss8Shot31, kVolleys[2])

@@ -76,6 +76,21 @@ constexpr ScriptAction Move(float vx, float vy) { return {ScriptAct::Move, vx, v
 constexpr ScriptAction ShowIntro(float x, float y, float vy) { return {ScriptAct::ShowIntro, x, y, vy}; }
 constexpr ScriptAction RiseIntro(float x) { return {ScriptAct::RiseIntro, x}; }
 constexpr ScriptAction Rewind(float t) { return {ScriptAct::Rewind, t}; }
+
+// The moves that several bosses' loops share, their windows on the timer as the loops place them: a short sway
+// right, left and right at 80 pixels a second over 162 to 200, and four dips at 100 across and 50 down or up over
+// 201 to 240.
+inline constexpr ScriptRow kShortSway[] = {
+    {Closed(162, 171), Move(80, 0)},
+    {Closed(172, 190), Move(-80, 0)},
+    {Closed(191, 200), Move(80, 0)},
+};
+inline constexpr ScriptRow kFourDips[] = {
+    {Closed(201, 210), Move(100, 50)},
+    {Closed(211, 220), Move(-100, -50)},
+    {Closed(221, 230), Move(-100, 50)},
+    {Closed(231, 240), Move(100, -50)},
+};
 }  // namespace boss_script
 
 // The script of a boss that stands at the top of the play field for as long as its window is open: the stages

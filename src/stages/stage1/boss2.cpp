@@ -3,6 +3,7 @@
 // cycle of 10.3 seconds that always starts from where it settled.
 #include "game/picture_catalogue.h"
 #include "stages/boss.h"
+#include "stages/stage_program.h"
 
 namespace {
 
@@ -12,21 +13,17 @@ using namespace boss_script;
 // pixels a second; the boss is put above the field 6 seconds into its window, comes down at 80 pixels a second
 // for 4.4 seconds and holds at (180, 0). The cycle from 138 to 241 never goes back below 138, so the entry and
 // the descent run once per boss. Between the windows (20 to 21, 59 to 60, 90 to 91...) nothing moves.
-constexpr ScriptRow kScript[] = {
+constexpr ScriptRow kHead[] = {
     {Closed(0, 20), ShowIntro(160, 600, 400)},
     {AfterUpTo(21, 59), RiseIntro(160)},
     {AfterUpTo(60, 90), Place(180, -360)},
     {Closed(91, 135), Move(0, 80)},
     {Closed(135, 162), Place(180, 0)},
-    {Closed(162, 171), Move(80, 0)},
-    {Closed(172, 190), Move(-80, 0)},
-    {Closed(191, 200), Move(80, 0)},
-    {Closed(201, 210), Move(100, 50)},
-    {Closed(211, 220), Move(-100, -50)},
-    {Closed(221, 230), Move(-100, 50)},
-    {Closed(231, 240), Move(100, -50)},
+};
+constexpr ScriptRow kLoopEnd[] = {
     {From(241), Rewind(138)},
 };
+constexpr auto& kScript = Joined<kHead, kShortSway, kFourDips, kLoopEnd>;
 
 // Two flames from 90 energy down, two more from 70, each sliding 28 pixels a frame down the hull.
 constexpr FlameRow kFlames[] = {

@@ -3,6 +3,7 @@
 // starts again from (170, 0).
 #include "game/picture_catalogue.h"
 #include "stages/boss.h"
+#include "stages/stage_program.h"
 
 namespace {
 
@@ -13,19 +14,15 @@ using namespace boss_script;
 // loop runs 151 to 241: a short stop, a sway at 80, then four dips at 100 across and 50 down or up. Between
 // the windows (90 to 91, 171 to 172...) nothing moves.
 // clang-format off
-constexpr ScriptRow kScript[] = {
+constexpr ScriptRow kHead[] = {
     {Closed(0, 90), Place(170, -400)},
     {Closed(91, 135), Move(0, 80)},
     {Closed(135, 162), Place(170, 0)},
-    {Closed(162, 171), Move(80, 0)},
-    {Closed(172, 190), Move(-80, 0)},
-    {Closed(191, 200), Move(80, 0)},
-    {Closed(201, 210), Move(100, 50)},
-    {Closed(211, 220), Move(-100, -50)},
-    {Closed(221, 230), Move(-100, 50)},
-    {Closed(231, 240), Move(100, -50)},
+};
+constexpr ScriptRow kLoopEnd[] = {
     {From(241), Rewind(151)},
 };
+constexpr auto& kScript = Joined<kHead, kShortSway, kFourDips, kLoopEnd>;
 // clang-format on
 
 // Three flames from 70 energy down, two high at the hull's sides and one lower in its middle, each sliding 28

@@ -2,11 +2,7 @@
 // three damage flames and its sights, which only the second set of markers shows.
 #include <gtest/gtest.h>
 
-#include <array>
-
 #include "game/bosses.h"
-#include "game/object_reset.h"
-#include "game/picture_catalogue.h"
 #include "stages/boss.h"
 #include "support/boss_checks.h"
 #include "support/boss_entry.h"
@@ -14,31 +10,7 @@
 
 namespace {
 
-constexpr uint16_t kBodyColour = 0x0011, kFlameColour = 0xF800, kSightColour = 0x07E0;
-
-class Boss7Test : public DrawTest {
- protected:
-  void SetUp() override {
-    DrawTest::SetUp();
-    saved_ = {gImgBoss61, gImgZbak3b, gImgRock1};
-    gImgBoss61 = MakeFilled(460, 400, kBodyColour);
-    gImgZbak3b = MakeFilled(800, 80, kFlameColour);
-    gImgRock1 = MakeFilled(60, 60, kSightColour);
-    ResetObjectsA();
-    ResetObjectsB();
-    gFrameSeconds = 1.0f / 60.0f;
-    zoDraw::Clear(0);
-  }
-  void TearDown() override {
-    gImgBoss61 = saved_[0];
-    gImgZbak3b = saved_[1];
-    gImgRock1 = saved_[2];
-    DrawTest::TearDown();
-  }
-
- private:
-  std::array<int32_t, 3> saved_{};
-};
+using Boss7Test = BossPicturesTest<gImgBoss61, 460, 400>;
 
 // At 1/64 s a step the timer moves by 0.15625 and 80, 100 and 50 pixels a second by 1.25, 1.5625 and 0.78125.
 TEST_F(Boss7Test, EachScriptRowActsInsideItsOwnBounds) {
@@ -97,13 +69,7 @@ TEST_F(Boss7Test, ThreeFlamesShowFrom70AndSlideWithTheirFrame) {
 }
 
 TEST_F(Boss7Test, SightsShowOnTheLockedMarkersOfTheSecondSetOnly) {
-  gBoss7LockA[0] = {200, 100, 1, 0};
-  gBoss7LockB[0] = {300, 200, 0, 0};
-  gBoss7LockB[8] = {420, 300, 1, 0};
-  DrawBoss7();
-  EXPECT_NE(Back(230, 130), kSightColour);
-  EXPECT_NE(Back(330, 230), kSightColour);
-  EXPECT_EQ(Back(450, 330), kSightColour);
+  ExpectSightsOfTheSecondSetOnly(gBoss7LockA, gBoss7LockB, 8, DrawBoss7);
 }
 
 }  // namespace

@@ -3,11 +3,7 @@
 // shows.
 #include <gtest/gtest.h>
 
-#include <array>
-
 #include "game/bosses.h"
-#include "game/object_reset.h"
-#include "game/picture_catalogue.h"
 #include "stages/boss.h"
 #include "support/boss_checks.h"
 #include "support/boss_entry.h"
@@ -15,31 +11,7 @@
 
 namespace {
 
-constexpr uint16_t kBodyColour = 0x0011, kFlameColour = 0xF800, kSightColour = 0x07E0;
-
-class Boss9Test : public DrawTest {
- protected:
-  void SetUp() override {
-    DrawTest::SetUp();
-    saved_ = {gImgBoss9Body, gImgZbak3b, gImgRock1};
-    gImgBoss9Body = MakeFilled(480, 400, kBodyColour);
-    gImgZbak3b = MakeFilled(800, 80, kFlameColour);
-    gImgRock1 = MakeFilled(60, 60, kSightColour);
-    ResetObjectsA();
-    ResetObjectsB();
-    gFrameSeconds = 1.0f / 60.0f;
-    zoDraw::Clear(0);
-  }
-  void TearDown() override {
-    gImgBoss9Body = saved_[0];
-    gImgZbak3b = saved_[1];
-    gImgRock1 = saved_[2];
-    DrawTest::TearDown();
-  }
-
- private:
-  std::array<int32_t, 3> saved_{};
-};
+using Boss9Test = BossPicturesTest<gImgBoss9Body, 480, 400>;
 
 // At 1/64 s a step the timer moves by 0.15625, 86 pixels a second by 1.34375 and 40 by 0.625.
 TEST_F(Boss9Test, EachScriptRowActsInsideItsOwnBounds) {
@@ -106,13 +78,7 @@ TEST_F(Boss9Test, TwoFlamesShowFrom90AndTwoMoreFrom70OverTheFullBody) {
 }
 
 TEST_F(Boss9Test, SightsShowOnTheLockedMarkersOfTheSecondSetOnly) {
-  gBoss9LockA[0] = {200, 100, 1, 0};
-  gBoss9LockB[0] = {300, 200, 0, 0};
-  gBoss9LockB[4] = {420, 300, 1, 0};
-  DrawBoss9();
-  EXPECT_NE(Back(230, 130), kSightColour);
-  EXPECT_NE(Back(330, 230), kSightColour);
-  EXPECT_EQ(Back(450, 330), kSightColour);
+  ExpectSightsOfTheSecondSetOnly(gBoss9LockA, gBoss9LockB, 4, DrawBoss9);
 }
 
 }  // namespace

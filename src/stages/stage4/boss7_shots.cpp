@@ -64,9 +64,9 @@ constexpr VolleyShotRow kVolleys[] = {
 // --- Ring -----------------------------------------------------------------------------------------------------
 
 // Ten rings of thirty per 390 calls from the middle, at 100 pixels a second.
-constexpr AimedFanShotRow kRing =
-    AimedRingRow(std::span<FanBulletSlot56>(gBoss7Shot16), kBoss7,
-                 {{220, 190}, 100.0f, 30, {390, 0, Wrap::BeforeTest}, {30, 60, 120, 150, 180, 210, 240, 300, 330, 360}});
+constexpr AimedFanShotRow kRing = AimedRingRow(
+    std::span<FanBulletSlot56>(gBoss7Shot16), kBoss7,
+    {{220, 190}, 100.0f, 30, {390, 0, Wrap::BeforeTest}, {30, 60, 120, 150, 180, 210, 240, 300, 330, 360}});
 
 // --- Sprays ---------------------------------------------------------------------------------------------------
 

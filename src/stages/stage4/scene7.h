@@ -44,9 +44,8 @@ inline constexpr KindRow kEnemies[] = {{kRoster, kWaves}};
 // more, Szak54A's, Szak54B's, the formations' A and B of Szak30A to Szak33A, Szak51's G and H while the
 // sub-mode is 1 (otherwise its F, D and E), and last Szak52C's A and B and Szak60's A.
 inline constexpr CallBlock kBulletGroups[] = {
-    {kAlways,
-     Calls<MoveSzak1AShotA, DrawSzak1AShotA, MoveSzak1BShotA, DrawSzak1BShotA, MoveSzak6AShotA, DrawSzak6AShotA,
-           MoveSzak6BShotA, DrawSzak6BShotA, MoveSzak6CShotA, DrawSzak6CShotA>},
+    {kAlways, Calls<MoveSzak1AShotA, DrawSzak1AShotA, MoveSzak1BShotA, DrawSzak1BShotA, MoveSzak6AShotA,
+                    DrawSzak6AShotA, MoveSzak6BShotA, DrawSzak6BShotA, MoveSzak6CShotA, DrawSzak6CShotA>},
     {{{}, ModeTest::GameModeNot1}, Calls<MoveSzak1AShotA, MoveSzak1BShotA, MoveSzak6AShotA>},
 };
 

@@ -69,9 +69,12 @@ TEST_F(Boss7ShotsTest, BoltsLeaveTheirMuzzlesTurnedBy12_24And36Degrees) {
     float x, angle;
   };
   const Case cases[] = {
-      {SpawnBoss7Shot10, gBoss7Shot10, 375, kPi / 2 - 12 * degree}, {SpawnBoss7Shot11, gBoss7Shot11, 415, right + 12 * degree},
-      {SpawnBoss7Shot12, gBoss7Shot12, 375, kPi / 2 - 24 * degree}, {SpawnBoss7Shot13, gBoss7Shot13, 415, right + 24 * degree},
-      {SpawnBoss7Shot14, gBoss7Shot14, 375, kPi / 2 - 36 * degree}, {SpawnBoss7Shot15, gBoss7Shot15, 415, right + 36 * degree},
+      {SpawnBoss7Shot10, gBoss7Shot10, 375, kPi / 2 - 12 * degree},
+      {SpawnBoss7Shot11, gBoss7Shot11, 415, right + 12 * degree},
+      {SpawnBoss7Shot12, gBoss7Shot12, 375, kPi / 2 - 24 * degree},
+      {SpawnBoss7Shot13, gBoss7Shot13, 415, right + 24 * degree},
+      {SpawnBoss7Shot14, gBoss7Shot14, 375, kPi / 2 - 36 * degree},
+      {SpawnBoss7Shot15, gBoss7Shot15, 415, right + 36 * degree},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);
@@ -96,14 +99,38 @@ TEST_F(Boss7ShotsTest, VolleysStartAsAColumnOrAsAFanAndOpenAsTheyFall) {
     float x[5], y[5], drift[5], fall;
   };
   const Case cases[] = {
-      {FireBoss7Shot03, MoveBoss7Shot03, gBoss7Shot03, 30, {390, 390, 390, 390, 390}, {110, 133, 140, 133, 110},
-       {-100, -50, 0, 50, 100}, 130},
-      {FireBoss7Shot06, MoveBoss7Shot06, gBoss7Shot06, 80, {260, 260, 260, 260, 260}, {60, 83, 90, 83, 60},
-       {-100, -50, 0, 50, 100}, 120},
-      {FireBoss7Shot08, MoveBoss7Shot08, gBoss7Shot08, 10, {246, 268, 290, 312, 334}, {50, 73, 80, 73, 50},
-       {-200, 0, 0, 0, 200}, 180},
-      {FireBoss7Shot09, MoveBoss7Shot09, gBoss7Shot09, 10, {446, 468, 490, 512, 534}, {50, 73, 80, 73, 50},
-       {-100, 0, 0, 0, 100}, 180},
+      {FireBoss7Shot03,
+       MoveBoss7Shot03,
+       gBoss7Shot03,
+       30,
+       {390, 390, 390, 390, 390},
+       {110, 133, 140, 133, 110},
+       {-100, -50, 0, 50, 100},
+       130},
+      {FireBoss7Shot06,
+       MoveBoss7Shot06,
+       gBoss7Shot06,
+       80,
+       {260, 260, 260, 260, 260},
+       {60, 83, 90, 83, 60},
+       {-100, -50, 0, 50, 100},
+       120},
+      {FireBoss7Shot08,
+       MoveBoss7Shot08,
+       gBoss7Shot08,
+       10,
+       {246, 268, 290, 312, 334},
+       {50, 73, 80, 73, 50},
+       {-200, 0, 0, 0, 200},
+       180},
+      {FireBoss7Shot09,
+       MoveBoss7Shot09,
+       gBoss7Shot09,
+       10,
+       {446, 468, 490, 512, 534},
+       {50, 73, 80, 73, 50},
+       {-100, 0, 0, 0, 100},
+       180},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.firstCall);
@@ -180,9 +207,10 @@ TEST_F(Boss9ShotsTest, VolleysLeaveFromTheirMuzzlesOnTheirFirstDueCall) {
     int firstCall;
     float x, middleY;
   };
-  for (const Case& c : {Case{FireBoss9Shot01, gBoss9Shot01, 20, 390, 140}, Case{FireBoss9Shot02, gBoss9Shot02, 60, 340, 90},
-                        Case{FireBoss9Shot03, gBoss9Shot03, 60, 420, 90}, Case{FireBoss9Shot04, gBoss9Shot04, 60, 260, 90},
-                        Case{FireBoss9Shot05, gBoss9Shot05, 60, 500, 90}}) {
+  for (const Case& c :
+       {Case{FireBoss9Shot01, gBoss9Shot01, 20, 390, 140}, Case{FireBoss9Shot02, gBoss9Shot02, 60, 340, 90},
+        Case{FireBoss9Shot03, gBoss9Shot03, 60, 420, 90}, Case{FireBoss9Shot04, gBoss9Shot04, 60, 260, 90},
+        Case{FireBoss9Shot05, gBoss9Shot05, 60, 500, 90}}) {
     Calls(c.fire, c.firstCall - 1);
     EXPECT_EQ(c.records[0].active, 0);
     c.fire(0);
@@ -199,8 +227,14 @@ TEST_F(Boss9ShotsTest, VolleysAreKeyedTheDeepOneStillAndTheOthersACellPerMember)
   gImgVal402B = MakePicture(200, 40, [](int x, int) { return static_cast<uint16_t>(0x0800 * (x / 40 + 1)); });
   gBoss9Shot01[0] = {.frame = 5, .spare1 = 0, .x = 300, .y = 300, .vx = 0, .vy = 0, .spare2 = 0, .active = 1};
   for (int m = 0; m < 5; ++m) {
-    gBoss9Shot02[m] = {.frame = 0, .spare1 = 0, .x = 200.0f + 60.0f * static_cast<float>(m), .y = 100,
-                       .vx = 0, .vy = 0, .spare2 = 0, .active = 1};
+    gBoss9Shot02[m] = {.frame = 0,
+                       .spare1 = 0,
+                       .x = 200.0f + 60.0f * static_cast<float>(m),
+                       .y = 100,
+                       .vx = 0,
+                       .vy = 0,
+                       .spare2 = 0,
+                       .active = 1};
   }
   zoDraw::Clear(kBackdrop);
   DrawBoss9Shot01(0);
@@ -218,8 +252,9 @@ TEST_F(Boss9ShotsTest, SpraysLeaveTheirMuzzlesWhole) {
     int n;
     float x, y;
   };
-  for (const Case& c : {Case{SpawnBoss9Shot06, gBoss9Shot06, 2, 392, 200}, Case{SpawnBoss9Shot08, gBoss9Shot08, 2, 422, 110},
-                        Case{SpawnBoss9Shot12, gBoss9Shot12, 3, 312, 110}, Case{SpawnBoss9Shot14, gBoss9Shot14, 4, 392, 200}}) {
+  for (const Case& c :
+       {Case{SpawnBoss9Shot06, gBoss9Shot06, 2, 392, 200}, Case{SpawnBoss9Shot08, gBoss9Shot08, 2, 422, 110},
+        Case{SpawnBoss9Shot12, gBoss9Shot12, 3, 312, 110}, Case{SpawnBoss9Shot14, gBoss9Shot14, 4, 392, 200}}) {
     c.spawn(0);
     for (int k = 0; k < c.n; ++k) {
       EXPECT_EQ(c.records[k].active, 1);

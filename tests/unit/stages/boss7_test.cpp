@@ -16,12 +16,12 @@ using Boss7Test = BossPicturesTest<gImgBoss61, 460, 400>;
 TEST_F(Boss7Test, EachScriptRowActsInsideItsOwnBounds) {
   constexpr float kStart = 100.0f;
   const ScriptStep steps[] = {
-      {89.84375f, 170, -400, 90.0f},                   // waiting above the field up to 90
-      {90.0f, kStart, kStart, 90.15625f},              // between 90 and 91 nothing moves
-      {90.84375f, kStart, kStart + 1.25f, 91.0f},      // the descent from 91
-      {134.84375f, 170, 0, 135.0f},                    // at 135 the descent, then the placing
-      {161.84375f, 171.25f, 0, 162.0f},                // at 162 the placing, then the first sway step
-      {171.0f, kStart, kStart, 171.15625f},            // between sways nothing moves
+      {89.84375f, 170, -400, 90.0f},               // waiting above the field up to 90
+      {90.0f, kStart, kStart, 90.15625f},          // between 90 and 91 nothing moves
+      {90.84375f, kStart, kStart + 1.25f, 91.0f},  // the descent from 91
+      {134.84375f, 170, 0, 135.0f},                // at 135 the descent, then the placing
+      {161.84375f, 171.25f, 0, 162.0f},            // at 162 the placing, then the first sway step
+      {171.0f, kStart, kStart, 171.15625f},        // between sways nothing moves
       {172.0f, kStart - 1.25f, kStart, 172.15625f},
       {191.0f, kStart + 1.25f, kStart, 191.15625f},
       {205.0f, kStart + 1.5625f, kStart + 0.78125f, 205.15625f},  // the four dips

@@ -17,12 +17,12 @@ using Boss9Test = BossPicturesTest<gImgBoss9Body, 480, 400>;
 TEST_F(Boss9Test, EachScriptRowActsInsideItsOwnBounds) {
   constexpr float kStart = 100.0f;
   const ScriptStep steps[] = {
-      {29.84375f, 160, -400, 30.0f},                // at 30 still put above the field
-      {30.0f, kStart, kStart, 30.15625f},           // between 30 and 31 nothing moves
+      {29.84375f, 160, -400, 30.0f},                  // at 30 still put above the field
+      {30.0f, kStart, kStart, 30.15625f},             // between 30 and 31 nothing moves
       {30.84375f, kStart, kStart + 1.34375f, 31.0f},  // the descent from 31
-      {74.84375f, 160, 0, 75.0f},                   // set at y 0 from 75
+      {74.84375f, 160, 0, 75.0f},                     // set at y 0 from 75
       {99.84375f, 160, 0, 100.0f},
-      {100.0f, kStart, kStart, 100.15625f},         // between 100 and 101 nothing moves
+      {100.0f, kStart, kStart, 100.15625f},  // between 100 and 101 nothing moves
       {100.84375f, kStart + 0.625f, kStart, 101.0f},
       {131.0f, kStart - 0.625f, kStart, 131.15625f},
       {191.0f, kStart + 0.625f, kStart, 191.15625f},

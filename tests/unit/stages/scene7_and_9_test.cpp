@@ -89,8 +89,8 @@ TEST_F(Scene7And9Test, EachBossAttacksOnlyInsideItsGateAndWrapsOnEveryDifficulty
     float hp;
     int32_t difficulty, before, after;
   };
-  for (const Case c : {Case{7, 1380, 1, 0, 0}, Case{7, 1379.9f, 1, 0, 1}, Case{7, 0, 1, 7, 7}, Case{7, 500, 1, 1608, 1609},
-                       Case{7, 500, 3, 1609, 0}, Case{9, 1200, 1, 0, 0},
+  for (const Case c : {Case{7, 1380, 1, 0, 0}, Case{7, 1379.9f, 1, 0, 1}, Case{7, 0, 1, 7, 7},
+                       Case{7, 500, 1, 1608, 1609}, Case{7, 500, 3, 1609, 0}, Case{9, 1200, 1, 0, 0},
                        Case{9, 1199.9f, 3, 0, 1}, Case{9, 500, 1, 1219, 0}, Case{9, 500, 3, 1219, 0}}) {
     gStageClock = 2000.0f;
     gDifficulty = c.difficulty;

@@ -60,11 +60,11 @@ TEST_F(LightningChainTest, EveryNodeLeavesTheMuzzleTogetherOnItsRungAndTheShared
     float playerX, playerY, angle;
   };
   const Case cases[] = {
-      {380.0f, 400.0f, kPi / 2.0f + turn},                                                   // straight below
-      {380.0f, 175.0f, kPi / 2.0f + turn + kPi},                                             // level: upward
-      {380.0f, 100.0f, kPi / 2.0f + turn + kPi},                                             // above: upward
-      {600.0f, 400.0f, std::atan((425.0f - 200.0f) / (625.0f - 405.0f)) + turn},             // right
-      {100.0f, 400.0f, std::atan((425.0f - 200.0f) / (125.0f - 405.0f)) + turn + kPi},       // left
+      {380.0f, 400.0f, kPi / 2.0f + turn},                                              // straight below
+      {380.0f, 175.0f, kPi / 2.0f + turn + kPi},                                        // level: upward
+      {380.0f, 100.0f, kPi / 2.0f + turn + kPi},                                        // above: upward
+      {600.0f, 400.0f, std::atan((425.0f - 200.0f) / (625.0f - 405.0f)) + turn},        // right
+      {100.0f, 400.0f, std::atan((425.0f - 200.0f) / (125.0f - 405.0f)) + turn + kPi},  // left
   };
   for (const Case& c : cases) {
     ParkAll(gChain);
@@ -145,8 +145,8 @@ TEST_F(LightningChainTest, OnlyANodeInsideTheBoxKillsTheShip) {
 // edges, and the lines are not held to the play field, so the part over the side columns shows.
 TEST_F(LightningChainTest, LinesReachingFarOffTheScreenAreCutAtTheBackBuffersEdges) {
   SpawnLightningChain(kChain);
-  const float nodes[6][2] = {{100, 300}, {150, 300}, {5.0e6f, 300}, {-4.0e7f, -3.0e8f}, {2.0e9f, 9.0e9f},
-                             {-1.0e12f, 1.0e12f}};
+  const float nodes[6][2] = {{100, 300},         {150, 300},       {5.0e6f, 300},
+                             {-4.0e7f, -3.0e8f}, {2.0e9f, 9.0e9f}, {-1.0e12f, 1.0e12f}};
   for (int j = 0; j < 6; ++j) {
     gChain[j].x = nodes[j][0];
     gChain[j].y = nodes[j][1];

@@ -15,6 +15,7 @@
 #include "stages/stage4/boss7_shots.h"
 #include "stages/stage5/boss8_shots.h"
 #include "support/fresh_pools_fixture.h"
+#include "support/volley_launch.h"
 #include "unit/draw/draw_fixture.h"
 
 namespace {
@@ -91,14 +92,7 @@ TEST_F(Boss7ShotsTest, BoltsLeaveTheirMuzzlesTurnedBy12_24And36Degrees) {
 // The deep arch leaves on the 30th call, those with a cell per member on the 80th, the fan-placed ones on the
 // 10th, the left one opening at 200 pixels a second, the right one at 100.
 TEST_F(Boss7ShotsTest, VolleysStartAsAColumnOrAsAFanAndOpenAsTheyFall) {
-  struct Case {
-    void (*fire)(int);
-    void (*move)(int);
-    BulletSlot32* records;
-    int firstCall;
-    float x[5], y[5], drift[5], fall;
-  };
-  const Case cases[] = {
+  const VolleyLaunch cases[] = {
       {FireBoss7Shot03,
        MoveBoss7Shot03,
        gBoss7Shot03,
@@ -132,21 +126,7 @@ TEST_F(Boss7ShotsTest, VolleysStartAsAColumnOrAsAFanAndOpenAsTheyFall) {
        {-100, 0, 0, 0, 100},
        180},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.firstCall);
-    Calls(c.fire, c.firstCall - 1);
-    EXPECT_EQ(c.records[0].active, 0);
-    c.fire(0);
-    gFrameSeconds = 1.0f / 64.0f;  // exact steps of the ladder
-    c.move(0);
-    gFrameSeconds = kFrame;
-    for (int m = 0; m < 5; ++m) {
-      EXPECT_EQ(c.records[m].active, 1);
-      EXPECT_FLOAT_EQ(c.records[m].x, c.x[m] + c.drift[m] / 64.0f) << m;
-      EXPECT_FLOAT_EQ(c.records[m].y, c.y[m] + c.fall / 64.0f) << m;
-    }
-    EXPECT_EQ(c.records[5].active, 0);
-  }
+  ExpectVolleyLaunches(cases);
 }
 
 // Ten rings of thirty in 390 calls, the first on the 30th, the second on the 60th and the third only on the

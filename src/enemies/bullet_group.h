@@ -8,26 +8,9 @@
 #include <span>
 
 #include "enemies/bullet_rules.h"
+#include "enemies/pool_shape.h"
 #include "enemies/shooter.h"
 #include "enemies/sprite_blit.h"
-
-// A group's records. A pool of [shooters][n] gives each shooter slot a run of n; a flat pool gives record i to
-// shooter slot i, or every record to a single shooter.
-template <typename Record>
-struct GroupPool {
-  std::span<Record> records;
-  int32_t run = 0;  // records per shooter slot of a [shooters][n] pool; 0 for a flat pool
-};
-
-template <typename Record, std::size_t N>
-constexpr GroupPool<Record> PoolOf(Record (&pool)[N]) {
-  return {std::span<Record>(pool, N), 0};
-}
-
-template <typename Record, std::size_t Shooters, std::size_t Run>
-constexpr GroupPool<Record> PoolOf(Record (&pool)[Shooters][Run]) {
-  return {std::span<Record>(&pool[0][0], Shooters * Run), static_cast<int32_t>(Run)};
-}
 
 struct BulletPicture {
   const int32_t* handle;  // the picture's handle global, read when drawn (it is filled at start-up)
@@ -45,21 +28,8 @@ struct BulletGroup {
   bool bombClear;  // the shard burst removes the group's bullets on their next move
 
   // The records that shooter slot s fires.
-  constexpr std::span<Record> OfShooter(int s) const {
-    if (pool.run > 0) return pool.records.subspan(static_cast<std::size_t>(s * pool.run), pool.run);
-    if (shooter.count == 1) return pool.records;
-    return pool.records.subspan(static_cast<std::size_t>(s), 1);
-  }
+  constexpr std::span<Record> OfShooter(int s) const { return RecordsOfShooter(pool, shooter, s); }
 };
-
-// Whether a group's pool has its shooter's shape: a [shooters][n] pool one run per slot, a flat pool one record
-// per slot or any number for a single shooter.
-template <typename Record>
-constexpr bool FitsShooter(const GroupPool<Record>& pool, const Shooter& shooter) {
-  const auto slots = static_cast<std::size_t>(shooter.count);
-  if (pool.run > 0) return pool.records.size() == slots * static_cast<std::size_t>(pool.run);
-  return shooter.count == 1 || pool.records.size() == slots;
-}
 
 // For a family's table: static_assert(EveryGroupFitsItsShooter(kRows)), the rows holding their head as `group`.
 template <typename Row, std::size_t N>

@@ -16,7 +16,7 @@ constexpr uint32_t kBlended = 1, kPlain = 0;
 constexpr int32_t kFullCircle = 360;
 
 float Pick(const SpawnValue& v) {
-  const int32_t value = v.range > 0 ? v.base + Rand() % v.range : v.base;
+  const int32_t value = v.range > 0 ? v.base + v.drawnSign * (Rand() % v.range) : v.base;
   return static_cast<float>(v.sign * value);
 }
 
@@ -34,6 +34,15 @@ template <typename Slot>
 requires requires(Slot& s) { s.spinAngle; }
 int32_t& SpinAngle(Slot& s) { return s.spinAngle; }
 
+// The spare word that a spawn clears: the slot's first, but Szak6D clears the second of its two.
+template <typename Slot>
+int32_t* SpareWord(Slot& s) {
+  if constexpr (requires { s.spare; }) return &s.spare;
+  if constexpr (requires { s.spare1; }) return &s.spare1;
+  return nullptr;
+}
+int32_t* SpareWord(EnemySlot<GunshipDWords>& s) { return &s.spare2; }
+
 // Puts a free slot into play; a live one (flying or exploding) is left alone.
 template <typename Slot>
 void SpawnOne(Slot& s, size_t i, const EnemyKindRow& row) {
@@ -46,8 +55,30 @@ void SpawnOne(Slot& s, size_t i, const EnemyKindRow& row) {
   s.alive = 1;
   s.hit = 0;
   s.explosionFrame = 0;
-  if (!row.lock.markers.empty()) SetMarker(row.lock.markers[i], row.lock.restX, row.lock.restY);
+  if constexpr (requires { s.phase; }) s.phase = 0.0f;
+  if (spawn.clearsSpare) {
+    if (int32_t* spare = SpareWord(s)) *spare = 0;
+  }
+  if constexpr (requires { s.spawnTimer; }) {
+    if (spawn.restartsTimer) s.spawnTimer = 0;
+  }
+  if (!row.lock.markers.empty() && row.lock.spawnRests) {
+    SetMarker(row.lock.markers[i], row.lock.restX, row.lock.restY);
+  }
   if (row.hooks.spawned) row.hooks.spawned(static_cast<int>(i));
+}
+
+// A parked slot lies outside every kill box and is parked again each frame.
+template <typename Slot>
+void FreeOutside(Slot& s, size_t i, const EnemyKindRow& row) {
+  const KindMove& move = row.move;
+  if (!move.kill.Outside(s.x, s.y)) return;
+  s.alive = 0;
+  s.x = move.parkX;
+  s.y = move.parkY;
+  if (row.lock.markers.empty()) return;
+  LockMarker& marker = row.lock.markers[i];
+  if (row.lock.markerBox.Outside(marker.x, marker.y)) SetMarker(marker, row.lock.awayX, row.lock.awayY);
 }
 
 template <typename Slot>
@@ -57,30 +88,42 @@ void Move(std::span<Slot> slots, const EnemyKindRow& row) {
   for (size_t i = 0; i < slots.size(); ++i) {
     Slot& s = slots[i];
     if (s.alive != 0) {
-      s.y = s.y + s.vy * dt;
+      if (!move.level) s.y = s.y + s.vy * dt;
       if (move.drift == Drift::Plus) s.x = s.x + s.vx * dt;
       if (move.drift == Drift::Minus) s.x = s.x - s.vx * dt;
+      if (move.drift == Drift::AlongVyPlus) s.x = s.x + s.vy * dt;
+      if (move.drift == Drift::AlongVyMinus) s.x = s.x - s.vy * dt;
       if (move.steer != 0.0f) {
         if (s.x > gPlayerX) s.vx = -move.steer;
         if (s.x < gPlayerX) s.vx = move.steer;
       }
     }
-    // A parked slot lies outside every kill box and is parked again each frame.
-    if (!move.kill.Outside(s.x, s.y)) continue;
-    s.alive = 0;
-    s.x = move.parkX;
-    s.y = move.parkY;
-    if (row.lock.markers.empty()) continue;
-    LockMarker& marker = row.lock.markers[i];
-    if (row.lock.markerBox.Outside(marker.x, marker.y)) SetMarker(marker, row.lock.awayX, row.lock.awayY);
+    if (s.y > move.dropOut) {
+      s.alive = 0;
+      s.x = move.parkX;
+      s.y = move.parkY;
+    }
+    FreeOutside(s, i, row);
   }
 }
+
+// The five phase windows of a formation's curve and the cell each shows; a phase on a shared bound lies in two.
+constexpr float kPhaseWindows[][2] = {{0, 10}, {10, 20}, {20, 30}, {30, 40}, {40, 100}};
+constexpr int32_t kPhaseCells = 5;
 
 template <typename Slot>
 void DrawSprite(Slot& s, int slot, int32_t x, int32_t y, const EnemyKindRow& row) {
   const KindSprite& sprite = row.sprite;
   if (sprite.form == SpriteForm::Keyed) {
     BlitCell(Blit::Keyed, x, y, *sprite.picture, sprite.cell);
+  } else if (sprite.form == SpriteForm::ByPhase || sprite.form == SpriteForm::ByPhaseReversed) {
+    if constexpr (requires { s.phase; }) {
+      for (int32_t k = 0; k < kPhaseCells; ++k) {
+        if (s.phase < kPhaseWindows[k][0] || s.phase > kPhaseWindows[k][1]) continue;
+        const int32_t cell = sprite.form == SpriteForm::ByPhase ? k : kPhaseCells - 1 - k;
+        BlitCell(Blit::Keyed, x, y, *sprite.picture, StripCell(cell, sprite.cell));
+      }
+    }
   } else if constexpr (requires { SpinAngle(s); }) {
     int32_t& angle = SpinAngle(s);
     zoDraw::BltRotated(x, y, x + sprite.cell.Width(), y + sprite.cell.Height(), angle, *sprite.picture,
@@ -113,11 +156,15 @@ void StepExplosion(Slot& s, int slot, int32_t x, int32_t y, const EnemyKindRow& 
   const KindExplosion& explosion = row.explosion;
   const int32_t f = s.explosionFrame;
   // Two tests of their own: any other setting runs the frames without a picture.
-  if (gBlendEffects == kBlended) {
+  if (explosion.oneSet) {
     DrawPieces(explosion, true, f, x, y);
-    if (explosion.wreck == Wreck::StopsWhenBlended) s.vx = s.vy = 0.0f;
+  } else {
+    if (gBlendEffects == kBlended) {
+      DrawPieces(explosion, true, f, x, y);
+      if (explosion.wreck == Wreck::StopsWhenBlended) s.vx = s.vy = 0.0f;
+    }
+    if (gBlendEffects == kPlain) DrawPieces(explosion, false, f, x, y);
   }
-  if (gBlendEffects == kPlain) DrawPieces(explosion, false, f, x, y);
   if (explosion.wreck == Wreck::Stops) s.vx = s.vy = 0.0f;
   if (f == 0) zoSound::Play(gSndBom, -1);
   s.explosionFrame = f + 1;
@@ -144,12 +191,24 @@ void Draw(std::span<Slot> slots, const EnemyKindRow& row) {
     Slot& s = slots[i];
     const int32_t x = WholePixel(s.x), y = WholePixel(s.y);
     const bool shown = s.alive != 0;
-    if (s.hit > 0) {
-      if (shown || !row.explosionNeedsAlive) StepExplosion(s, static_cast<int>(i), x, y, row);
+    if (s.hit > 0 && (shown || !row.explosionNeedsAlive)) {
+      StepExplosion(s, static_cast<int>(i), x, y, row);
     } else if (shown || !row.spriteNeedsAlive) {
       DrawSprite(s, static_cast<int>(i), x, y, row);
     }
   }
+}
+
+// f(slot, index) on one slot of the pool; nothing for an index outside it.
+template <typename F>
+void OnSlot(const EnemyKindRow& row, int slot, F&& f) {
+  std::visit(
+      [&](auto slots) {
+        if (slot >= 0 && static_cast<size_t>(slot) < slots.size()) {
+          f(slots[static_cast<size_t>(slot)], static_cast<size_t>(slot));
+        }
+      },
+      row.slots);
 }
 
 }  // namespace
@@ -163,13 +222,7 @@ void SpawnKind(const EnemyKindRow& row) {
 }
 
 void SpawnKindSlot(const EnemyKindRow& row, int slot) {
-  std::visit(
-      [&](auto slots) {
-        if (slot >= 0 && static_cast<size_t>(slot) < slots.size()) {
-          SpawnOne(slots[static_cast<size_t>(slot)], static_cast<size_t>(slot), row);
-        }
-      },
-      row.slots);
+  OnSlot(row, slot, [&](auto& s, size_t i) { SpawnOne(s, i, row); });
 }
 
 void MoveKind(const EnemyKindRow& row) {
@@ -178,4 +231,8 @@ void MoveKind(const EnemyKindRow& row) {
 
 void DrawKind(const EnemyKindRow& row) {
   std::visit([&](auto slots) { Draw(slots, row); }, row.slots);
+}
+
+void FreeOutsideKillBox(const EnemyKindRow& row, int slot) {
+  OnSlot(row, slot, [&](auto& s, size_t i) { FreeOutside(s, i, row); });
 }

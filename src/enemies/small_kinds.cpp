@@ -36,15 +36,8 @@ void DrawFlame(int slot, int32_t x, int32_t y) {
 // ZBAK2B with 40-pixel debris of ZBAK6B flying out from 20 pixels inside the corner.
 constexpr int32_t kBig = 80, kSmall = 40, kInset = 20;
 
+constexpr auto kSzak10Pieces = FivePieceBurst(&gImgZbak3b, Translucent, Keyed);
 // clang-format off
-constexpr ExplosionPiece kSzak10Pieces[] = {
-    // picture     cell  origin          step    blended      plain
-    {&gImgZbak3b, kBig, 0,      0,      0,  0,  Additive,    Keyed},
-    {&gImgZbak3b, kBig, kInset, kInset, -6, -6, Translucent, Keyed},
-    {&gImgZbak3b, kBig, kInset, kInset, 6,  2,  Additive,    Keyed},
-    {&gImgZbak3b, kBig, kInset, kInset, -6, 6,  Additive,    Keyed},
-    {&gImgZbak3b, kBig, kInset, kInset, 1,  -6, Additive,    Keyed},
-};
 constexpr ExplosionPiece kCore = {&gImgZbak2b, kBig, 0, 0, 0, 0, Additive, Keyed};
 constexpr ExplosionPiece kCorePieces[] = {kCore};
 constexpr ExplosionPiece kListA[] = {

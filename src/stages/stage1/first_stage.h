@@ -1,7 +1,13 @@
 // The first stage's own lists, which its row of the stage table names: the enemy kinds moved and drawn every
 // frame and the waves that spawn them, their bullet groups, and its boss Boss2's attack windows and shot kinds.
 #pragma once
+#include "enemies/phased_heavies.h"
+#include "enemies/plain_heavies.h"
+#include "enemies/side_drifters.h"
 #include "enemies/small_kinds.h"
+#include "enemies/spinning_formations.h"
+#include "enemies/swoopers_b.h"
+#include "enemies/wave_kinds.h"
 #include "game/guards.h"
 #include "stages/stage1/boss2_shots.h"
 #include "stages/stage_program.h"
@@ -9,46 +15,73 @@
 namespace stage1 {
 
 // The enemy kinds, each moved and then drawn every frame, in this order; Szak10 moves twice, at twice its
-// speed. The kinds of this stage that are not written yet take their places in the list when they come:
-// Szak21B and Szak22B after Szak10, then Szak40A and Szak41A; Szak30B to Szak33B after Szak1B; Szak53A,
-// Szak53B, Szak21C and Szak22C after Szak6C. Szak3, Szak4, Szak1A and Szak1B are run but never spawned here.
+// speed. Szak3, Szak4, Szak1A, Szak1B, Szak53A and Szak53B are run but never spawned here.
 inline constexpr CallBlock kRoster[] = {
     {kAlways,
-     Calls<MoveSzak3, DrawSzak3, MoveSzak4, DrawSzak4, Repeat<MoveSzak10, 2>, DrawSzak10, MoveSzak1A, DrawSzak1A,
-           MoveSzak1B, DrawSzak1B, MoveSzak6A, DrawSzak6A, MoveSzak6B, DrawSzak6B, MoveSzak6C, DrawSzak6C>},
+     Calls<MoveSzak3, DrawSzak3, MoveSzak4, DrawSzak4, Repeat<MoveSzak10, 2>, DrawSzak10, MoveSzak21B, DrawSzak21B,
+           MoveSzak22B, DrawSzak22B, MoveSzak40A, DrawSzak40A, MoveSzak41A, DrawSzak41A, MoveSzak1A, DrawSzak1A,
+           MoveSzak1B, DrawSzak1B, MoveSzak30B, DrawSzak30B, MoveSzak31B, DrawSzak31B, MoveSzak32B, DrawSzak32B,
+           MoveSzak33B, DrawSzak33B, MoveSzak6A, DrawSzak6A, MoveSzak6B, DrawSzak6B, MoveSzak6C, DrawSzak6C,
+           MoveSzak53A, DrawSzak53A, MoveSzak53B, DrawSzak53B, MoveSzak21C, DrawSzak21C, MoveSzak22C, DrawSzak22C>},
 };
 
 // The waves, open on the stage clock, tested in this order every frame; they all end by 1200, when the boss has
-// come in. Szak6C's two extra moves come on top of its every-frame move: it flies at three times its speed in
-// those windows. The rows of the kinds not written yet go in at their places in this table: 160..200 Szak30B
-// and 200..250 Szak31B after the first Szak10 wave; 400..450 Szak32B, 500..550 Szak33B, 550..600 Szak21B,
-// 550..600 Szak22B, 600..650 Szak40A and 600..650 Szak41A after the second; 900..960 Szak30B, 900..960 Szak31B,
-// 950..1000 Szak32B, 950..1000 Szak33B, 950..1050 Szak21B, 950..1050 Szak22B, 1050..1150 Szak21C, 1050..1150
-// Szak22C, 1150..1200 Szak32B and 1150..1200 Szak33B after 800..900.
+// come in. The formations' and the waves of five's windows call their ticks, which release the ships on their
+// own cycles. Szak6C's two extra moves come on top of its every-frame move: it flies at three times its speed
+// in those windows.
 inline constexpr auto& kSzak10Wave = Calls<SpawnSzak10, FireSzak10ShotC, FireSzak10ShotA, FireSzak10ShotB>;
 inline constexpr auto& kSzak6CWave = Calls<Repeat<MoveSzak6C, 2>, SpawnSzak6C, FireSzak6CShotA>;
+inline constexpr auto& kSzak21BWave = Calls<SpawnSzak21B, FireSzak21BShotA>;
+inline constexpr auto& kSzak22BWave = Calls<SpawnSzak22B, FireSzak22BShotA>;
 inline constexpr Wave kWaves[] = {
     {{120, 170}, kAlways, kSzak10Wave},
+    {{160, 200}, kAlways, Calls<TickSzak30B>},
+    {{200, 250}, kAlways, Calls<TickSzak31B>},
     {{250, 400}, kAlways, kSzak10Wave},
+    {{400, 450}, kAlways, Calls<TickSzak32B>},
+    {{500, 550}, kAlways, Calls<TickSzak33B>},
+    {{550, 600}, kAlways, kSzak21BWave},
+    {{550, 600}, kAlways, kSzak22BWave},
+    {{600, 650}, kAlways, Calls<TickSzak40A>},
+    {{600, 650}, kAlways, Calls<TickSzak41A>},
     {{650, 750}, kAlways, Calls<SpawnSzak6A, FireSzak6AShotA>},
     {{750, 850}, kAlways, Calls<SpawnSzak6B, FireSzak6BShotA>},
     {{800, 900}, kAlways, kSzak6CWave},
+    {{900, 960}, kAlways, Calls<TickSzak30B>},
+    {{900, 960}, kAlways, Calls<TickSzak31B>},
+    {{950, 1000}, kAlways, Calls<TickSzak32B>},
+    {{950, 1000}, kAlways, Calls<TickSzak33B>},
+    {{950, 1050}, kAlways, kSzak21BWave},
+    {{950, 1050}, kAlways, kSzak22BWave},
+    {{1050, 1150}, kAlways, Calls<TickSzak21C, FireSzak21CShotA, FireSzak21CShotB, FireSzak21CShotC, FireSzak21CShotD>},
+    {{1050, 1150}, kAlways, Calls<TickSzak22C, FireSzak22CShotA, FireSzak22CShotB, FireSzak22CShotC, FireSzak22CShotD>},
+    {{1150, 1200}, kAlways, Calls<TickSzak32B>},
+    {{1150, 1200}, kAlways, Calls<TickSzak33B>},
     {{1150, 1180}, kAlways, kSzak6CWave},
 };
 inline constexpr KindRow kEnemies[] = {{kRoster, kWaves}};
 
-// The enemy bullet groups, each moved and then drawn every frame, in this order, then the extra moves under
-// their mode flags. The groups of the kinds not written yet take their places when they come: those of Szak30B
-// to Szak33B, Szak40A, Szak41A, Szak21C, Szak22C, Szak52C, Szak53A and Szak53B after Szak6C's, those of Szak21B
-// and Szak22B at the end; Szak51's group F and second moves of Szak53A's C and Szak53B's A while the sub-mode is
-// 1.
+// The enemy bullet groups, each moved and then drawn every frame, in this order, then the extra calls under
+// their mode flags: Szak51's group F and second moves of Szak53A's bursts and Szak53B's while the sub-mode is 1,
+// and second moves of the divers' and Szak6A's bullets while the mode is not 1. Group E of the waves of five is
+// never called here.
+#define ZANTOREX_MOVE_DRAW(group) Move##group, Draw##group
 inline constexpr CallBlock kBulletGroups[] = {
     {kAlways,
-     Calls<MoveSzak1AShotA, DrawSzak1AShotA, MoveSzak1BShotA, DrawSzak1BShotA, MoveSzak6AShotA, DrawSzak6AShotA,
-           MoveSzak6BShotA, DrawSzak6BShotA, MoveSzak6CShotA, DrawSzak6CShotA, MoveSzak10ShotC, DrawSzak10ShotC,
-           MoveSzak10ShotA, DrawSzak10ShotA, MoveSzak10ShotB, DrawSzak10ShotB>},
+     Calls<ZANTOREX_MOVE_DRAW(Szak1AShotA), ZANTOREX_MOVE_DRAW(Szak1BShotA), ZANTOREX_MOVE_DRAW(Szak6AShotA),
+           ZANTOREX_MOVE_DRAW(Szak6BShotA), ZANTOREX_MOVE_DRAW(Szak6CShotA), ZANTOREX_MOVE_DRAW(Szak30BShotA),
+           ZANTOREX_MOVE_DRAW(Szak31BShotA), ZANTOREX_MOVE_DRAW(Szak32BShotA), ZANTOREX_MOVE_DRAW(Szak33BShotA),
+           ZANTOREX_MOVE_DRAW(Szak40AShotA), ZANTOREX_MOVE_DRAW(Szak40AShotB), ZANTOREX_MOVE_DRAW(Szak41AShotA),
+           ZANTOREX_MOVE_DRAW(Szak41AShotB), ZANTOREX_MOVE_DRAW(Szak21CShotA), ZANTOREX_MOVE_DRAW(Szak21CShotB),
+           ZANTOREX_MOVE_DRAW(Szak21CShotC), ZANTOREX_MOVE_DRAW(Szak21CShotD), ZANTOREX_MOVE_DRAW(Szak22CShotA),
+           ZANTOREX_MOVE_DRAW(Szak22CShotB), ZANTOREX_MOVE_DRAW(Szak22CShotC), ZANTOREX_MOVE_DRAW(Szak22CShotD),
+           ZANTOREX_MOVE_DRAW(Szak52CShotC), ZANTOREX_MOVE_DRAW(Szak53AShotC), ZANTOREX_MOVE_DRAW(Szak53BShotA),
+           ZANTOREX_MOVE_DRAW(Szak10ShotC), ZANTOREX_MOVE_DRAW(Szak10ShotA), ZANTOREX_MOVE_DRAW(Szak10ShotB),
+           ZANTOREX_MOVE_DRAW(Szak21BShotA), ZANTOREX_MOVE_DRAW(Szak22BShotA)>},
+    {{{}, ModeTest::SubMode1}, Calls<ZANTOREX_MOVE_DRAW(Szak51ShotF), MoveSzak53AShotC, MoveSzak53BShotA>},
     {{{}, ModeTest::GameModeNot1}, Calls<MoveSzak1AShotA, MoveSzak1BShotA, MoveSzak6AShotA>},
 };
+#undef ZANTOREX_MOVE_DRAW
 
 // Boss2's attack windows, inclusive on its attack counter, tested in this order on every frame of attack. The
 // counter is raised before the test and set back to 0 after it once it has reached 4300, so 0 is never tested

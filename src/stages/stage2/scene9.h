@@ -2,7 +2,12 @@
 // frame and their waves, their bullet groups, and its boss Boss9's attack windows and shot kinds, with the rings
 // of Boss8Shot41 that it fires from the parked Boss8.
 #pragma once
+#include "enemies/large_crossers.h"
+#include "enemies/phased_heavies.h"
+#include "enemies/plain_heavies.h"
+#include "enemies/side_drifters.h"
 #include "enemies/small_kinds.h"
+#include "enemies/szak12.h"
 #include "game/guards.h"
 #include "stages/stage2/boss9_shots.h"
 #include "stages/stage2/second_stage.h"
@@ -11,29 +16,87 @@
 
 namespace scene9 {
 
+inline constexpr Guard kSubMode1{{}, ModeTest::SubMode1};
+
 // The enemy kinds, one row each, in the order of the frame: the calls of every frame, then the row's waves, open
-// on the stage clock. Szak9 moves twice, at twice its speed, as in the second stage. The kinds not written yet
-// take their rows after Szak9's when they come: Szak12 (moved twice; 400..550 with its groups A to E), Szak52A
-// and Szak52B (800..900, 1120..1170, 1480..1550 with their groups D to H), Szak21A and Szak22A (700..800,
-// 1550..1650 with their group B), Szak51 (400..770 with its F, and its G and H while the sub-mode is 1),
-// Szak53A with Szak53B (600..690, 770..790, 1000..1050, 1200..1250, 1350..1400), Szak50B with Szak50C (250..300,
-// 700..750, 1250..1300) and Szak54A with Szak54B (1070..1120, 1300..1350, 1400..1480).
+// on the stage clock. Szak9 and Szak12 move twice, at twice their speed.
 inline constexpr Wave kSzak9Waves[] = {
     {{220, 400}, kAlways, Calls<SpawnSzak9, FireSzak9ShotB, FireSzak9ShotC, FireSzak9ShotD>},
 };
+inline constexpr CallBlock kSzak12EveryFrame[] = {{kAlways, Calls<Repeat<MoveSzak12, 2>, DrawSzak12>}};
+inline constexpr Wave kSzak12Waves[] = {
+    {{400, 550},
+     kAlways,
+     Calls<SpawnSzak12, FireSzak12ShotA, FireSzak12ShotB, FireSzak12ShotC, FireSzak12ShotD, FireSzak12ShotE>},
+};
+inline constexpr auto& kSzak52AWave =
+    Calls<SpawnSzak52A, FireSzak52AShotD, FireSzak52AShotE, FireSzak52AShotF, FireSzak52AShotG, FireSzak52AShotH>;
+inline constexpr auto& kSzak52BWave =
+    Calls<SpawnSzak52B, FireSzak52BShotD, FireSzak52BShotE, FireSzak52BShotF, FireSzak52BShotG, FireSzak52BShotH>;
+inline constexpr CallBlock kSzak52AEveryFrame[] = {{kAlways, Calls<MoveSzak52A, DrawSzak52A>}};
+inline constexpr Wave kSzak52AWaves[] = {
+    {{800, 900}, kAlways, kSzak52AWave}, {{1120, 1170}, kAlways, kSzak52AWave}, {{1480, 1550}, kAlways, kSzak52AWave}};
+inline constexpr CallBlock kSzak52BEveryFrame[] = {{kAlways, Calls<MoveSzak52B, DrawSzak52B>}};
+inline constexpr Wave kSzak52BWaves[] = {
+    {{800, 900}, kAlways, kSzak52BWave}, {{1120, 1170}, kAlways, kSzak52BWave}, {{1480, 1550}, kAlways, kSzak52BWave}};
+inline constexpr CallBlock kSzak21AEveryFrame[] = {{kAlways, Calls<MoveSzak21A, DrawSzak21A>}};
+inline constexpr Wave kSzak21AWaves[] = {{{700, 800}, kAlways, Calls<SpawnSzak21A, FireSzak21AShotB>},
+                                         {{1550, 1650}, kAlways, Calls<SpawnSzak21A, FireSzak21AShotB>}};
+inline constexpr CallBlock kSzak22AEveryFrame[] = {{kAlways, Calls<MoveSzak22A, DrawSzak22A>}};
+inline constexpr Wave kSzak22AWaves[] = {{{700, 800}, kAlways, Calls<SpawnSzak22A, FireSzak22AShotB>},
+                                         {{1550, 1650}, kAlways, Calls<SpawnSzak22A, FireSzak22AShotB>}};
+inline constexpr CallBlock kSzak51EveryFrame[] = {{kAlways, Calls<MoveSzak51, DrawSzak51>}};
+inline constexpr Wave kSzak51Waves[] = {{{400, 770}, kAlways, Calls<SpawnSzak51, FireSzak51ShotF>},
+                                        {{400, 770}, kSubMode1, Calls<FireSzak51ShotG, FireSzak51ShotH>}};
+// The phased heavies in pairs. A fifth window of Szak54A and Szak54B, after clock 600 and before 400, could never
+// hold and is left out.
+inline constexpr CallBlock kSzak53EveryFrame[] = {{kAlways, Calls<MoveSzak53A, DrawSzak53A, MoveSzak53B, DrawSzak53B>}};
+inline constexpr auto& kSzak53Wave = Calls<SpawnSzak53A, SpawnSzak53B>;
+inline constexpr Wave kSzak53Waves[] = {{{600, 690}, kAlways, kSzak53Wave},
+                                        {{770, 790}, kAlways, kSzak53Wave},
+                                        {{1000, 1050}, kAlways, kSzak53Wave},
+                                        {{1200, 1250}, kAlways, kSzak53Wave},
+                                        {{1350, 1400}, kAlways, kSzak53Wave}};
+inline constexpr CallBlock kSzak50EveryFrame[] = {{kAlways, Calls<MoveSzak50B, DrawSzak50B, MoveSzak50C, DrawSzak50C>}};
+inline constexpr auto& kSzak50Wave = Calls<SpawnSzak50B, SpawnSzak50C>;
+inline constexpr Wave kSzak50Waves[] = {
+    {{250, 300}, kAlways, kSzak50Wave}, {{700, 750}, kAlways, kSzak50Wave}, {{1250, 1300}, kAlways, kSzak50Wave}};
+inline constexpr CallBlock kSzak54EveryFrame[] = {{kAlways, Calls<MoveSzak54A, DrawSzak54A, MoveSzak54B, DrawSzak54B>}};
+inline constexpr auto& kSzak54Wave = Calls<SpawnSzak54A, SpawnSzak54B>;
+inline constexpr Wave kSzak54Waves[] = {
+    {{1070, 1120}, kAlways, kSzak54Wave}, {{1300, 1350}, kAlways, kSzak54Wave}, {{1400, 1480}, kAlways, kSzak54Wave}};
+
 inline constexpr KindRow kEnemies[] = {
-    {stage2::kSzak9EveryFrame, kSzak9Waves},
+    {stage2::kSzak9EveryFrame, kSzak9Waves}, {kSzak12EveryFrame, kSzak12Waves},   {kSzak52AEveryFrame, kSzak52AWaves},
+    {kSzak52BEveryFrame, kSzak52BWaves},     {kSzak21AEveryFrame, kSzak21AWaves}, {kSzak22AEveryFrame, kSzak22AWaves},
+    {kSzak51EveryFrame, kSzak51Waves},       {kSzak53EveryFrame, kSzak53Waves},   {kSzak50EveryFrame, kSzak50Waves},
+    {kSzak54EveryFrame, kSzak54Waves},
 };
 
-// The enemy bullet groups after the ship, each moved and then drawn, Szak9's spread moved once more while the
-// game mode is 2. The groups of the kinds not written yet follow in this order when they come: Szak12's A to E
-// (moved once more while the sub-mode is 1), Szak52A's and Szak52B's D to H, Szak21A's and Szak22A's B to F,
-// Szak53A's C, Szak53B's A, Szak50B's and Szak50C's C, Szak54A's and Szak54B's A, Szak51's G and H while the
-// sub-mode is 1, and last Szak51's F.
+// The enemy bullet groups after the ship, each moved and then drawn, with the extra calls under the mode flags:
+// Szak9's spread moves once more while the game mode is 2, Szak12's groups while the sub-mode is 1; Szak51's G
+// and H show only while the sub-mode is 1, and its F comes last.
+#define ZANTOREX_MOVE_DRAW(group) Move##group, Draw##group
 inline constexpr CallBlock kBulletGroups[] = {
-    {kAlways, Calls<MoveSzak9ShotB, DrawSzak9ShotB, MoveSzak9ShotC, DrawSzak9ShotC, MoveSzak9ShotD, DrawSzak9ShotD>},
+    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Szak9ShotB), ZANTOREX_MOVE_DRAW(Szak9ShotC), ZANTOREX_MOVE_DRAW(Szak9ShotD)>},
     {{{}, ModeTest::GameMode2}, Calls<MoveSzak9ShotB, MoveSzak9ShotC, MoveSzak9ShotD>},
+    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Szak12ShotA), ZANTOREX_MOVE_DRAW(Szak12ShotB), ZANTOREX_MOVE_DRAW(Szak12ShotC),
+                    ZANTOREX_MOVE_DRAW(Szak12ShotD), ZANTOREX_MOVE_DRAW(Szak12ShotE)>},
+    {kSubMode1, Calls<MoveSzak12ShotA, MoveSzak12ShotB, MoveSzak12ShotC, MoveSzak12ShotD, MoveSzak12ShotE>},
+    {kAlways,
+     Calls<ZANTOREX_MOVE_DRAW(Szak52AShotD), ZANTOREX_MOVE_DRAW(Szak52AShotE), ZANTOREX_MOVE_DRAW(Szak52AShotF),
+           ZANTOREX_MOVE_DRAW(Szak52AShotG), ZANTOREX_MOVE_DRAW(Szak52AShotH), ZANTOREX_MOVE_DRAW(Szak52BShotD),
+           ZANTOREX_MOVE_DRAW(Szak52BShotE), ZANTOREX_MOVE_DRAW(Szak52BShotF), ZANTOREX_MOVE_DRAW(Szak52BShotG),
+           ZANTOREX_MOVE_DRAW(Szak52BShotH), ZANTOREX_MOVE_DRAW(Szak21AShotB), ZANTOREX_MOVE_DRAW(Szak21AShotC),
+           ZANTOREX_MOVE_DRAW(Szak21AShotD), ZANTOREX_MOVE_DRAW(Szak21AShotE), ZANTOREX_MOVE_DRAW(Szak21AShotF),
+           ZANTOREX_MOVE_DRAW(Szak22AShotB), ZANTOREX_MOVE_DRAW(Szak22AShotC), ZANTOREX_MOVE_DRAW(Szak22AShotD),
+           ZANTOREX_MOVE_DRAW(Szak22AShotE), ZANTOREX_MOVE_DRAW(Szak22AShotF), ZANTOREX_MOVE_DRAW(Szak53AShotC),
+           ZANTOREX_MOVE_DRAW(Szak53BShotA), ZANTOREX_MOVE_DRAW(Szak50BShotC), ZANTOREX_MOVE_DRAW(Szak50CShotC),
+           ZANTOREX_MOVE_DRAW(Szak54AShotA), ZANTOREX_MOVE_DRAW(Szak54BShotA)>},
+    {kSubMode1, Calls<ZANTOREX_MOVE_DRAW(Szak51ShotG), ZANTOREX_MOVE_DRAW(Szak51ShotH)>},
+    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Szak51ShotF)>},
 };
+#undef ZANTOREX_MOVE_DRAW
 
 // Boss9's attack windows, inclusive on its attack counter, tested in this order on every frame of attack; the
 // counter wraps after 1220 on every difficulty. Where two windows share a bound both act, so at 800 the outer

@@ -1,7 +1,16 @@
 // The scene-7 stage's own lists, which its row of the stage table names: its enemy kinds with the calls of every
 // frame and their waves, their bullet groups, and its boss Boss7's attack windows and shot kinds.
 #pragma once
+#include "enemies/gunships.h"
+#include "enemies/phased_heavies.h"
+#include "enemies/plain_heavies.h"
+#include "enemies/side_crossers.h"
+#include "enemies/side_drifters.h"
 #include "enemies/small_kinds.h"
+#include "enemies/spinning_formations.h"
+#include "enemies/swoopers_a.h"
+#include "enemies/swoopers_b.h"
+#include "enemies/wave_kinds.h"
 #include "game/guards.h"
 #include "stages/stage1/first_stage.h"
 #include "stages/stage4/boss7_shots.h"
@@ -9,45 +18,139 @@
 
 namespace scene7 {
 
+inline constexpr Guard kSubMode1{{}, ModeTest::SubMode1};
+
 // The enemy kinds, each moved and then drawn every frame, in this order; Szak10 moves twice, at twice its
-// speed. Szak3, Szak4, Szak1A and Szak1B are run but never spawned here. The kinds not written yet take their
-// places when they come: Szak21B, Szak22B, Szak40A and Szak41A after Szak10; Szak30B and Szak31B after Szak1B;
-// Szak53A, Szak53B, Szak21C and Szak22C after Szak6C.
+// speed. Szak3, Szak4, Szak1A, Szak1B, Szak53A and Szak53B are run but never spawned here.
 inline constexpr CallBlock kRoster[] = {
-    {kAlways,
-     Calls<MoveSzak3, DrawSzak3, MoveSzak4, DrawSzak4, Repeat<MoveSzak10, 2>, DrawSzak10, MoveSzak1A, DrawSzak1A,
-           MoveSzak1B, DrawSzak1B, MoveSzak6A, DrawSzak6A, MoveSzak6B, DrawSzak6B, MoveSzak6C, DrawSzak6C>},
+    {kAlways, Calls<MoveSzak3, DrawSzak3, MoveSzak4, DrawSzak4, Repeat<MoveSzak10, 2>, DrawSzak10, MoveSzak21B,
+                    DrawSzak21B, MoveSzak22B, DrawSzak22B, MoveSzak40A, DrawSzak40A, MoveSzak41A, DrawSzak41A,
+                    MoveSzak1A, DrawSzak1A, MoveSzak1B, DrawSzak1B, MoveSzak30B, DrawSzak30B, MoveSzak31B, DrawSzak31B,
+                    MoveSzak6A, DrawSzak6A, MoveSzak6B, DrawSzak6B, MoveSzak6C, DrawSzak6C, MoveSzak53A, DrawSzak53A,
+                    MoveSzak53B, DrawSzak53B, MoveSzak21C, DrawSzak21C, MoveSzak22C, DrawSzak22C>},
 };
 
-// The waves, open on the stage clock, tested in this order every frame. Szak6C flies at three times its speed in
-// its two windows, as in the first stage (but once at exactly 900, which neither holds). The rows of the kinds
-// not written yet go in at their places: 160..200 Szak30B and 200..250 Szak31B before Szak10's wave, 200..250
-// Szak30B and Szak31B again after it (Szak31B's timers then advance twice a frame), 300..350 Szak21B and
-// Szak22B, 350..450 Szak40A and 450..500 Szak41A before Szak6A; 750..850 Szak40A and Szak41A, 850..950 Szak30B
-// and Szak31B between Szak6C's windows; 950..1050 Szak21B and Szak22B, and 1050..1200 Szak21C with its four
-// groups and Szak22C with its four at the end. Szak6D and Szak6E, Szak13A and Szak13B, Szak52C and Szak51 each
-// take a row of their own after this one.
+// The waves, open on the stage clock, tested in this order every frame. Between 200 and 250 Szak30B's and
+// Szak31B's windows come twice, so Szak31B's timers advance by two a frame there; Szak6C flies at three times
+// its speed in its two windows, as in the first stage (but once at exactly 900, which neither holds). Szak21B and
+// Szak22B are spawned without firing.
+inline constexpr auto& kWaveKinds =
+    Calls<TickSzak21C, FireSzak21CShotA, FireSzak21CShotB, FireSzak21CShotC, FireSzak21CShotD, TickSzak22C,
+          FireSzak22CShotA, FireSzak22CShotB, FireSzak22CShotC, FireSzak22CShotD>;
 inline constexpr Wave kWaves[] = {
+    {{160, 200}, kAlways, Calls<TickSzak30B>},
+    {{200, 250}, kAlways, Calls<TickSzak31B>},
     {{250, 300}, kAlways, Calls<SpawnSzak10>},
+    {{200, 250}, kAlways, Calls<TickSzak30B>},
+    {{200, 250}, kAlways, Calls<TickSzak31B>},
+    {{300, 350}, kAlways, Calls<SpawnSzak21B>},
+    {{300, 350}, kAlways, Calls<SpawnSzak22B>},
+    {{350, 450}, kAlways, Calls<TickSzak40A>},
+    {{450, 500}, kAlways, Calls<TickSzak41A>},
     {{500, 700}, kAlways, Calls<SpawnSzak6A, FireSzak6AShotA>},
     {{600, 800}, kAlways, Calls<SpawnSzak6B, FireSzak6BShotA>},
     {{800, 900}, kAlways, stage1::kSzak6CWave},
+    {{750, 850}, kAlways, Calls<TickSzak40A>},
+    {{750, 850}, kAlways, Calls<TickSzak41A>},
+    {{850, 950}, kAlways, Calls<TickSzak30B>},
+    {{850, 950}, kAlways, Calls<TickSzak31B>},
     {{900, 980}, kAlways, stage1::kSzak6CWave},
+    {{950, 1050}, kAlways, Calls<SpawnSzak21B>},
+    {{950, 1050}, kAlways, Calls<SpawnSzak22B>},
+    {{1050, 1200}, kAlways, kWaveKinds},
 };
-inline constexpr KindRow kEnemies[] = {{kRoster, kWaves}};
 
-// The enemy bullet groups after the boss's shot kinds, each moved and then drawn, then the second moves of the
-// small kinds' aimed shots while the game mode is not 1. The groups of the kinds not written yet take their
-// places when they come: those of Szak6D, Szak6E, Szak13A, Szak13B, Szak30B, Szak31B, Szak40A, Szak41A, Szak21C,
-// Szak22C, Szak52C, Szak53A, Szak53B and Szak51 after Szak6C's, Szak51's F and second moves of Szak53A's C and
-// Szak53B's A while the sub-mode is 1, before the second moves; after them Szak53A's C and Szak53B's A once
-// more, Szak54A's, Szak54B's, the formations' A and B of Szak30A to Szak33A, Szak51's G and H while the
-// sub-mode is 1 (otherwise its F, D and E), and last Szak52C's A and B and Szak60's A.
-inline constexpr CallBlock kBulletGroups[] = {
-    {kAlways, Calls<MoveSzak1AShotA, DrawSzak1AShotA, MoveSzak1BShotA, DrawSzak1BShotA, MoveSzak6AShotA,
-                    DrawSzak6AShotA, MoveSzak6BShotA, DrawSzak6BShotA, MoveSzak6CShotA, DrawSzak6CShotA>},
-    {{{}, ModeTest::GameModeNot1}, Calls<MoveSzak1AShotA, MoveSzak1BShotA, MoveSzak6AShotA>},
+// The gunships Szak6D and Szak6E, and the side crossers Szak13A and Szak13B, each pair moved and drawn every
+// frame and spawned in three windows, where every call with a guard of its own is a wave of its own in its
+// place. The gunships' aimed lines (group A) do not fire in their first window.
+inline constexpr CallBlock kGunshipsEveryFrame[] = {{kAlways, Calls<MoveSzak6D, DrawSzak6D, MoveSzak6E, DrawSzak6E>}};
+constexpr auto GunshipWaves(OpenClockWindow window, std::span<const StageCall> first, std::span<const StageCall> then) {
+  return WavesIn(window, {{kAlways, first},
+                          {kSubMode1, Calls<FireSzak6DShotD, FireSzak6DShotE>},
+                          {kAlways, then},
+                          {kSubMode1, Calls<FireSzak6EShotD>},
+                          {kAlways, Calls<FireSzak6EShotE>},
+                          {kSubMode1, Calls<FireSzak6EShotF>}});
+}
+inline constexpr auto kGunshipsFirst = GunshipWaves({600, 680}, Calls<SpawnSzak6D>,
+                                                    Calls<FireSzak6DShotF, SpawnSzak6E>);
+inline constexpr auto kGunshipsAt800 = GunshipWaves({800, 900}, Calls<SpawnSzak6D, FireSzak6DShotA>,
+                                                    Calls<FireSzak6DShotF, SpawnSzak6E, FireSzak6EShotA>);
+inline constexpr auto kGunshipsAt1000 = GunshipWaves({1000, 1100}, Calls<SpawnSzak6D, FireSzak6DShotA>,
+                                                     Calls<FireSzak6DShotF, SpawnSzak6E, FireSzak6EShotA>);
+inline constexpr auto& kGunshipWaves = Joined<kGunshipsFirst, kGunshipsAt800, kGunshipsAt1000>;
+
+inline constexpr CallBlock kCrossersEveryFrame[] = {
+    {kAlways, Calls<MoveSzak13A, DrawSzak13A, MoveSzak13B, DrawSzak13B>}};
+constexpr auto CrosserWaves(OpenClockWindow window) {
+  return WavesIn(window, {{kAlways, Calls<SpawnSzak13A, FireSzak13AShotA>},
+                          {kSubMode1, Calls<FireSzak13AShotD, FireSzak13AShotE>},
+                          {kAlways, Calls<FireSzak13AShotF, SpawnSzak13B, FireSzak13BShotA>},
+                          {kSubMode1, Calls<FireSzak13BShotD>},
+                          {kAlways, Calls<FireSzak13BShotE>},
+                          {kSubMode1, Calls<FireSzak13BShotF>}});
+}
+inline constexpr auto kCrossersAt560 = CrosserWaves({560, 600});
+inline constexpr auto kCrossersAt800 = CrosserWaves({800, 900});
+inline constexpr auto kCrossersAt1000 = CrosserWaves({1000, 1200});
+inline constexpr auto& kCrosserWaves = Joined<kCrossersAt560, kCrossersAt800, kCrossersAt1000>;
+
+// The heavies Szak52C (520 to 950) and Szak51 (600 to 980), most of whose groups fire only under the mode flags.
+inline constexpr CallBlock kSzak52CEveryFrame[] = {{kAlways, Calls<MoveSzak52C, DrawSzak52C>}};
+inline constexpr auto kSzak52CWaves = WavesIn({520, 950},
+                                              {{kAlways, Calls<SpawnSzak52C>},
+                                               {kSubMode1, Calls<FireSzak52CShotC>},
+                                               {{{}, ModeTest::GameMode2OrSubMode1}, Calls<FireSzak52CShotA>},
+                                               {kSubMode1, Calls<FireSzak52CShotB, FireSzak52CShotD>}});
+inline constexpr CallBlock kSzak51EveryFrame[] = {{kAlways, Calls<MoveSzak51, DrawSzak51>}};
+inline constexpr auto kSzak51Waves = WavesIn(
+    {600, 980}, {{kAlways, Calls<SpawnSzak51, FireSzak51ShotA, FireSzak51ShotB, FireSzak51ShotC>},
+                 {kSubMode1, Calls<FireSzak51ShotF>},
+                 {kAlways, Calls<FireSzak51ShotD>},
+                 {kSubMode1, Calls<FireSzak51ShotE, FireSzak51ShotG, FireSzak51ShotH>}});
+
+inline constexpr KindRow kEnemies[] = {
+    {kRoster, kWaves},
+    {kGunshipsEveryFrame, kGunshipWaves},
+    {kCrossersEveryFrame, kCrosserWaves},
+    {kSzak52CEveryFrame, kSzak52CWaves},
+    {kSzak51EveryFrame, kSzak51Waves},
 };
+
+// The enemy bullet groups after the boss's shot kinds, each moved and then drawn, in this order, with the extra
+// calls under the mode flags: Szak53A's bursts and Szak53B's move and are drawn twice a frame (and move a third
+// time while the sub-mode is 1), Szak51's F, D and E show only while the sub-mode is not 1, and its G and H only
+// while it is. The side crossers' aimed shots (group A) are fired but never moved or drawn here.
+#define ZANTOREX_MOVE_DRAW(group) Move##group, Draw##group
+inline constexpr CallBlock kBulletGroups[] = {
+    {kAlways,
+     Calls<ZANTOREX_MOVE_DRAW(Szak1AShotA), ZANTOREX_MOVE_DRAW(Szak1BShotA), ZANTOREX_MOVE_DRAW(Szak6AShotA),
+           ZANTOREX_MOVE_DRAW(Szak6BShotA), ZANTOREX_MOVE_DRAW(Szak6CShotA), ZANTOREX_MOVE_DRAW(Szak6DShotD),
+           ZANTOREX_MOVE_DRAW(Szak6DShotE), ZANTOREX_MOVE_DRAW(Szak6DShotF), ZANTOREX_MOVE_DRAW(Szak6DShotA),
+           ZANTOREX_MOVE_DRAW(Szak6EShotD), ZANTOREX_MOVE_DRAW(Szak6EShotE), ZANTOREX_MOVE_DRAW(Szak6EShotF),
+           ZANTOREX_MOVE_DRAW(Szak6EShotA), ZANTOREX_MOVE_DRAW(Szak13AShotD), ZANTOREX_MOVE_DRAW(Szak13AShotE),
+           ZANTOREX_MOVE_DRAW(Szak13AShotF), ZANTOREX_MOVE_DRAW(Szak13BShotD), ZANTOREX_MOVE_DRAW(Szak13BShotE),
+           ZANTOREX_MOVE_DRAW(Szak13BShotF), ZANTOREX_MOVE_DRAW(Szak30BShotA), ZANTOREX_MOVE_DRAW(Szak31BShotA),
+           ZANTOREX_MOVE_DRAW(Szak40AShotA), ZANTOREX_MOVE_DRAW(Szak40AShotB), ZANTOREX_MOVE_DRAW(Szak41AShotA),
+           ZANTOREX_MOVE_DRAW(Szak41AShotB), ZANTOREX_MOVE_DRAW(Szak21CShotA), ZANTOREX_MOVE_DRAW(Szak21CShotB),
+           ZANTOREX_MOVE_DRAW(Szak21CShotC), ZANTOREX_MOVE_DRAW(Szak21CShotD), ZANTOREX_MOVE_DRAW(Szak22CShotA),
+           ZANTOREX_MOVE_DRAW(Szak22CShotB), ZANTOREX_MOVE_DRAW(Szak22CShotC), ZANTOREX_MOVE_DRAW(Szak22CShotD),
+           ZANTOREX_MOVE_DRAW(Szak52CShotC), ZANTOREX_MOVE_DRAW(Szak53AShotC), ZANTOREX_MOVE_DRAW(Szak53BShotA),
+           ZANTOREX_MOVE_DRAW(Szak51ShotA), ZANTOREX_MOVE_DRAW(Szak51ShotB), ZANTOREX_MOVE_DRAW(Szak51ShotC)>},
+    {kSubMode1, Calls<ZANTOREX_MOVE_DRAW(Szak51ShotF), MoveSzak53AShotC, MoveSzak53BShotA>},
+    {{{}, ModeTest::GameModeNot1}, Calls<MoveSzak1AShotA, MoveSzak1BShotA, MoveSzak6AShotA>},
+    {kAlways,
+     Calls<ZANTOREX_MOVE_DRAW(Szak53AShotC), ZANTOREX_MOVE_DRAW(Szak53BShotA), ZANTOREX_MOVE_DRAW(Szak54AShotA),
+           ZANTOREX_MOVE_DRAW(Szak54BShotA), ZANTOREX_MOVE_DRAW(Szak30AShotA), ZANTOREX_MOVE_DRAW(Szak30AShotB),
+           ZANTOREX_MOVE_DRAW(Szak31AShotA), ZANTOREX_MOVE_DRAW(Szak31AShotB), ZANTOREX_MOVE_DRAW(Szak32AShotA),
+           ZANTOREX_MOVE_DRAW(Szak32AShotB), ZANTOREX_MOVE_DRAW(Szak33AShotA), ZANTOREX_MOVE_DRAW(Szak33AShotB)>},
+    {kSubMode1, Calls<ZANTOREX_MOVE_DRAW(Szak51ShotG), ZANTOREX_MOVE_DRAW(Szak51ShotH)>},
+    {{{}, ModeTest::SubModeNot1},
+     Calls<ZANTOREX_MOVE_DRAW(Szak51ShotF), ZANTOREX_MOVE_DRAW(Szak51ShotD), ZANTOREX_MOVE_DRAW(Szak51ShotE)>},
+    {kAlways,
+     Calls<ZANTOREX_MOVE_DRAW(Szak52CShotA), ZANTOREX_MOVE_DRAW(Szak52CShotB), ZANTOREX_MOVE_DRAW(Szak60ShotA)>},
+};
+#undef ZANTOREX_MOVE_DRAW
 
 // Boss7's attack windows, inclusive on its attack counter, tested in this order on every frame of attack; the
 // counter wraps after 1610 on every difficulty. No two windows of one emitter or spawn overlap. The bolts come in

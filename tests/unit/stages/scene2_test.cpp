@@ -15,7 +15,12 @@
 #include "game/parking.h"
 #include "game/picture_catalogue.h"
 #include "game/pools/boss2_shots.h"
+#include "game/pools/formations.h"
+#include "game/pools/heavies.h"
+#include "game/pools/side_drifters.h"
 #include "game/pools/small_kinds.h"
+#include "game/pools/wave_kinds.h"
+#include "game/score.h"
 #include "platform/keys.h"
 #include "platform/music.h"
 #include "player/power_up.h"
@@ -204,6 +209,78 @@ TEST_F(Scene2Test, TheWavesAreOpenOnTheClock) {
     EXPECT_EQ(AnyAlive(gSzak6A), c.szak6A) << c.clock;
     EXPECT_EQ(AnyAlive(gSzak6C), c.szak6C) << c.clock;
   }
+}
+
+// The formations' and the waves of five's windows count one call of their ticks; the drifters' spawn.
+TEST_F(Scene2Test, TheFormationsTicksAndTheDriftersSpawnsRunOnlyInsideTheirWindows) {
+  struct Case {
+    float clock;
+    const char* ticked;  // the kinds whose tick counted this frame
+    bool drifters;
+  } const cases[] = {
+      {160, "", false},
+      {160.01f, "30B", false},
+      {199.99f, "30B", false},
+      {200, "", false},
+      {200.01f, "31B", false},
+      {400.01f, "32B", false},
+      {500.01f, "33B", false},
+      {550, "", false},
+      {550.01f, "", true},
+      {600.01f, "40A 41A", false},
+      {650, "", false},
+      {900.01f, "30B 31B", false},
+      {950.01f, "30B 31B 32B 33B", true},
+      {1049.99f, "", true},
+      {1050.01f, "21C 22C", false},
+      {1150, "", false},
+      {1150.01f, "32B 33B", false},
+      {1199.99f, "32B 33B", false},
+      {1200, "", false},
+  };
+  struct Timer {
+    const char* name;
+    int32_t* timer;
+  } const timers[] = {{"30B", &gSzak30B[0].spawnTimer}, {"31B", &gSzak31B[0].spawnTimer},
+                      {"32B", &gSzak32B[0].spawnTimer}, {"33B", &gSzak33B[0].spawnTimer},
+                      {"40A", &gSzak40A[0].spawnTimer}, {"41A", &gSzak41A[0].spawnTimer},
+                      {"21C", &gSzak21C[0].spawnTimer}, {"22C", &gSzak22C[0].spawnTimer}};
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    gFrameSeconds = 0.0f;
+    gStageClock = c.clock;
+    std::vector<int32_t> before;
+    for (const Timer& t : timers) before.push_back(*t.timer);
+    Frame();
+    for (std::size_t i = 0; i < std::size(timers); ++i) {
+      const bool ticked = std::string(c.ticked).find(timers[i].name) != std::string::npos;
+      EXPECT_EQ(*timers[i].timer - before[i], ticked ? 1 : 0) << c.clock << " " << timers[i].name;
+    }
+    EXPECT_EQ(AnyAlive(gSzak21B) && AnyAlive(gSzak22B), c.drifters) << c.clock;
+  }
+}
+
+// In sub-mode 1 the bursts of Szak53A and Szak53B fall twice as fast, and Szak51's group F is moved and drawn.
+TEST_F(Scene2Test, SubMode1MovesTheHeaviesBurstsTwiceAndRunsSzak51sGroupF) {
+  for (const int32_t subMode : {0, 1}) {
+    TearDown();
+    SetUp();
+    gGameSubMode = subMode;
+    gSzak53AShotC[0] = {};
+    gSzak53AShotC[0].active = 1;
+    gSzak53AShotC[0].x = 300.0f;
+    gSzak53AShotC[0].y = 100.0f;
+    gSzak51ShotF[0].active = 1;
+    gSzak51ShotF[0].speed = 60.0f;
+    gSzak51ShotF[0].angle = 0.0f;
+    gSzak51ShotF[0].x = 300.0f;
+    gSzak51ShotF[0].y = 100.0f;
+    Frame();
+    EXPECT_FLOAT_EQ(gSzak53AShotC[0].y, 100.0f + (subMode == 1 ? 2 : 1) * 140.0f / 60.0f) << subMode;
+    EXPECT_FLOAT_EQ(gSzak51ShotF[0].x, subMode == 1 ? 301.0f : 300.0f) << subMode;
+  }
+  gGameSubMode = 0;
 }
 
 // Szak10 is moved twice every frame; Szak6C once, and twice more while its waves are open.

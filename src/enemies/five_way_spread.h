@@ -1,0 +1,58 @@
+// The five-way spread of the side drifters and the waves of five: five groups of one bullet per slot, fired
+// from muzzles about the ship's middle: straight down, then 20 and 40 pixels per second to the left and to the
+// right, all falling at 130. No bomb clear; the last lane meets the ship over a taller box.
+#pragma once
+#include <array>
+
+#include "enemies/families/spread_shot.h"
+#include "game/picture_catalogue.h"
+
+struct SpreadLane {
+  ShooterPoint muzzle;
+  SpreadHeading heading;
+  float side;    // pixels per second
+  float boxTop;  // the ship box's top, below the ship's corner
+};
+
+// clang-format off
+constexpr SpreadLane kFiveWayLanes[] = {
+    {{37, 40}, SpreadHeading::Straight, 0,  24},
+    {{37, 44}, SpreadHeading::Left,     20, 24},
+    {{37, 44}, SpreadHeading::Right,    20, 24},
+    {{37, 30}, SpreadHeading::Left,     40, 24},
+    {{42, 30}, SpreadHeading::Right,    40, 20},
+};
+// clang-format on
+constexpr int kFiveWay = static_cast<int>(std::size(kFiveWayLanes));
+
+// Lane `lane` of the spread, one bullet per slot of the shooter.
+constexpr SpreadShotRow FiveWayLane(GroupPool<BulletSlot32> bullets, Shooter shooter, int lane) {
+  const SpreadLane& l = kFiveWayLanes[lane];
+  const BulletGroup<BulletSlot32> group = {
+      bullets, shooter, l.muzzle, {&gImgVal13, {0, 0, 16, 16}}, {14, 30, l.boxTop, 30}, {16, 800}, false};
+  return {group, l.heading, l.side, {130, 0}, 0};
+}
+
+// The five lanes of one kind, its groups' arrays in lane order.
+template <auto& Shooters, auto&... Lanes>
+constexpr std::array<SpreadShotRow, kFiveWay> FiveWaySpread() {
+  static_assert(sizeof...(Lanes) == kFiveWay);
+  int lane = 0;
+  return {FiveWayLane(PoolOf(Lanes), SlotsOf<Shooters>(), lane++)...};
+}
+
+// The entry points of a kind's spread kSpread<kind>, its lanes named by the five letters given:
+// ZANTOREX_FIVE_WAY(21A, B, C, D, E, F) defines FireSzak21AShotB ... DrawSzak21AShotF.
+#define ZANTOREX_FIVE_WAY_LANE(kind, letter, lane) \
+  static_assert(kSpread##kind[lane].group.pool.records.data() == gSzak##kind##Shot##letter); \
+  void FireSzak##kind##Shot##letter(int) { FireSpreadShot(kSpread##kind[lane]); } \
+  void MoveSzak##kind##Shot##letter(int) { MoveSpreadShot(kSpread##kind[lane]); } \
+  void DrawSzak##kind##Shot##letter(int) { DrawSpreadShot(kSpread##kind[lane]); }
+// clang-format off
+#define ZANTOREX_FIVE_WAY(kind, l0, l1, l2, l3, l4) \
+  ZANTOREX_FIVE_WAY_LANE(kind, l0, 0) \
+  ZANTOREX_FIVE_WAY_LANE(kind, l1, 1) \
+  ZANTOREX_FIVE_WAY_LANE(kind, l2, 2) \
+  ZANTOREX_FIVE_WAY_LANE(kind, l3, 3) \
+  ZANTOREX_FIVE_WAY_LANE(kind, l4, 4)
+// clang-format on

@@ -1,0 +1,158 @@
+// The plain heavies as rows of the kind template (a pool of one record), and the bullet groups of Szak51 and
+// Szak52C as rows of their families. No stage spawns Szak50A; the player's weapons still test its record.
+#include "enemies/plain_heavies.h"
+
+#include "enemies/families/aimed_fan_shot.h"
+#include "enemies/families/pair_shot.h"
+#include "enemies/group_entry_points.h"
+#include "enemies/heavy_template.h"
+#include "game/picture_catalogue.h"
+
+namespace {
+
+// In from above at a random x, sinking at 60 + r 60; vx is drawn too, and never read.
+constexpr KindSpawn Sinks(int32_t xRange, int32_t height) {
+  return {Random(180, xRange), Fixed(-height), Random(47, 50), Random(60, 60), true};
+}
+// Gone below the field, or left of x 100.
+constexpr KindMove kSinking = {Drift::None, 0.0f, {100.0f, kNoBound, -kNoBound, 600.0f}, kParkX, kParkY};
+
+constexpr auto kStandardRing = Ring();
+constexpr auto kBigRing = Ring({.allBig = true});
+
+constexpr EnemyKindRow Heavy(Kind kind, std::span<EnemySlot<LoopSpareExplosion>> record, KindSpawn spawn,
+                             const int32_t* picture, int32_t w, int32_t h, std::span<const ExplosionPiece> ring) {
+  return {kind,
+          record,
+          spawn,
+          kSinking,
+          {picture, {0, 0, w, h}, SpriteForm::Keyed, 0},
+          false,
+          {ring, kRingCells, Wreck::KeepsMoving, true},
+          false,
+          {},
+          {}};
+}
+
+// clang-format off
+constexpr EnemyKindRow kHeavies[] = {
+    Heavy(Kind::Szak50A, std::span(&gSzak50A, 1), Sinks(300, 120), &gImgSzak50, 140, 120, kStandardRing),
+    Heavy(Kind::Szak51, std::span(&gSzak51, 1), Sinks(200, 220), &gImgSzak51, 240, 220, kBigRing),
+    Heavy(Kind::Szak52C, std::span(&gSzak52C, 1), Sinks(240, 160), &gImgSzak52, 200, 160, kStandardRing),
+};
+// clang-format on
+
+// ---- Timed fans and rings: the wave counter of every record counts the emitter's calls in a cycle, and at
+// each due count a wave of consecutive records leaves the muzzle about the line to the ship.
+struct FanForm {
+  float aim;
+  FanShape shape;
+  int32_t steps, lead;
+  float edge;
+  ShipBox box;
+  FanDraw draw;
+  Sprite sprite;
+};
+// Szak51's big fans: 12 degrees apart from 24 before the aim line, aimed 15 into the ship, turned with their
+// heading; its small animated bullets and Szak52C's: aimed 20 into the ship.
+constexpr FanForm BigFan(const int32_t* picture) {
+  return {
+      15, FanShape::Fan, 30, 2, -30, {0, 30, 10, 30}, FanDraw::TurnedLive, {picture, 30, 30, 1, SpriteBlit::Additive}};
+}
+constexpr Sprite kSmallBullet = {&gImgVal3, 16, 16, 16, SpriteBlit::Additive};
+constexpr FanForm kSmallFan = {20, FanShape::Fan, 30, 2, -16, {14, 30, 24, 30}, FanDraw::Sprite, kSmallBullet};
+constexpr FanForm kRingOf12 = {20, FanShape::Ring, 12, 0, -16, {14, 30, 24, 30}, FanDraw::Sprite, kSmallBullet};
+
+constexpr AimedFanShotRow Fan(FanRecords records, Shooter owner, Offset muzzle, float speed, const FanForm& form,
+                              int32_t waveSize, int32_t period, DueTicks due) {
+  return {records,    owner,
+          0,          muzzle,
+          speed,      form.aim,
+          form.shape, form.steps,
+          form.lead,  FanSum::StepsThenLead,
+          waveSize,   {period, 0, Wrap::BeforeTest},
+          due,        form.edge,
+          form.box,   form.draw,
+          form.sprite};
+}
+// B and C count to 101: the wave due at 100 comes in every cycle.
+constexpr DueTicks kEvery20 = {20, 40, 60, 80, 100};
+constexpr DueTicks kEvery60 = {60, 120, 180, 240, 300};
+
+// clang-format off
+constexpr AimedFanShotRow kFans[] = {
+    Fan(std::span(gSzak51ShotA), RecordOf<gSzak51>(), {105, 130}, 220, BigFan(&gImgVall302), 5, 260,
+        {40, 80, 120, 160, 200}),
+    Fan(std::span(gSzak51ShotB), RecordOf<gSzak51>(), {25, 130}, 220, BigFan(&gImgVall301), 3, 101, kEvery20),
+    Fan(std::span(gSzak51ShotC), RecordOf<gSzak51>(), {185, 130}, 220, BigFan(&gImgVall301), 3, 101, kEvery20),
+    Fan(std::span(gSzak51ShotF), RecordOf<gSzak51>(), {112, 70}, 150, kSmallFan, 5, 370, kEvery60),
+    Fan(std::span(gSzak51ShotG), RecordOf<gSzak51>(), {2, 70}, 160, kSmallFan, 5, 370, kEvery60),
+    Fan(std::span(gSzak51ShotH), RecordOf<gSzak51>(), {222, 70}, 160, kSmallFan, 5, 370, kEvery60),
+    Fan(std::span(gSzak52CShotC), RecordOf<gSzak52C>(), {92, 70}, 130, kSmallFan, 5, 430,
+        {70, 140, 210, 280, 350}),
+    Fan(std::span(gSzak52CShotD), RecordOf<gSzak52C>(), {92, 32}, 150, kRingOf12, 12, 660,
+        {60, 120, 180, 240, 300, 360, 420, 480, 540, 600}),
+};
+// clang-format on
+enum FanGroup {
+  kSzak51ShotA,
+  kSzak51ShotB,
+  kSzak51ShotC,
+  kSzak51ShotF,
+  kSzak51ShotG,
+  kSzak51ShotH,
+  kSzak52CShotC,
+  kSzak52CShotD
+};
+
+// ---- Twin drops: pairs 40 either side of the middle, 130 below the top, on the pairs' cycle of 150 (pairs 8
+// and 9 are due at 150 and 160, which the cycle never reaches, and stay parked).
+constexpr PairShotRow Pairs(std::span<PairBulletSlot56> records, Shooter owner, float middle, float fall, float spread,
+                            int32_t leftCell, int32_t rightCell) {
+  return {records,
+          owner,
+          middle,
+          40,
+          130,
+          {150, 0, Wrap::BeforeTest},
+          {10, 20, 30, 70, 80, 90, 130, 140, 150, 160},
+          fall,
+          spread,
+          {0, 20, 0, 20},
+          {&gImgVal405, 40, 40, 1, SpriteBlit::Additive},
+          leftCell,
+          rightCell};
+}
+constexpr PairShotRow kPairs[] = {
+    Pairs(gSzak51ShotD, RecordOf<gSzak51>(), 100, 280, 0, 3, 3),
+    Pairs(gSzak51ShotE, RecordOf<gSzak51>(), 100, 250, 120, 2, 4),
+    Pairs(gSzak52CShotA, RecordOf<gSzak52C>(), 80, 280, 0, 3, 3),
+    Pairs(gSzak52CShotB, RecordOf<gSzak52C>(), 80, 250, 120, 2, 4),
+};
+enum PairGroup { kSzak51ShotD, kSzak51ShotE, kSzak52CShotA, kSzak52CShotB };
+
+}  // namespace
+
+const EnemyKindRow* PlainHeavyRow(Kind kind) { return FindKindRow(kHeavies, kind); }
+
+#define ZANTOREX_HEAVY(name) \
+  void Spawn##name() { SpawnKind(kHeavies[RowOfKind(kHeavies, Kind::name)]); } \
+  void Move##name() { MoveKind(kHeavies[RowOfKind(kHeavies, Kind::name)]); } \
+  void Draw##name() { DrawKind(kHeavies[RowOfKind(kHeavies, Kind::name)]); }
+ZANTOREX_HEAVY(Szak50A)
+ZANTOREX_HEAVY(Szak51)
+ZANTOREX_HEAVY(Szak52C)
+#undef ZANTOREX_HEAVY
+
+ZANTOREX_TIMED_GROUP_ENTRY(AimedFanShot, kFans, Szak51ShotA)
+ZANTOREX_TIMED_GROUP_ENTRY(AimedFanShot, kFans, Szak51ShotB)
+ZANTOREX_TIMED_GROUP_ENTRY(AimedFanShot, kFans, Szak51ShotC)
+ZANTOREX_TIMED_GROUP_ENTRY(PairShot, kPairs, Szak51ShotD)
+ZANTOREX_TIMED_GROUP_ENTRY(PairShot, kPairs, Szak51ShotE)
+ZANTOREX_TIMED_GROUP_ENTRY(AimedFanShot, kFans, Szak51ShotF)
+ZANTOREX_TIMED_GROUP_ENTRY(AimedFanShot, kFans, Szak51ShotG)
+ZANTOREX_TIMED_GROUP_ENTRY(AimedFanShot, kFans, Szak51ShotH)
+ZANTOREX_TIMED_GROUP_ENTRY(PairShot, kPairs, Szak52CShotA)
+ZANTOREX_TIMED_GROUP_ENTRY(PairShot, kPairs, Szak52CShotB)
+ZANTOREX_TIMED_GROUP_ENTRY(AimedFanShot, kFans, Szak52CShotC)
+ZANTOREX_TIMED_GROUP_ENTRY(AimedFanShot, kFans, Szak52CShotD)

@@ -1,0 +1,97 @@
+// Szak12 as a row of the kind template, and its spread and columns as rows of their families.
+#include "enemies/szak12.h"
+
+#include <span>
+
+#include "enemies/entry_points.h"
+#include "enemies/families/column_shot.h"
+#include "enemies/families/spread_shot.h"
+#include "game/parking.h"
+#include "game/picture_catalogue.h"
+
+namespace {
+
+using enum Blit;
+
+constexpr int32_t kBig = 80, kInset = 20;
+// clang-format off
+// Six 80-pixel pieces of ZBAK2B, two of them half blended; the wreck stands still while it burns.
+constexpr ExplosionPiece kPieces[] = {
+    // picture     cell  origin          step    blended      plain
+    {&gImgZbak2b, kBig, kInset, kInset, 6,  -1, Additive,    Keyed},
+    {&gImgZbak2b, kBig, kInset, kInset, 6,  6,  Translucent, Keyed},
+    {&gImgZbak2b, kBig, kInset, kInset, -6, 4,  Additive,    Keyed},
+    {&gImgZbak2b, kBig, kInset, kInset, 2,  -6, Translucent, Keyed},
+    {&gImgZbak2b, kBig, 0,      0,      0,  0,  Additive,    Keyed},
+    {&gImgZbak2b, kBig, kInset, kInset, -6, -6, Additive,    Keyed},
+};
+// clang-format on
+
+// It enters just above the top at x 160 to 559 and falls straight at 52 to 119 pixels per second; the vx it
+// draws is never read. The kill box's left bound (x 100) frees no live Szak12: it moves the slots that the
+// reset left above the field to the parked point below it.
+constexpr KindSpawn kSpawn = {Random(160, 400), Fixed(-100), Random(50, 50), Random(52, 68), true};
+constexpr KindMove kFalls = {Drift::None, 0.0f, {100.0f, kNoBound, -kNoBound, 600.0f}, kParkX, kParkY};
+
+// clang-format off
+constexpr EnemyKindRow kSzak12Rows[] = {
+    // kind, pool, spawn, move, sprite, sprite needs alive, explosion, explosion needs alive, markers, hooks
+    {Kind::Szak12, std::span(gSzak12), kSpawn, kFalls, {&gImgSzak12, {0, 0, 80, 100}, SpriteForm::Keyed, 0}, false,
+     {kPieces, 8, Wreck::Stops}, false, {}, {}},
+};
+// clang-format on
+
+const EnemyKindRow& RowOf(Kind kind) { return *FindKindRow(kSzak12Rows, kind); }
+
+// The spread: from (32, 70), the 16-cell strip of VAL2 cycling one cell a drawn frame, falling at 100 to 149
+// pixels per second; cleared by the bomb.
+constexpr SpreadShotRow Spread(GroupPool<BulletSlot32> bullets, SpreadHeading heading, float side) {
+  // clang-format off
+  const BulletGroup<BulletSlot32> group = {
+      bullets, SlotsOf<gSzak12>(), {32, 70}, {&gImgVal2, {0, 0, 16, 16}}, {14, 30, 24, 30}, {16, 800}, true};
+  // clang-format on
+  return {group, heading, side, {100, 50}, 16};
+}
+using enum SpreadHeading;
+constexpr SpreadShotRow kSpreads[] = {
+    Spread(PoolOf(gSzak12ShotA), Straight, 0.0f), Spread(PoolOf(gSzak12ShotB), Left, 30.0f),
+    Spread(PoolOf(gSzak12ShotC), Right, 30.0f),   Spread(PoolOf(gSzak12ShotD), Left, 46.0f),
+    Spread(PoolOf(gSzak12ShotE), Right, 46.0f),
+};
+enum SpreadGroup { kSzak12ShotA, kSzak12ShotB, kSzak12ShotC, kSzak12ShotD, kSzak12ShotE };
+static_assert(EveryGroupFitsItsShooter(kSpreads));
+
+// The fan of columns: the outer columns leave a little higher up the body (y + 67, y + 63) than the middle one
+// (y + 70) and drift wider; cleared by the bomb.
+constexpr ColumnShotRow Column(GroupPool<BulletSlot32> bullets, float muzzleY, ColumnSideways sideways, float side) {
+  // clang-format off
+  const BulletGroup<BulletSlot32> group = {
+      bullets, SlotsOf<gSzak12>(), {32, muzzleY}, {&gImgVal15l, {0, 0, 15, 30}}, {14, 30, 10, 30}, {16, 800}, true};
+  // clang-format on
+  return {group, sideways, side, Additive};
+}
+constexpr ColumnSideways kStraight = ColumnSideways::None, kDrifts = ColumnSideways::Constant;
+constexpr ColumnShotRow kColumns[] = {
+    Column(PoolOf(gSzak12ShotF), 70, kStraight, 0.0f), Column(PoolOf(gSzak12ShotG), 67, kDrifts, -8.0f),
+    Column(PoolOf(gSzak12ShotH), 67, kDrifts, 8.0f),   Column(PoolOf(gSzak12ShotI), 63, kDrifts, -17.0f),
+    Column(PoolOf(gSzak12ShotJ), 63, kDrifts, 17.0f),
+};
+enum ColumnGroup { kSzak12ShotF, kSzak12ShotG, kSzak12ShotH, kSzak12ShotI, kSzak12ShotJ };
+static_assert(EveryColumnHoldsRowsOfFive(kColumns));
+
+}  // namespace
+
+const EnemyKindRow* Szak12Row(Kind kind) { return FindKindRow(kSzak12Rows, kind); }
+
+ZANTOREX_KIND_ENTRIES(Szak12, RowOf)
+
+ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak12ShotA)
+ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak12ShotB)
+ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak12ShotC)
+ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak12ShotD)
+ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak12ShotE)
+ZANTOREX_COLUMN_ENTRIES(kColumns, Szak12ShotF)
+ZANTOREX_COLUMN_ENTRIES(kColumns, Szak12ShotG)
+ZANTOREX_COLUMN_ENTRIES(kColumns, Szak12ShotH)
+ZANTOREX_COLUMN_ENTRIES(kColumns, Szak12ShotI)
+ZANTOREX_COLUMN_ENTRIES(kColumns, Szak12ShotJ)

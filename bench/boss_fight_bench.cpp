@@ -43,6 +43,8 @@ constexpr BossFight kBossFights[] = {
     {"Boss2/difficulty:1", 2, Boss::Boss2, 1},
     {"Boss2/difficulty:3", 2, Boss::Boss2, 3},
     {"Boss3/difficulty:3", 3, Boss::Boss3, 3},
+    {"Boss6/difficulty:1", 6, Boss::Boss6, 1},
+    {"Boss6/difficulty:3", 6, Boss::Boss6, 3},
     // No window of these two bosses' schedules tests the difficulty.
     {"Boss7/difficulty:1", 7, Boss::Boss7, 1},
     {"Boss9/difficulty:1", 9, Boss::Boss9, 1},

@@ -26,6 +26,8 @@ constexpr ResetRule Energy(float startEnergy) { return {.startEnergy = startEner
 
 constexpr ResetRule kBoss2{.clearHitFlags = true, .startEnergy = kBoss2StartEnergy};
 
+constexpr ResetRule kUntouched{.untouched = true};
+
 // Each shot kind is named after the boss whose position it fires from, and is reset in the block of the boss
 // that fires it: Boss3Shot01-04 with Boss4, Boss8Shot41 with Boss9.
 constexpr auto kRowsB = Concat(
@@ -73,8 +75,10 @@ constexpr auto kRowsB = Concat(
     Rows({}, gBoss5SmallBlasts, gBoss5BigBlasts),
     // Boss6.
     Rows(Energy(kBoss6StartEnergy), gBoss6),
-    Rows({}, gBoss6Shot13, gBoss6Shot14, gBoss6Shot01, gBoss6Shot02, gBoss6Shot03, gBoss6Shot04, gBoss6Shot05,
-         gBoss6Shot06, gBoss6Shot07, gBoss6Shot08),
+    // Only the left beam is reset: the right one holds zeros until its first beam, then what its last beam left.
+    Rows({}, gBoss6Shot13), Rows(kUntouched, gBoss6Shot14),
+    Rows({}, gBoss6Shot01, gBoss6Shot02, gBoss6Shot03, gBoss6Shot04, gBoss6Shot05, gBoss6Shot06, gBoss6Shot07,
+         gBoss6Shot08),
     Rows(kKeepDegrees, gBoss6Shot09, gBoss6Shot10), Rows(kNarrowFan, gBoss6Shot11, gBoss6Shot12),
     Rows(kInFull, gBoss6Shot15, gBoss6Shot18, gBoss6Shot19, gBoss6Shot20, gBoss6Shot21, gBoss6Shot16, gBoss6Shot17,
          gBoss6Shot22, gBoss6Shot23, gBoss6Shot24, gBoss6Shot25, gBoss6Shot26, gBoss6Shot27, gBoss6Shot28, gBoss6Shot29,

@@ -146,6 +146,7 @@ void ResetRecord(StreakParticle& s, const ResetRule&) {
 
 void ResetPools(std::span<const PoolRow> rows) {
   for (const PoolRow& row : rows) {
+    if (row.rule.untouched) continue;
     std::visit(
         [&](auto pool) {
           for (auto& record : pool) ResetRecord(record, row.rule);

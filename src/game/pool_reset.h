@@ -39,6 +39,7 @@ struct ResetRule {
   uint32_t keepFront = 0;       // EnemySlot: bit i leaves front word i
   float parkY = kParkY;         // EnemySlot
   float startEnergy = 0.0f;     // BossState
+  bool untouched = false;       // the reset leaves the pool as it is; it is listed so that what counts pools sees it
 };
 
 // Bit for the front word at this byte offset, for ResetRule::keepFront.

@@ -95,15 +95,6 @@ struct Attack {
   std::span<const StageCall> calls;
 };
 
-// The waves of one clock window whose calls run under guards of their own, a wave per block, in the order of
-// the blocks, so that the calls of one frame keep their order: WavesIn({600, 680}, {{kAlways, ...}, ...}).
-template <std::size_t N>
-constexpr std::array<Wave, N> WavesIn(OpenClockWindow window, const CallBlock (&blocks)[N]) {
-  std::array<Wave, N> waves{};
-  for (std::size_t i = 0; i < N; ++i) waves[i] = {window, blocks[i].guard, blocks[i].calls};
-  return waves;
-}
-
 // One row of a stage's enemy kinds: the calls of every frame, then the row's waves, each tested on its own. The
 // first stage keeps its whole roster in one row before all of its waves; the later stages keep a row per kind.
 struct KindRow {

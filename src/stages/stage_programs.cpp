@@ -11,6 +11,7 @@
 #include "stages/stage1/first_stage.h"
 #include "stages/stage2/scene9.h"
 #include "stages/stage2/second_stage.h"
+#include "stages/stage4/fourth_stage.h"
 #include "stages/stage4/scene7.h"
 #include "stages/stage_frame.h"
 
@@ -99,9 +100,11 @@ constexpr StageProgram kStagePrograms[] = {
      .homing = Joined<kBeamHomes, kLockableHomes, Calls<HomeMissileOnBoss5A, HomeMissileOnBoss5B>>},
     {.scene = 6, .rate = 14, .music = "MIDI/ZTM4.MID", .musicStart = OnFirstFrame, .continueBombs = kContinueBombs,
      .backdrop = {[] { DrawBback3s(); DrawBback1s(); }, 220, 200},
-     .boss = StageBossOf(Boss::Boss6, MoveBoss6, DrawBoss6, DefeatBoss6, 1300, 980, {1770, 1770, 1770}),
+     .boss = StageBossOf(Boss::Boss6, MoveBoss6, DrawBoss6, DefeatBoss6, 1300, 980, {1770, 1770, 1770},
+                         stage4::kBoss6Attacks),
      .steps = kBeamStageFrame, .capsuleWindows = kCapsuleWindows,
-     .homing = Joined<kBeamHomes, kLockableHomes, Calls<HomeMissileOnBoss6A, HomeMissileOnBoss6B>>},
+     .homing = Joined<kBeamHomes, kLockableHomes, Calls<HomeMissileOnBoss6A, HomeMissileOnBoss6B>>,
+     .enemies = stage4::kEnemies, .bossShots = stage4::kBoss6Shots, .bulletGroups = stage4::kBulletGroups},
     {.scene = 7, .rate = 13, .music = "MIDI/ZTX.MID", .musicStart = OnEntry, .continueBombs = kContinueBombs,
      .backdrop = {DrawBackdropScene7, 180, 180},
      .boss = StageBossOf(Boss::Boss7, MoveBoss7, DrawBoss7, DefeatBoss7, 1250, 1380, {1610, 1610, 1610},

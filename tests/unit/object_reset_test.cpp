@@ -46,9 +46,9 @@ const float kAngle = static_cast<float>(-3.0 * std::numbers::pi / 180.0);
 const float kNarrow = static_cast<float>(-3.0 * std::numbers::pi / 580.0);
 
 // The random numbers that both resets draw: 1187 animation frames of the enemies' bullets in the first,
-// 7211 of the bosses' shots and 4 per star streak (400) in the second.
+// 7210 of the bosses' shots (Boss6's right beam draws none) and 4 per star streak (400) in the second.
 constexpr uint64_t kDrawsA = 1187;
-constexpr uint64_t kDrawsB = 7211 + 400;
+constexpr uint64_t kDrawsB = 7210 + 400;
 
 template <typename T>
 bool Kept(const T& field) {
@@ -272,7 +272,13 @@ void CheckRows(std::span<const PoolRow> rows) {
     SCOPED_TRACE(r);
     std::visit(
         [&](auto pool) {
-          for (const auto& record : pool) Check(record, rows[r].rule);
+          for (const auto& record : pool) {
+            if (rows[r].rule.untouched) {
+              EXPECT_TRUE(Kept(record));
+            } else {
+              Check(record, rows[r].rule);
+            }
+          }
         },
         rows[r].pool);
   }
@@ -446,7 +452,9 @@ TEST_F(ObjectReset, BossesGetTheirStartEnergiesAndOnlyBoss2LosesItsHitMarks) {
   EXPECT_EQ(gBoss8.shotTicks[17] + gBoss5.shotTicks[5], 0);
   EXPECT_EQ(gBoss6Shot01[0].x, -500);
   EXPECT_EQ(gBoss6Shot01[0].y, 500);
-  EXPECT_EQ(gBoss6Shot14.x, -500.0f);
+  // Of Boss6's two beams only the left one is reset.
+  EXPECT_EQ(gBoss6Shot13.x, -500.0f);
+  EXPECT_TRUE(Kept(gBoss6Shot14));
 }
 
 TEST_F(ObjectReset, ShipAndStageStateIsResetAndWhatCarriesOverIsLeft) {

@@ -14,6 +14,7 @@
 #include "game/guards.h"
 #include "stages/stage1/first_stage.h"
 #include "stages/stage4/boss7_shots.h"
+#include "stages/stage4/fourth_stage.h"
 #include "stages/stage_program.h"
 
 namespace scene7 {
@@ -61,58 +62,45 @@ inline constexpr Wave kWaves[] = {
 };
 
 // The gunships Szak6D and Szak6E, and the side crossers Szak13A and Szak13B, each pair moved and drawn every
-// frame and spawned in three windows, where every call with a guard of its own is a wave of its own in its
-// place. The gunships' aimed lines (group A) do not fire in their first window.
-inline constexpr CallBlock kGunshipsEveryFrame[] = {{kAlways, Calls<MoveSzak6D, DrawSzak6D, MoveSzak6E, DrawSzak6E>}};
-constexpr auto GunshipWaves(OpenClockWindow window, std::span<const StageCall> first, std::span<const StageCall> then) {
-  return WavesIn(window, {{kAlways, first},
-                          {kSubMode1, Calls<FireSzak6DShotD, FireSzak6DShotE>},
-                          {kAlways, then},
-                          {kSubMode1, Calls<FireSzak6EShotD>},
-                          {kAlways, Calls<FireSzak6EShotE>},
-                          {kSubMode1, Calls<FireSzak6EShotF>}});
-}
-inline constexpr auto kGunshipsFirst = GunshipWaves({600, 680}, Calls<SpawnSzak6D>,
-                                                    Calls<FireSzak6DShotF, SpawnSzak6E>);
-inline constexpr auto kGunshipsAt800 = GunshipWaves({800, 900}, Calls<SpawnSzak6D, FireSzak6DShotA>,
-                                                    Calls<FireSzak6DShotF, SpawnSzak6E, FireSzak6EShotA>);
-inline constexpr auto kGunshipsAt1000 = GunshipWaves({1000, 1100}, Calls<SpawnSzak6D, FireSzak6DShotA>,
-                                                     Calls<FireSzak6DShotF, SpawnSzak6E, FireSzak6EShotA>);
-inline constexpr auto& kGunshipWaves = Joined<kGunshipsFirst, kGunshipsAt800, kGunshipsAt1000>;
-
-inline constexpr CallBlock kCrossersEveryFrame[] = {
-    {kAlways, Calls<MoveSzak13A, DrawSzak13A, MoveSzak13B, DrawSzak13B>}};
-constexpr auto CrosserWaves(OpenClockWindow window) {
-  return WavesIn(window, {{kAlways, Calls<SpawnSzak13A, FireSzak13AShotA>},
-                          {kSubMode1, Calls<FireSzak13AShotD, FireSzak13AShotE>},
-                          {kAlways, Calls<FireSzak13AShotF, SpawnSzak13B, FireSzak13BShotA>},
-                          {kSubMode1, Calls<FireSzak13BShotD>},
-                          {kAlways, Calls<FireSzak13BShotE>},
-                          {kSubMode1, Calls<FireSzak13BShotF>}});
-}
-inline constexpr auto kCrossersAt560 = CrosserWaves({560, 600});
-inline constexpr auto kCrossersAt800 = CrosserWaves({800, 900});
-inline constexpr auto kCrossersAt1000 = CrosserWaves({1000, 1200});
-inline constexpr auto& kCrosserWaves = Joined<kCrossersAt560, kCrossersAt800, kCrossersAt1000>;
+// frame and spawned in three windows with the parts of the fourth stage's pairs; the gunships' aimed lines
+// (group A) do not fire in their first window.
+using stage4::GuardedCalls;
+using stage4::InEachWindow;
+inline constexpr GuardedCalls kGunshipsWithoutLines[] = {{kAlways, Calls<SpawnSzak6D>},
+                                                         {kSubMode1, Calls<FireSzak6DShotD, FireSzak6DShotE>},
+                                                         {kAlways, Calls<FireSzak6DShotF, SpawnSzak6E>},
+                                                         {kSubMode1, Calls<FireSzak6EShotD>},
+                                                         {kAlways, Calls<FireSzak6EShotE>},
+                                                         {kSubMode1, Calls<FireSzak6EShotF>}};
+inline constexpr auto kGunshipsFirst = InEachWindow({{600, 680}}, kGunshipsWithoutLines);
+inline constexpr auto kGunshipsLater = InEachWindow(
+    {{800, 900}, {1000, 1100}},
+    stage4::kPairParts<SpawnSzak6D, FireSzak6DShotA, FireSzak6DShotD, FireSzak6DShotE, FireSzak6DShotF, SpawnSzak6E,
+                       FireSzak6EShotA, FireSzak6EShotD, FireSzak6EShotE, FireSzak6EShotF>);
+inline constexpr auto& kGunshipWaves = Joined<kGunshipsFirst, kGunshipsLater>;
+inline constexpr auto kCrosserWaves = InEachWindow(
+    {{560, 600}, {800, 900}, {1000, 1200}},
+    stage4::kPairParts<SpawnSzak13A, FireSzak13AShotA, FireSzak13AShotD, FireSzak13AShotE, FireSzak13AShotF,
+                       SpawnSzak13B, FireSzak13BShotA, FireSzak13BShotD, FireSzak13BShotE, FireSzak13BShotF>);
 
 // The heavies Szak52C (520 to 950) and Szak51 (600 to 980), most of whose groups fire only under the mode flags.
 inline constexpr CallBlock kSzak52CEveryFrame[] = {{kAlways, Calls<MoveSzak52C, DrawSzak52C>}};
-inline constexpr auto kSzak52CWaves = WavesIn({520, 950},
-                                              {{kAlways, Calls<SpawnSzak52C>},
-                                               {kSubMode1, Calls<FireSzak52CShotC>},
-                                               {{{}, ModeTest::GameMode2OrSubMode1}, Calls<FireSzak52CShotA>},
-                                               {kSubMode1, Calls<FireSzak52CShotB, FireSzak52CShotD>}});
+inline constexpr auto kSzak52CWaves = InEachWindow({{520, 950}},
+                                                   {{kAlways, Calls<SpawnSzak52C>},
+                                                    {kSubMode1, Calls<FireSzak52CShotC>},
+                                                    {{{}, ModeTest::GameMode2OrSubMode1}, Calls<FireSzak52CShotA>},
+                                                    {kSubMode1, Calls<FireSzak52CShotB, FireSzak52CShotD>}});
 inline constexpr CallBlock kSzak51EveryFrame[] = {{kAlways, Calls<MoveSzak51, DrawSzak51>}};
-inline constexpr auto kSzak51Waves = WavesIn(
-    {600, 980}, {{kAlways, Calls<SpawnSzak51, FireSzak51ShotA, FireSzak51ShotB, FireSzak51ShotC>},
-                 {kSubMode1, Calls<FireSzak51ShotF>},
-                 {kAlways, Calls<FireSzak51ShotD>},
-                 {kSubMode1, Calls<FireSzak51ShotE, FireSzak51ShotG, FireSzak51ShotH>}});
+inline constexpr auto kSzak51Waves = InEachWindow(
+    {{600, 980}}, {{kAlways, Calls<SpawnSzak51, FireSzak51ShotA, FireSzak51ShotB, FireSzak51ShotC>},
+                   {kSubMode1, Calls<FireSzak51ShotF>},
+                   {kAlways, Calls<FireSzak51ShotD>},
+                   {kSubMode1, Calls<FireSzak51ShotE, FireSzak51ShotG, FireSzak51ShotH>}});
 
 inline constexpr KindRow kEnemies[] = {
     {kRoster, kWaves},
-    {kGunshipsEveryFrame, kGunshipWaves},
-    {kCrossersEveryFrame, kCrosserWaves},
+    {stage4::kGunshipFrame, kGunshipWaves},
+    {stage4::kCrosserFrame, kCrosserWaves},
     {kSzak52CEveryFrame, kSzak52CWaves},
     {kSzak51EveryFrame, kSzak51Waves},
 };

@@ -83,7 +83,7 @@ TEST_F(StageFrameTest, TheStageFrameCountsInThePlayedStagesOnlyAndWraps) {
 // stand in.
 TEST_F(StageFrameTest, TheStandInBossStandsOnlyInsideItsWindow) {
   using Case = WindowCase;
-  for (const Case c : {Case{4, 1050, false}, Case{4, 1050.5f, true}, Case{6, 11099, true}, Case{6, 11100, false},
+  for (const Case c : {Case{4, 1050, false}, Case{4, 1050.5f, true}, Case{8, 11099, true}, Case{8, 11100, false},
                        Case{5, 1470, false}, Case{5, 1471, true}, Case{9, 11100, false}}) {
     RunFrozenAt(c.scene, c.clock);
     EXPECT_EQ(*BossOf(c.scene).x, c.in ? 180.0f : -500.0f) << c.scene << " at " << c.clock;

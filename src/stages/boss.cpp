@@ -65,10 +65,11 @@ void DrawSight(const LockMarker* set, int32_t i) {
 
 void MoveBoss(const BossDescription& d) {
   *d.view.scriptTimer += kScriptRate * gFrameSeconds;
-  // Every row is tested against the timer this step reached, the loop point's row last of all.
-  const float t = *d.view.scriptTimer;
+  // Every row is tested in order against the timer as it stands when its turn comes: only a loop point changes
+  // it, so a script whose loop point comes last tests every row against the value this step reached, and one
+  // whose loop point comes first lets the rows after it act on the rewound timer in the same step.
   for (const ScriptRow& row : d.script) {
-    if (row.window.Holds(t)) Act(row.action, d);
+    if (row.window.Holds(*d.view.scriptTimer)) Act(row.action, d);
   }
 }
 

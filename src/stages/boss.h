@@ -144,7 +144,8 @@ struct BossDescription {
   BossDefeat defeat;
 };
 
-// One step of the script: the timer advances by 10 a second, then every row whose window holds it acts, in order.
+// One step of the script: the timer advances by 10 a second, then every row whose window holds it acts, in order
+// (a row after a loop point sees the timer the loop point set).
 void MoveBoss(const BossDescription& boss);
 // The body, a hit mark consumed, the damage flames, the flame frame, the sights, then the defeat step.
 void DrawBoss(const BossDescription& boss);
@@ -154,8 +155,8 @@ void DefeatBoss(const BossDescription& boss);
 // Every boss's description, in the order of the Boss enum.
 const BossDescription& BossDescriptionOf(Boss boss);
 
-// The descriptions, each beside its boss (stages/stage1/boss2.cpp, stages/stage2/boss3.cpp; the bosses not
-// written yet stand in stages/stand_in_bosses.cpp).
+// The descriptions, each beside its boss (stages/stage1/boss2.cpp and the like; the bosses not written yet stand
+// in stages/stand_in_bosses.cpp).
 extern const BossDescription kBoss2Description;
 extern const BossDescription kBoss4Description;
 extern const BossDescription kBoss8Description;

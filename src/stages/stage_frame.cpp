@@ -65,6 +65,9 @@ void RunBossBlock(const StageBoss& b) {
     for (const Attack& attack : b.attacks) {
       if (attack.window.Holds(*boss.attackCounter) && GuardHolds(attack.guard)) CallEach(attack.calls);
     }
+    for (const EnergyAttack& attack : b.energyAttacks) {
+      if (attack.window.Holds(*boss.hp) && GuardHolds(attack.guard)) CallEach(attack.calls);
+    }
     if (*boss.attackCounter >= CounterWrap(b)) *boss.attackCounter = 0;
   }
   // The time-out steps the defeat a second time in each of its frames.

@@ -95,6 +95,13 @@ struct Attack {
   std::span<const StageCall> calls;
 };
 
+// A boss attack's window on the boss's energy.
+struct EnergyAttack {
+  EnergyWindow window;
+  Guard guard;
+  std::span<const StageCall> calls;
+};
+
 // One row of a stage's enemy kinds: the calls of every frame, then the row's waves, each tested on its own. The
 // first stage keeps its whole roster in one row before all of its waves; the later stages keep a row per kind.
 struct KindRow {
@@ -104,8 +111,8 @@ struct KindRow {
 
 // The boss block: while the window holds the clock the boss is moved and drawn (its draw ends with its defeat
 // step); while 0 < energy < attackGate the attack counter counts, the attack windows that hold it call their
-// rows, and the counter starts again after the wrap of the current difficulty; from the time-out on the energy
-// is forced to 0 and the defeat is stepped once more.
+// rows, then the energy windows that hold the energy call theirs, and the counter starts again after the wrap of
+// the current difficulty; from the time-out on the energy is forced to 0 and the defeat is stepped once more.
 struct StageBoss {
   Boss boss;
   StageCall move, draw, defeat;
@@ -114,6 +121,7 @@ struct StageBoss {
   float attackGate;
   int32_t counterWrap[3];  // on difficulty 1, 2 and 3 (any other difficulty uses the first)
   std::span<const Attack> attacks = {};
+  std::span<const EnergyAttack> energyAttacks = {};
 };
 
 // The backdrop: with the picture backdrop its calls in order, with the simple one only the star streaks.

@@ -11,6 +11,7 @@
 #include "stages/stage1/first_stage.h"
 #include "stages/stage2/scene9.h"
 #include "stages/stage2/second_stage.h"
+#include "stages/stage3/third_stage.h"
 #include "stages/stage4/fourth_stage.h"
 #include "stages/stage4/scene7.h"
 #include "stages/stage_frame.h"
@@ -63,11 +64,14 @@ constexpr ClosedClockWindow kFirstStageCapsuleWindows[] = {{100, 150}, {300, 350
 // Every stage's boss stays until the clock reaches 11100 and is timed out from 11000, but the first stage's.
 constexpr float kTimeOut = 11000.0f, kBossWindowEnd = 11100.0f;
 
-// A boss's block: its operations, its window from `from` on, its attack gate and counter wraps, its attacks.
+// A boss's block: its operations, its window from `from` on, its attack gate and counter wraps, its attacks on
+// the counter and on its energy.
 constexpr StageBoss StageBossOf(Boss boss, void (*move)(), void (*draw)(), void (*defeat)(), float from,
                                 float attackGate, std::array<int32_t, 3> wrap, std::span<const Attack> attacks = {},
-                                float to = kBossWindowEnd, float timeOut = kTimeOut) {
-  return {boss, move, draw, defeat, {from, to}, timeOut, attackGate, {wrap[0], wrap[1], wrap[2]}, attacks};
+                                float to = kBossWindowEnd, float timeOut = kTimeOut,
+                                std::span<const EnergyAttack> energyAttacks = {}) {
+  return {boss,    move,         draw, defeat, {from, to}, timeOut, attackGate, {wrap[0], wrap[1], wrap[2]},
+          attacks, energyAttacks};
 }
 
 // clang-format off
@@ -95,9 +99,11 @@ constexpr StageProgram kStagePrograms[] = {
      .homing = Joined<kBeamHomes, kLockableHomes, Calls<HomeMissileOnBoss4A, HomeMissileOnBoss4B>>},
     {.scene = 5, .rate = 16, .music = "MIDI/ZTM3.MID", .musicStart = OnFirstFrame, .continueBombs = kContinueBombs,
      .backdrop = {[] { DrawBback6s(); DrawStarStreaks(200, 150); }, 200, 150},
-     .boss = StageBossOf(Boss::Boss5, MoveBoss5, DrawBoss5, DefeatBoss5, 1470, 780, {1920, 1920, 1920}),
+     .boss = StageBossOf(Boss::Boss5, MoveBoss5, DrawBoss5, DefeatBoss5, 1470, 780, {1920, 1920, 1920},
+                         stage3::kBoss5Attacks, kBossWindowEnd, kTimeOut, stage3::kBoss5EnergyAttacks),
      .steps = kBeamStageFrame, .capsuleWindows = kCapsuleWindows,
-     .homing = Joined<kBeamHomes, kLockableHomes, Calls<HomeMissileOnBoss5A, HomeMissileOnBoss5B>>},
+     .homing = Joined<kBeamHomes, kLockableHomes, Calls<HomeMissileOnBoss5A, HomeMissileOnBoss5B>>,
+     .enemies = stage3::kEnemies, .bossShots = stage3::kBoss5Shots, .bulletGroups = stage3::kBulletGroups},
     {.scene = 6, .rate = 14, .music = "MIDI/ZTM4.MID", .musicStart = OnFirstFrame, .continueBombs = kContinueBombs,
      .backdrop = {[] { DrawBback3s(); DrawBback1s(); }, 220, 200},
      .boss = StageBossOf(Boss::Boss6, MoveBoss6, DrawBoss6, DefeatBoss6, 1300, 980, {1770, 1770, 1770},

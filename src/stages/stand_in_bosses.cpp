@@ -1,7 +1,7 @@
 // The bosses whose own script, flames and sights are not written yet. Each stands at the top of the play field
 // while its window is open, shows its body, takes the weapons' hits and is defeated with its own values. A boss
-// that gets written moves out of here into its stage's folder with its rows, as Boss2 lives in stage1/ and Boss6
-// in stage4/.
+// that gets written moves out of here into its stage's folder with its rows, as Boss2 lives in stage1/, Boss5
+// in stage3/ and Boss6 in stage4/.
 #include "game/picture_catalogue.h"
 #include "stages/boss.h"
 
@@ -24,9 +24,7 @@ constexpr BossDescription StandIn(BossState<Ticks>& record, BossPicture body, Bo
 //                                                   body                      blasts                                spread x  big y  small y  next  steps
 const BossDescription kBoss4Description = StandIn(gBoss4, {&gImgBoss4Body, 440, 380}, {gBoss4BigBlasts, gBoss4SmallBlasts, 440,      280,   280,     5,    30});
 const BossDescription kBoss8Description = StandIn(gBoss8, {&gImgBoss31,    460, 380}, {gBoss8BigBlasts, gBoss8SmallBlasts, 460,      320,   320,     10,   30});
-const BossDescription kBoss5Description = StandIn(gBoss5, {&gImgBoss41,    440, 380}, {gBoss5BigBlasts, gBoss5SmallBlasts, 440,      320,   310,     6,    30});
 // clang-format on
 
 ZANTOREX_BOSS_ENTRY_POINTS(Boss4, kBoss4Description)
 ZANTOREX_BOSS_ENTRY_POINTS(Boss8, kBoss8Description)
-ZANTOREX_BOSS_ENTRY_POINTS(Boss5, kBoss5Description)

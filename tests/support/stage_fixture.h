@@ -3,6 +3,7 @@
 #pragma once
 #include "engine/draw/surface.h"
 #include "game/scene.h"
+#include "game/shot_pools.h"
 #include "stages/stage_frame.h"
 #include "support/player_fixture.h"
 
@@ -15,6 +16,7 @@ class StageTest : public PlayerTest {
     gSceneChanged = 0;
     gPaused = gContinuePrompt = 0;
     gStageClock = 0.0f;
+    gFireHeld = 0;  // a test that holds fire must not leave the next stage firing at its boss
   }
   void TearDown() override {
     zoDraw::Release();

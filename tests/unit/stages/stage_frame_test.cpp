@@ -79,12 +79,12 @@ TEST_F(StageFrameTest, TheStageFrameCountsInThePlayedStagesOnlyAndWraps) {
   }
 }
 
-// The first and second stages' bosses come in by their own scripts (scene2_test.cpp, scene3_test.cpp); the others
-// stand in.
+// The bosses of scenes 2, 3, 5, 6, 7 and 9 come in by their own scripts (their scenes' tests); those of scenes 4
+// and 8 stand in.
 TEST_F(StageFrameTest, TheStandInBossStandsOnlyInsideItsWindow) {
   using Case = WindowCase;
   for (const Case c : {Case{4, 1050, false}, Case{4, 1050.5f, true}, Case{8, 11099, true}, Case{8, 11100, false},
-                       Case{5, 1470, false}, Case{5, 1471, true}, Case{9, 11100, false}}) {
+                       Case{8, 1260, false}, Case{8, 1261, true}, Case{9, 11100, false}}) {
     RunFrozenAt(c.scene, c.clock);
     EXPECT_EQ(*BossOf(c.scene).x, c.in ? 180.0f : -500.0f) << c.scene << " at " << c.clock;
   }

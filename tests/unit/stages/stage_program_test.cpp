@@ -97,6 +97,11 @@ constexpr Attack kAttacks[] = {
     {{3, 5}, kAlways, Calls<Mark<'B'>>},
     {{5, 5}, {{}, ModeTest::GameModeNot1}, Calls<Mark<'C'>>},
 };
+// Energy attacks: E on 600..700, F on 650..650 only while gGameMode is not 1.
+constexpr EnergyAttack kEnergyAttacks[] = {
+    {{600, 700}, kAlways, Calls<Mark<'E'>>},
+    {{650, 650}, {{}, ModeTest::GameModeNot1}, Calls<Mark<'F'>>},
+};
 constexpr CallBlock kBossShots[] = {{kAlways, Calls<Mark<'s'>>}};
 constexpr CallBlock kBullets[] = {{kAlways, Calls<Mark<'g'>>}};
 constexpr FrameStep kSteps[] = {FrameStep::BossBlock, FrameStep::Enemies, FrameStep::BossShots, FrameStep::BulletGroups,
@@ -115,7 +120,8 @@ const StageProgram kProgram = {
              .timeOut = 190,
              .attackGate = 980,
              .counterWrap = {5, 5, 7},
-             .attacks = kAttacks},
+             .attacks = kAttacks,
+             .energyAttacks = kEnergyAttacks},
     .steps = kSteps,
     .capsuleWindows = {},
     .homing = Calls<Mark<'h'>>,
@@ -183,6 +189,28 @@ TEST_F(StageProgramTest, AttackWindowsHoldTheCounterWithBothBoundsAndTheCounterW
   gBoss3.hp = 980.0f;
   Frame(150);
   EXPECT_EQ(gBoss3.attackCounter, 5) << "at the gate the boss does not attack";
+}
+
+// The energy windows hold the boss's energy with both bounds; they act after the counter's windows and before
+// its wrap, only while the boss attacks.
+TEST_F(StageProgramTest, EnergyWindowsHoldTheEnergyWithBothBoundsAfterTheCounterWindows) {
+  struct Case {
+    float hp;
+    int32_t gameMode;
+    const char* log;
+  };
+  for (const Case c : {Case{700.5f, 1, "MDBabbsgh"}, Case{700, 1, "MDBEabbsgh"}, Case{650, 1, "MDBEabbsgh"},
+                       Case{650, 0, "MDBCEFabbsgh"}, Case{600, 0, "MDBCEabbsgh"}, Case{599.5f, 0, "MDBCabbsgh"}}) {
+    gBoss3.hp = c.hp;
+    gGameMode = c.gameMode;
+    gBoss3.attackCounter = 4;
+    EXPECT_EQ(Frame(150), c.log) << "at " << c.hp;
+  }
+  gDifficulty = 1;
+  gBoss3.hp = 650.0f;
+  gBoss3.attackCounter = 4;
+  Frame(150);
+  EXPECT_EQ(gBoss3.attackCounter, 0) << "the counter wraps after the energy windows";
 }
 
 }  // namespace

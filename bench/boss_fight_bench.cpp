@@ -47,6 +47,8 @@ constexpr BossFight kBossFights[] = {
     {"Boss5/difficulty:3", 5, Boss::Boss5, 3},
     {"Boss6/difficulty:1", 6, Boss::Boss6, 1},
     {"Boss6/difficulty:3", 6, Boss::Boss6, 3},
+    {"Boss8/difficulty:1", 8, Boss::Boss8, 1},
+    {"Boss8/difficulty:3", 8, Boss::Boss8, 3},
     // No window of these two bosses' schedules tests the difficulty.
     {"Boss7/difficulty:1", 7, Boss::Boss7, 1},
     {"Boss9/difficulty:1", 9, Boss::Boss9, 1},

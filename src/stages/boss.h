@@ -77,18 +77,12 @@ constexpr ScriptAction ShowIntro(float x, float y, float vy) { return {ScriptAct
 constexpr ScriptAction RiseIntro(float x) { return {ScriptAct::RiseIntro, x}; }
 constexpr ScriptAction Rewind(float t) { return {ScriptAct::Rewind, t}; }
 
-// The moves that several bosses' loops share, their windows on the timer as the loops place them: a short sway
-// right, left and right at 80 pixels a second over 162 to 200, and four dips at 100 across and 50 down or up over
-// 201 to 240.
-inline constexpr ScriptRow kShortSway[] = {
-    {Closed(162, 171), Move(80, 0)},
-    {Closed(172, 190), Move(-80, 0)},
-    {Closed(191, 200), Move(80, 0)},
-};
-inline constexpr ScriptRow kFourDips[] = {
-    {Closed(201, 210), Move(100, 50)},
-    {Closed(211, 220), Move(-100, -50)},
-    {Closed(221, 230), Move(-100, 50)},
+// The sway and the diamond that the first and the last boss fly in each cycle, from 162 to 240: right 72
+// pixels, left 144, right 72, then four diagonal legs of about 90 pixels sideways and 45 down or up each
+// (right-down, left-up, left-down, right-up). Between two windows nothing moves.
+inline constexpr ScriptRow kSwayAndDiamond[] = {
+    {Closed(162, 171), Move(80, 0)},    {Closed(172, 190), Move(-80, 0)},    {Closed(191, 200), Move(80, 0)},
+    {Closed(201, 210), Move(100, 50)},  {Closed(211, 220), Move(-100, -50)}, {Closed(221, 230), Move(-100, 50)},
     {Closed(231, 240), Move(100, -50)},
 };
 }  // namespace boss_script
@@ -155,8 +149,9 @@ void DefeatBoss(const BossDescription& boss);
 // Every boss's description, in the order of the Boss enum.
 const BossDescription& BossDescriptionOf(Boss boss);
 
-// The descriptions, each beside its boss (stages/stage1/boss2.cpp and the like; the bosses not written yet stand
-// in stages/stand_in_bosses.cpp).
+// The descriptions, each beside its boss (stages/stage1/boss2.cpp, stages/stage2/boss3.cpp,
+// stages/stage3/boss5.cpp, stages/stage4/boss6.cpp, stages/stage5/boss8.cpp; the bosses not written yet stand in
+// stages/stand_in_bosses.cpp).
 extern const BossDescription kBoss2Description;
 extern const BossDescription kBoss4Description;
 extern const BossDescription kBoss8Description;

@@ -10,9 +10,11 @@
 #include "enemies/families/drop_shot.h"
 #include "enemies/families/lightning_chain.h"
 #include "enemies/families/pair_shot.h"
+#include "enemies/families/spiral_shot.h"
 #include "enemies/families/spray_shot.h"
 #include "enemies/families/stack_shot.h"
 #include "enemies/families/volley_shot.h"
+#include "enemies/families/weave_stream.h"
 
 namespace boss_shot_detail {
 template <typename Row>
@@ -66,6 +68,22 @@ constexpr bool RowHoldsArray(const Row& row, const Array& array) {
   void Aim##name() { FireAimedLineShot(row); } \
   void Move##name() { MoveAimedLineShot(row); } \
   void Draw##name() { DrawAimedLineShot(row); }
+
+// A weave stream's spawn takes the record alone.
+#define ZANTOREX_STREAM_BOSS_SHOT(name, row) \
+  static_assert(RowHoldsArray(row, g##name)); \
+  void Fire##name(int) { FireWeaveStream(row); } \
+  void Spawn##name(int i) { SpawnWeaveStream(row, i); } \
+  void Move##name(int) { MoveWeaveStream(row); } \
+  void Draw##name(int) { DrawWeaveStream(row); }
+
+// A spiral's launch takes the record and the step that turns its heading.
+#define ZANTOREX_SPIRAL_BOSS_SHOT(name, row) \
+  static_assert(RowHoldsArray(row, g##name)); \
+  void Fire##name(int) { FireSpiralShot(row); } \
+  void Launch##name(int i, int step) { LaunchSpiralShot(row, i, step); } \
+  void Move##name(int) { MoveSpiralShot(row); } \
+  void Draw##name(int) { DrawSpiralShot(row); }
 
 // A lightning chain is launched by its Spawn on every frame of its windows; it goes only once the last chain
 // has left the screen.

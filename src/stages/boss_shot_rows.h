@@ -25,11 +25,13 @@ inline constexpr Sprite kPairBall = {&gImgVal405, 40, 40, 1, SpriteBlit::Additiv
 // ladder a move), the middle one falls straight.
 using VolleyMembers = std::array<float, kMostVolleyMembers>;
 inline constexpr VolleyMembers kArchDrift = {-20, -10, 0, 10, 20};
-// The high arch of the volleys drawn with a cell per member, 60 to 90 below the boss, and their ship box.
-inline constexpr VolleyMembers kHighArch = {60, 83, 90, 83, 60};
-inline constexpr ShipBox kSmallBox = {0, 20, 0, 20};
-// The slow volleys' beat: one every 80 calls.
+// The usual beats of the volleys and rings: one every 10, 30 or 80 calls.
+inline constexpr DueTicks kEvery10 = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
+inline constexpr DueTicks kEvery30 = {30, 60, 90, 120, 150, 180, 210, 240, 270, 300};
 inline constexpr DueTicks kVolleyEvery80 = {80, 160, 240, 320, 400, 480, 560, 640, 720, 800};
+// The volleys that show a cell of VAL402 per member, added on, and hit in a 20-pixel box.
+inline constexpr Sprite kMemberCells = {&gImgVal402A, 40, 40, 1, SpriteBlit::Additive};
+inline constexpr ShipBox kMemberCellBox = {0, 20, 0, 20};
 
 struct ArchVolley {
   float muzzleX;
@@ -40,6 +42,8 @@ struct ArchVolley {
   ShipBox box;
   Sprite sprite;
   VolleyCells cells = VolleyCells::Sprite;
+  float slide = 0.0f;  // pixels a second sideways as it falls: added to x (subtracted with Sense::Minus)
+  Sense slides = Sense::Plus;
 };
 
 constexpr VolleyShotRow ArchVolleyRow(std::span<BulletSlot32> records, Shooter shooter, const ArchVolley& v) {
@@ -54,8 +58,8 @@ constexpr VolleyShotRow ArchVolleyRow(std::span<BulletSlot32> records, Shooter s
           .due = v.due,
           .drift = kArchDrift,
           .fall = v.fall,
-          .slide = 0.0f,
-          .slides = Sense::Plus,
+          .slide = v.slide,
+          .slides = v.slides,
           .box = v.box,
           .sprite = v.sprite,
           .cells = v.cells};
@@ -66,9 +70,8 @@ constexpr VolleyShotRow ArchVolleyRow(std::span<BulletSlot32> records, Shooter s
 // drift apart, by `outerDrift` each pass (five passes a move).
 constexpr VolleyShotRow FanPlacedVolleyRow(std::span<BulletSlot32> records, Shooter shooter, float centreX,
                                            float outerDrift) {
-  VolleyShotRow row = ArchVolleyRow(
-      records, shooter,
-      {0, {50, 73, 80, 73, 50}, 150, {10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, 180, kGlowBallBox, kGlowBall});
+  VolleyShotRow row = ArchVolleyRow(records, shooter,
+                                    {0, {50, 73, 80, 73, 50}, 150, kEvery10, 180, kGlowBallBox, kGlowBall});
   row.placement = VolleyPlacement::FanPlaced;
   row.memberX = {centreX - 44, centreX - 22, centreX, centreX + 22, centreX + 44};
   row.drift = {-outerDrift, 0, 0, 0, outerDrift};

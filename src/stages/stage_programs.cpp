@@ -14,6 +14,7 @@
 #include "stages/stage3/third_stage.h"
 #include "stages/stage4/fourth_stage.h"
 #include "stages/stage4/scene7.h"
+#include "stages/stage5/fifth_stage.h"
 #include "stages/stage_frame.h"
 
 namespace {
@@ -121,10 +122,12 @@ constexpr StageProgram kStagePrograms[] = {
     {.scene = 8, .rate = 20, .music = "MIDI/ZTM5.MID", .musicStart = OnFirstFrame,
      .continueBombs = kLastStageContinueBombs,
      .backdrop = {DrawBback3s, 200, 200},
-     .boss = StageBossOf(Boss::Boss8, MoveBoss8, DrawBoss8, DefeatBoss8, 1260, 1480, {3000, 4390, 4390}),
+     .boss = StageBossOf(Boss::Boss8, MoveBoss8, DrawBoss8, DefeatBoss8, 1260, 1480, {3000, 4390, 4390},
+                         stage5::kBoss8Attacks),
      .steps = kLastStageFrame, .capsuleWindows = kCapsuleWindows,
      .homing = Joined<kBeamHomes, kDrifterHomes, Calls<HomeMissileOnBoss3A, HomeMissileOnBoss3B,
-                                                       HomeMissileOnBoss8A, HomeMissileOnBoss8B>>},
+                                                       HomeMissileOnBoss8A, HomeMissileOnBoss8B>>,
+     .enemies = stage5::kEnemies, .bossShots = stage5::kBoss8Shots, .bulletGroups = stage5::kBulletGroups},
     {.scene = 9, .rate = 20, .continueBombs = kContinueBombs,
      .backdrop = {DrawBackdropScene4, 300, 300},
      .boss = StageBossOf(Boss::Boss9, MoveBoss9, DrawBoss9, DefeatBoss9, 1800, 1200, {1220, 1220, 1220},

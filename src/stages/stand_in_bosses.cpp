@@ -23,8 +23,6 @@ constexpr BossDescription StandIn(BossState<Ticks>& record, BossPicture body, Bo
 // clang-format off
 //                                                   body                      blasts                                spread x  big y  small y  next  steps
 const BossDescription kBoss4Description = StandIn(gBoss4, {&gImgBoss4Body, 440, 380}, {gBoss4BigBlasts, gBoss4SmallBlasts, 440,      280,   280,     5,    30});
-const BossDescription kBoss8Description = StandIn(gBoss8, {&gImgBoss31,    460, 380}, {gBoss8BigBlasts, gBoss8SmallBlasts, 460,      320,   320,     10,   30});
 // clang-format on
 
 ZANTOREX_BOSS_ENTRY_POINTS(Boss4, kBoss4Description)
-ZANTOREX_BOSS_ENTRY_POINTS(Boss8, kBoss8Description)

@@ -3,9 +3,10 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "engine/system.h"
 #include "game/bosses.h"
@@ -40,43 +41,54 @@ inline void ExpectScriptSteps(Boss boss, void (*move)(), std::span<const ScriptS
 // A flame's 80 by 80 cell drawn in one colour: its top-left corner at (x, y), nothing of it just above.
 inline bool FlameCornerAt(int x, int y, uint16_t colour) { return Back(x, y) == colour && Back(x, y - 1) != colour; }
 
-// A boss's body, the flame strip and the sight each in a colour of its own, on a fresh game at 60 frames a
-// second: Boss7Test is BossPicturesTest<gImgBoss61, 460, 400>.
-constexpr uint16_t kBodyColour = 0x0011, kFlameColour = 0xF800, kSightColour = 0x07E0;
-
-template <int32_t& Body, int Width, int Height>
-class BossPicturesTest : public DrawTest {
+// A boss's draw on fresh pools, its pictures stood in by pictures of one colour each; the game's handles come back
+// after the test.
+class BossDrawTest : public DrawTest {
  protected:
   void SetUp() override {
     DrawTest::SetUp();
-    saved_ = {Body, gImgZbak3b, gImgRock1};
-    Body = MakeFilled(Width, Height, kBodyColour);
-    gImgZbak3b = MakeFilled(800, 80, kFlameColour);
-    gImgRock1 = MakeFilled(60, 60, kSightColour);
     ResetObjectsA();
     ResetObjectsB();
     gFrameSeconds = 1.0f / 60.0f;
     zoDraw::Clear(0);
   }
   void TearDown() override {
-    Body = saved_[0];
-    gImgZbak3b = saved_[1];
-    gImgRock1 = saved_[2];
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) *it->first = it->second;
     DrawTest::TearDown();
+  }
+  // The picture handle global shows w by h pixels of one colour for the rest of the test.
+  void StandIn(int32_t& handle, int w, int h, uint16_t colour) {
+    saved_.emplace_back(&handle, handle);
+    handle = MakeFilled(w, h, colour);
   }
 
  private:
-  std::array<int32_t, 3> saved_{};
+  std::vector<std::pair<int32_t*, int32_t>> saved_;
 };
 
-// A boss that shows the sights of its second set of markers only: an unlocked marker and every marker of the
-// first set show nothing, a locked one of the second set (its last) shows the sight.
-inline void ExpectSightsOfTheSecondSetOnly(LockMarker* setA, LockMarker* setB, int last, void (*draw)()) {
-  setA[0] = {200, 100, 1, 0};
-  setB[0] = {300, 200, 0, 0};
-  setB[last] = {420, 300, 1, 0};
-  draw();
-  EXPECT_NE(Back(230, 130), kSightColour);
-  EXPECT_NE(Back(330, 230), kSightColour);
-  EXPECT_EQ(Back(450, 330), kSightColour);
-}
+// A boss whose body, flame strip and sight each show one colour of their own: Boss7Test is
+// BossPicturesTest<gImgBoss61, 460, 400>.
+template <int32_t& Body, int Width, int Height>
+class BossPicturesTest : public BossDrawTest {
+ protected:
+  static constexpr uint16_t kBodyColour = 0x0011, kFlameColour = 0xF800, kSightColour = 0x07E0;
+
+  void SetUp() override {
+    BossDrawTest::SetUp();
+    StandIn(Body, Width, Height, kBodyColour);
+    StandIn(gImgZbak3b, 800, 80, kFlameColour);
+    StandIn(gImgRock1, 60, 60, kSightColour);
+  }
+
+  // A boss that shows the sights of its second set of markers only: an unlocked marker and every marker of the
+  // first set show nothing, a locked one of the second set (its last) shows the sight.
+  static void ExpectSightsOfTheSecondSetOnly(LockMarker* setA, LockMarker* setB, int last, void (*draw)()) {
+    setA[0] = {200, 100, 1, 0};
+    setB[0] = {300, 200, 0, 0};
+    setB[last] = {420, 300, 1, 0};
+    draw();
+    EXPECT_NE(Back(230, 130), kSightColour);
+    EXPECT_NE(Back(330, 230), kSightColour);
+    EXPECT_EQ(Back(450, 330), kSightColour);
+  }
+};

@@ -13,19 +13,15 @@ using namespace boss_script;
 // pixels a second; the boss is put above the field 6 seconds into its window, comes down at 80 pixels a second
 // for 4.4 seconds and holds at (180, 0). The cycle from 138 to 241 never goes back below 138, so the entry and
 // the descent run once per boss. Between the windows (20 to 21, 59 to 60, 90 to 91...) nothing moves.
-// clang-format off
-constexpr ScriptRow kHead[] = {
-    {Closed(0, 20), ShowIntro(160, 600, 400)},
-    {AfterUpTo(21, 59), RiseIntro(160)},
-    {AfterUpTo(60, 90), Place(180, -360)},
-    {Closed(91, 135), Move(0, 80)},
+constexpr ScriptRow kEntry[] = {
+    {Closed(0, 20), ShowIntro(160, 600, 400)}, {AfterUpTo(21, 59), RiseIntro(160)},
+    {AfterUpTo(60, 90), Place(180, -360)},     {Closed(91, 135), Move(0, 80)},
     {Closed(135, 162), Place(180, 0)},
 };
-constexpr ScriptRow kLoopEnd[] = {
+constexpr ScriptRow kLoop[] = {
     {From(241), Rewind(138)},
 };
-constexpr auto& kScript = Joined<kHead, kShortSway, kFourDips, kLoopEnd>;
-// clang-format on
+constexpr auto& kScript = Joined<kEntry, kSwayAndDiamond, kLoop>;
 
 // Two flames from 90 energy down, two more from 70, each sliding 28 pixels a frame down the hull.
 constexpr FlameRow kFlames[] = {

@@ -3,7 +3,6 @@
 // seconds that always starts again from (150, 0).
 #include "game/picture_catalogue.h"
 #include "stages/boss.h"
-#include "stages/stage_program.h"
 
 namespace {
 
@@ -15,14 +14,15 @@ using namespace boss_script;
 // list, wins. The loop runs 145 to 331: a short sway at 80, a sway at 100, a rest at (150, 0), a wide sway at
 // 100. Between the windows (13 to 14, 59 to 60, 90 to 91, 171 to 172...) nothing moves.
 // clang-format off
-constexpr ScriptRow kHead[] = {
+constexpr ScriptRow kScript[] = {
     {Closed(0, 13), ShowIntro(150, 600, 500)},
     {AfterUpTo(14, 59), RiseIntro(150)},
     {AfterUpTo(60, 90), Place(150, -400)},
     {Closed(91, 135), Move(0, 93)},
     {Closed(135, 162), Place(150, 0)},
-};
-constexpr ScriptRow kWideSways[] = {
+    {Closed(162, 171), Move(80, 0)},
+    {Closed(172, 190), Move(-80, 0)},
+    {Closed(191, 200), Move(80, 0)},
     {Closed(201, 210), Move(100, 0)},
     {Closed(211, 220), Move(-100, 0)},
     {Closed(221, 230), Move(-100, 0)},
@@ -34,7 +34,6 @@ constexpr ScriptRow kWideSways[] = {
     {Closed(311, 330), Move(100, 0)},
     {From(331), Rewind(145)},
 };
-constexpr auto& kScript = Joined<kHead, kShortSway, kWideSways>;
 // clang-format on
 
 // Two flames over the middle of the hull from 90 energy down, two more at its edges from 70, each sliding 28

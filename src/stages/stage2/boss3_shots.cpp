@@ -127,9 +127,9 @@ constexpr DropShotRow kDrops[] = {
 
 // --- Volleys --------------------------------------------------------------------------------------------------
 
+constexpr VolleyMembers kHighArch = {60, 83, 90, 83, 60};
 // Four volleys ten calls apart, then three, then three.
 constexpr DueTicks kBursts = {10, 20, 30, 40, 100, 110, 120, 180, 190, 200};
-constexpr Sprite kMemberCells = {&gImgVal402A, 40, 40, 1, SpriteBlit::Additive};
 
 constexpr VolleyCells kByMember = VolleyCells::ByMember;
 // clang-format off
@@ -137,10 +137,10 @@ constexpr VolleyShotRow kVolleys[] = {
     //                                muzzle arch y                     cycle due
     ArchVolleyRow(gBoss3Shot30, kBoss3, {240, {110, 133, 140, 133, 110}, 230, {20, 40, 60, 80, 100, 120, 140, 160, 180, 200},
                                          130, kGlowBallBox, kGlowBall}),
-    ArchVolleyRow(gBoss3Shot31, kBoss3, {200, kHighArch, 860, kVolleyEvery80, 120, kSmallBox, kMemberCells, kByMember}),
-    ArchVolleyRow(gBoss3Shot32, kBoss3, {260, kHighArch, 860, kVolleyEvery80, 120, kSmallBox, kMemberCells, kByMember}),
-    ArchVolleyRow(gBoss3Shot33, kBoss3, {110, kHighArch, 260, kBursts,  120, kSmallBox, kMemberCells, kByMember}),
-    ArchVolleyRow(gBoss3Shot34, kBoss3, {350, kHighArch, 260, kBursts,  120, kSmallBox, kMemberCells, kByMember}),
+    ArchVolleyRow(gBoss3Shot31, kBoss3, {200, kHighArch, 860, kVolleyEvery80, 120, kMemberCellBox, kMemberCells, kByMember}),
+    ArchVolleyRow(gBoss3Shot32, kBoss3, {260, kHighArch, 860, kVolleyEvery80, 120, kMemberCellBox, kMemberCells, kByMember}),
+    ArchVolleyRow(gBoss3Shot33, kBoss3, {110, kHighArch, 260, kBursts,  120, kMemberCellBox, kMemberCells, kByMember}),
+    ArchVolleyRow(gBoss3Shot34, kBoss3, {350, kHighArch, 260, kBursts,  120, kMemberCellBox, kMemberCells, kByMember}),
     FanPlacedVolleyRow(gBoss3Shot35, kBoss3, 120, 20),
     FanPlacedVolleyRow(gBoss3Shot36, kBoss3, 360, 20),
 };

@@ -20,17 +20,18 @@ constexpr Shooter kBoss9 = RecordOf<gBoss9>();
 constexpr DueTicks kEvery20 = {20, 40, 60, 80, 100, 120, 140, 160, 180, 200};
 constexpr DueTicks kEvery60 = {60, 120, 180, 240, 300, 360, 420, 480, 540, 600};
 constexpr Sprite kStillBall = {&gImgVall20, 20, 20, 1, SpriteBlit::Keyed};
-constexpr Sprite kMemberCells = {&gImgVal402B, 40, 40, 1, SpriteBlit::Keyed};
+constexpr Sprite kKeyedMemberCells = {&gImgVal402B, 40, 40, 1, SpriteBlit::Keyed};
+constexpr VolleyMembers kHighArch = {60, 83, 90, 83, 60};
 constexpr VolleyCells kByMember = VolleyCells::ByMember;
 
 // clang-format off
 constexpr VolleyShotRow kVolleys[] = {
     //                                   muzzle arch y                     cycle due
     ArchVolleyRow(gBoss9Shot01, kBoss9, {230, {110, 133, 140, 133, 110}, 230, kEvery20, 130, kGlowBallBox, kStillBall}),
-    ArchVolleyRow(gBoss9Shot02, kBoss9, {180, kHighArch, 660, kEvery60, 120, kSmallBox, kMemberCells, kByMember}),
-    ArchVolleyRow(gBoss9Shot03, kBoss9, {260, kHighArch, 660, kEvery60, 120, kSmallBox, kMemberCells, kByMember}),
-    ArchVolleyRow(gBoss9Shot04, kBoss9, {100, kHighArch, 660, kEvery60, 120, kSmallBox, kMemberCells, kByMember}),
-    ArchVolleyRow(gBoss9Shot05, kBoss9, {340, kHighArch, 660, kEvery60, 120, kSmallBox, kMemberCells, kByMember}),
+    ArchVolleyRow(gBoss9Shot02, kBoss9, {180, kHighArch, 660, kEvery60, 120, kMemberCellBox, kKeyedMemberCells, kByMember}),
+    ArchVolleyRow(gBoss9Shot03, kBoss9, {260, kHighArch, 660, kEvery60, 120, kMemberCellBox, kKeyedMemberCells, kByMember}),
+    ArchVolleyRow(gBoss9Shot04, kBoss9, {100, kHighArch, 660, kEvery60, 120, kMemberCellBox, kKeyedMemberCells, kByMember}),
+    ArchVolleyRow(gBoss9Shot05, kBoss9, {340, kHighArch, 660, kEvery60, 120, kMemberCellBox, kKeyedMemberCells, kByMember}),
 };
 // clang-format on
 

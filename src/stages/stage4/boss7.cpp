@@ -22,7 +22,7 @@ constexpr ScriptRow kHead[] = {
 constexpr ScriptRow kLoopEnd[] = {
     {From(241), Rewind(151)},
 };
-constexpr auto& kScript = Joined<kHead, kShortSway, kFourDips, kLoopEnd>;
+constexpr auto& kScript = Joined<kHead, kSwayAndDiamond, kLoopEnd>;
 // clang-format on
 
 // Three flames from 70 energy down, two high at the hull's sides and one lower in its middle, each sliding 28

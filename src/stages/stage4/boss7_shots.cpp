@@ -44,18 +44,18 @@ constexpr LightningChainRow kChains[] = {
 // The deep volley from the middle (+220 centres the 20-pixel ball), the four with a cell per member in pairs
 // mirrored about +210, where a 40-pixel ball is centred, and the two fan-placed ones left and right of the
 // middle, the left one opening twice as fast.
-constexpr DueTicks kEvery30 = {30, 60, 90, 120, 150, 180, 210, 240, 270, 300};
-constexpr Sprite kMemberCells = {&gImgVal401, 40, 40, 1, SpriteBlit::Additive};
+constexpr Sprite kVal401Cells = {&gImgVal401, 40, 40, 1, SpriteBlit::Additive};
+constexpr VolleyMembers kHighArch = {60, 83, 90, 83, 60};
 constexpr VolleyCells kByMember = VolleyCells::ByMember;
 
 // clang-format off
 constexpr VolleyShotRow kVolleys[] = {
     //                                   muzzle arch y                     cycle due
     ArchVolleyRow(gBoss7Shot03, kBoss7, {220, {110, 133, 140, 133, 110}, 330, kEvery30, 130, kGlowBallBox, kGlowBall}),
-    ArchVolleyRow(gBoss7Shot04, kBoss7, {170, kHighArch, 860, kVolleyEvery80, 120, kSmallBox, kMemberCells, kByMember}),
-    ArchVolleyRow(gBoss7Shot05, kBoss7, {250, kHighArch, 860, kVolleyEvery80, 120, kSmallBox, kMemberCells, kByMember}),
-    ArchVolleyRow(gBoss7Shot06, kBoss7, {90,  kHighArch, 860, kVolleyEvery80, 120, kSmallBox, kMemberCells, kByMember}),
-    ArchVolleyRow(gBoss7Shot07, kBoss7, {330, kHighArch, 860, kVolleyEvery80, 120, kSmallBox, kMemberCells, kByMember}),
+    ArchVolleyRow(gBoss7Shot04, kBoss7, {170, kHighArch, 860, kVolleyEvery80, 120, kMemberCellBox, kVal401Cells, kByMember}),
+    ArchVolleyRow(gBoss7Shot05, kBoss7, {250, kHighArch, 860, kVolleyEvery80, 120, kMemberCellBox, kVal401Cells, kByMember}),
+    ArchVolleyRow(gBoss7Shot06, kBoss7, {90,  kHighArch, 860, kVolleyEvery80, 120, kMemberCellBox, kVal401Cells, kByMember}),
+    ArchVolleyRow(gBoss7Shot07, kBoss7, {330, kHighArch, 860, kVolleyEvery80, 120, kMemberCellBox, kVal401Cells, kByMember}),
     FanPlacedVolleyRow(gBoss7Shot08, kBoss7, 120, 40),
     FanPlacedVolleyRow(gBoss7Shot09, kBoss7, 320, 20),
 };

@@ -1,6 +1,6 @@
-// Boss8's shot kinds as rows of their families, from the boss's top-left corner as it stands when a record
-// leaves. The second stage moves and draws these kinds every frame without firing them, so there they only
-// handle parked records.
+// Boss8's pairs, drops, rings, volleys and sprays as rows of their families, from the boss's top-left corner as
+// it stands when a record leaves. The second stage moves and draws the pairs, the first ring kind, the volleys
+// and the sprays every frame without firing them, so there they only handle parked records.
 #include "stages/stage5/boss8_shots.h"
 
 #include "game/bosses.h"
@@ -25,20 +25,42 @@ constexpr PairShotRow kPairs[] = {
 };
 // clang-format on
 
-// Ten rings of twenty per 340 calls; the count is compared before it starts again.
-constexpr AimedFanShotRow kRing = AimedRingRow(
-    std::span<FanBulletSlot56>(gBoss8Shot25), kBoss8,
-    {{220, 220}, 140.0f, 20, {340, 0, Wrap::AfterTest}, {30, 60, 90, 120, 150, 180, 210, 240, 270, 300}});
+// --- Drops: one every ten calls in single file, the straight pair under the wings, the slanting pair from the
+// hull's shoulders, 304 pixels apart, crossing under its middle.
+constexpr float kDropSpeed = 150.0f;
+constexpr ShipBox kTallAlarmBox = {-50, 30, -80, 30}, kWideAlarmBox = {-90, 30, -80, 30};
+constexpr Sprite Alarm(const int32_t* picture, int32_t width) { return {picture, width, 120, 1, SpriteBlit::Additive}; }
 
-// Ten rings of thirty per 340 calls, slower and from higher up; the count is compared before it starts again.
-constexpr AimedFanShotRow kWideRing = AimedRingRow(
-    std::span<FanBulletSlot56>(gBoss8Shot41), kBoss8,
-    {{220, 180}, 100.0f, 30, {340, 0, Wrap::AfterTest}, {30, 60, 90, 120, 150, 180, 210, 240, 270, 300}});
+// clang-format off
+constexpr DropShotRow kDrops[] = {
+    // records                            shooter muzzle     fall        sideways    box             hits  sprite
+    {std::span<BulletSlot32>(gBoss8Shot21), kBoss8, {20, 110},  kDropSpeed, 0.0f,       kTallAlarmBox, true, Alarm(&gImgValarm31, 80)},
+    {std::span<BulletSlot32>(gBoss8Shot22), kBoss8, {360, 110}, kDropSpeed, 0.0f,       kTallAlarmBox, true, Alarm(&gImgValarm32, 80)},
+    {std::span<BulletSlot32>(gBoss8Shot23), kBoss8, {38, 30},   kDropSpeed, kDropSpeed, kWideAlarmBox, true, Alarm(&gImgValarm33, 120)},
+    {std::span<BulletSlot32>(gBoss8Shot24), kBoss8, {342, 30},  kDropSpeed, -kDropSpeed, kWideAlarmBox, true, Alarm(&gImgValarm34, 120)},
+};
+// clang-format on
+
+// --- Rings: ten a cycle from the middle of the hull, the count compared before it starts again. The rings of 20
+// fly at 140, those of 30 at 120 (Boss8Shot41, from higher up, at 100). Boss8Shot27 sends all ten in the first
+// 100 calls of a cycle of 1000, Boss8Shot28 one every ten calls without a gap.
+constexpr Offset kRingMuzzle = {220, 220};
+constexpr TickCycle RingCycle(int32_t period) { return {period, 0, Wrap::AfterTest}; }
+
+// clang-format off
+constexpr AimedFanShotRow kRings[] = {
+    //                                                       muzzle        speed   size cycle             due
+    AimedRingRow(std::span<FanBulletSlot56>(gBoss8Shot25), kBoss8, {kRingMuzzle, 140.0f, 20, RingCycle(340),  kEvery30}),
+    AimedRingRow(std::span<FanBulletSlot56>(gBoss8Shot26), kBoss8, {kRingMuzzle, 120.0f, 30, RingCycle(340),  kEvery30}),
+    AimedRingRow(std::span<FanBulletSlot56>(gBoss8Shot27), kBoss8, {kRingMuzzle, 140.0f, 20, RingCycle(1000), kEvery10}),
+    AimedRingRow(std::span<FanBulletSlot56>(gBoss8Shot28), kBoss8, {kRingMuzzle, 120.0f, 30, RingCycle(100),  kEvery10}),
+    AimedRingRow(std::span<FanBulletSlot56>(gBoss8Shot41), kBoss8, {{220, 180},  100.0f, 30, RingCycle(340),  kEvery30}),
+};
+// clang-format on
 
 // Volleys from the middle (+220 centres the 20-pixel ball) and in pairs mirrored about it; the two lowest show a
 // still ball.
 constexpr VolleyMembers kMiddleArch = {90, 113, 120, 113, 90}, kLowArch = {170, 193, 200, 193, 170};
-constexpr DueTicks kEvery30 = {30, 60, 90, 120, 150, 180, 210, 240, 270, 300};
 constexpr Sprite kStillBall = {&gImgVall20, 20, 20, 1, SpriteBlit::Additive};
 
 // clang-format off
@@ -70,8 +92,15 @@ constexpr SprayShotRow kSprays[] = {
 
 ZANTOREX_TICKED_BOSS_SHOT(PairShot, Boss8Shot19, kPairs[0])
 ZANTOREX_TICKED_BOSS_SHOT(PairShot, Boss8Shot20, kPairs[1])
-ZANTOREX_RING_BOSS_SHOT(Launch, Boss8Shot25, kRing)
-ZANTOREX_RING_BOSS_SHOT(Launch, Boss8Shot41, kWideRing)
+ZANTOREX_TICKED_BOSS_SHOT(DropShot, Boss8Shot21, kDrops[0])
+ZANTOREX_TICKED_BOSS_SHOT(DropShot, Boss8Shot22, kDrops[1])
+ZANTOREX_TICKED_BOSS_SHOT(DropShot, Boss8Shot23, kDrops[2])
+ZANTOREX_TICKED_BOSS_SHOT(DropShot, Boss8Shot24, kDrops[3])
+ZANTOREX_RING_BOSS_SHOT(Launch, Boss8Shot25, kRings[0])
+ZANTOREX_RING_BOSS_SHOT(Launch, Boss8Shot26, kRings[1])
+ZANTOREX_RING_BOSS_SHOT(Launch, Boss8Shot27, kRings[2])
+ZANTOREX_RING_BOSS_SHOT(Launch, Boss8Shot28, kRings[3])
+ZANTOREX_RING_BOSS_SHOT(Launch, Boss8Shot41, kRings[4])
 ZANTOREX_TICKED_BOSS_SHOT(VolleyShot, Boss8Shot29, kVolleys[0])
 ZANTOREX_TICKED_BOSS_SHOT(VolleyShot, Boss8Shot30, kVolleys[1])
 ZANTOREX_TICKED_BOSS_SHOT(VolleyShot, Boss8Shot31, kVolleys[2])

@@ -79,12 +79,12 @@ TEST_F(StageFrameTest, TheStageFrameCountsInThePlayedStagesOnlyAndWraps) {
   }
 }
 
-// The bosses of scenes 2, 3, 5, 6, 7 and 9 come in by their own scripts (their scenes' tests); those of scenes 4
-// and 8 stand in.
+// The bosses of the five played stages and of scenes 7 and 9 come in by their own scripts (their scenes' tests);
+// scene 4's stands in.
 TEST_F(StageFrameTest, TheStandInBossStandsOnlyInsideItsWindow) {
   using Case = WindowCase;
-  for (const Case c : {Case{4, 1050, false}, Case{4, 1050.5f, true}, Case{8, 11099, true}, Case{8, 11100, false},
-                       Case{8, 1260, false}, Case{8, 1261, true}, Case{9, 11100, false}}) {
+  for (const Case c : {Case{4, 1050, false}, Case{4, 1050.5f, true}, Case{4, 11099, true}, Case{4, 11100, false},
+                       Case{9, 11100, false}}) {
     RunFrozenAt(c.scene, c.clock);
     EXPECT_EQ(*BossOf(c.scene).x, c.in ? 180.0f : -500.0f) << c.scene << " at " << c.clock;
   }
@@ -112,8 +112,8 @@ TEST_F(StageFrameTest, EveryStageEndsByItsTimeOutInTheNextSceneWithItsTransition
   struct Case {
     int scene, next, steps;
   };
-  for (const Case c : {Case{2, 3, 30}, Case{3, 5, 60}, Case{4, 5, 30}, Case{5, 6, 30}, Case{6, 8, 30},
-                       Case{7, 8, 30}, Case{8, 10, 30}, Case{9, 10, 60}}) {
+  for (const Case c : {Case{2, 3, 30}, Case{3, 5, 60}, Case{4, 5, 30}, Case{5, 6, 30}, Case{6, 8, 30}, Case{7, 8, 30},
+                       Case{8, 10, 30}, Case{9, 10, 60}}) {
     TearDown();
     SetUp();
     gStageClock = StageProgramOf(c.scene).boss.timeOut;

@@ -43,6 +43,8 @@ constexpr BossFight kBossFights[] = {
     {"Boss2/difficulty:1", 2, Boss::Boss2, 1},
     {"Boss2/difficulty:3", 2, Boss::Boss2, 3},
     {"Boss3/difficulty:3", 3, Boss::Boss3, 3},
+    {"Boss4/difficulty:1", 4, Boss::Boss4, 1},
+    {"Boss4/difficulty:3", 4, Boss::Boss4, 3},
     {"Boss5/difficulty:1", 5, Boss::Boss5, 1},
     {"Boss5/difficulty:3", 5, Boss::Boss5, 3},
     {"Boss6/difficulty:1", 6, Boss::Boss6, 1},

@@ -115,7 +115,7 @@ void RunStep(FrameStep step, const StageProgram& s) {
     case FrameStep::BossBlock: RunBossBlock(s.boss); break;
     case FrameStep::PlayerShots: DrawPlayerShots(); break;
     case FrameStep::Enemies:
-      RunEnemies(s.enemies);
+      if (!VisitorsOnly()) RunEnemies(s.enemies);
       RunVisitors();  // kinds a test tool put into play, after the stage's own
       break;
     case FrameStep::Capsule:
@@ -130,7 +130,9 @@ void RunStep(FrameStep step, const StageProgram& s) {
       break;
     case FrameStep::Player: DrawPlayer(); break;
     case FrameStep::BossShots: RunBlocks(s.bossShots); break;
-    case FrameStep::BulletGroups: RunBlocks(s.bulletGroups); break;
+    case FrameStep::BulletGroups:
+      if (!VisitorsOnly()) RunBlocks(s.bulletGroups);
+      break;
     case FrameStep::ScorePanel: DrawScorePanel(); break;
     case FrameStep::GameOver: ShowGameOver(); break;
     case FrameStep::SidePanels: DrawSidePanels(); break;

@@ -88,6 +88,21 @@ struct Wave {
   std::span<const StageCall> calls;
 };
 
+// A wave's calls in order, each part under its own guard, run alike in each of the wave's windows: the waves of a
+// kind that comes in several windows, written once, as InEachWindow({{600, 680}, {800, 900}}, parts).
+struct GuardedCalls {
+  Guard guard;
+  std::span<const StageCall> calls;
+};
+template <std::size_t W, std::size_t P>
+constexpr std::array<Wave, W * P> InEachWindow(const OpenClockWindow (&windows)[W], const GuardedCalls (&parts)[P]) {
+  std::array<Wave, W * P> waves{};
+  for (std::size_t w = 0; w < W; ++w) {
+    for (std::size_t p = 0; p < P; ++p) waves[w * P + p] = {windows[w], parts[p].guard, parts[p].calls};
+  }
+  return waves;
+}
+
 // A boss attack's window on the attack counter.
 struct Attack {
   CounterWindow window;

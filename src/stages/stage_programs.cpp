@@ -1,7 +1,6 @@
 // The eight stages as one table over the stage frame. A stage's own lists (its enemy kinds and waves, its boss's
-// attacks and shot kinds, its bullet groups) stand in its folder, stages/stageN/, and its row names them; until
-// they are in, its rows are empty. Every boss runs on the boss machinery (stages/boss.h); those not written yet
-// stand in (stages/stand_in_bosses.cpp).
+// attacks and shot kinds, its bullet groups) stand in its folder, stages/stageN/, and its row names them. Every
+// boss runs on the boss machinery (stages/boss.h).
 #include "game/bosses.h"
 #include "player/continue_prompt.h"
 #include "player/homing_beams.h"
@@ -9,6 +8,7 @@
 #include "stages/backdrops.h"
 #include "stages/boss.h"
 #include "stages/stage1/first_stage.h"
+#include "stages/stage1/scene4_stage.h"
 #include "stages/stage2/scene9.h"
 #include "stages/stage2/second_stage.h"
 #include "stages/stage3/third_stage.h"
@@ -34,12 +34,12 @@ constexpr auto& kFirstStageFrame =
            Steps<MovePlayer, BombBurstWhileDisarmed, MoveBombShards, BombVolley, UpdatePlayerShots, Homing, FireBlock>>;
 constexpr auto& kSecondStageFrame =
     Joined<Steps<CountFrame>, kDrawnFrame, kPlayerTurn, Steps<BeamsOnHard, Homing, PlayTimer>>;
-// Scene 4 counts no frames, moves the capsule before drawing it, lays the side panels over everything and has
-// neither the bomb volley nor the fire block.
+// Scene 4 counts no frames, moves the capsule before drawing it, lays the side panels over everything, runs the
+// shard burst whether or not the weapons are disarmed and has no fire block.
 constexpr auto& kScene4Frame =
-    Steps<Clear, AdvanceClock, Backdrop, BombShards, BossBlock, PlayerShots, Enemies, CapsuleMovedFirst, Player,
-          BossShots, BulletGroups, ScorePanel, GameOver, SidePanels, Present, MovePlayer, BombBurst, MoveBombShards,
-          UpdatePlayerShots, Homing>;
+    Joined<Steps<Clear, AdvanceClock, Backdrop, BombShards, BossBlock, PlayerShots, Enemies, CapsuleMovedFirst, Player,
+                 BossShots, BulletGroups, ScorePanel, GameOver, SidePanels, Present>,
+           kPlayerTurn, Steps<Homing>>;
 // The third and fourth stages run the homing beams' streams on the hard difficulty.
 constexpr auto& kBeamStageFrame =
     Joined<Steps<CountFrame>, kDrawnFrame, kPlayerTurn, Steps<BeamsOnHard, Homing, FireBlock>>;
@@ -95,9 +95,11 @@ constexpr StageProgram kStagePrograms[] = {
      .enemies = stage2::kEnemies, .bossShots = stage2::kBoss3Shots, .bulletGroups = stage2::kBulletGroups},
     {.scene = 4, .rate = 20, .music = "MIDI/KRWN3.MID", .musicStart = OnEntry, .continueBombs = kContinueBombs,
      .backdrop = {[] { DrawBackdropScene4(); DrawStarStreaks(100, 100); }, 120, 120},
-     .boss = StageBossOf(Boss::Boss4, MoveBoss4, DrawBoss4, DefeatBoss4, 1050, 590, {1100, 1100, 1100}),
+     .boss = StageBossOf(Boss::Boss4, MoveBoss4, DrawBoss4, DefeatBoss4, 1050, 590, {1100, 1100, 1100},
+                         scene4::kBoss4Attacks),
      .steps = kScene4Frame, .capsuleWindows = kCapsuleWindows,
-     .homing = Joined<kBeamHomes, kLockableHomes, Calls<HomeMissileOnBoss4A, HomeMissileOnBoss4B>>},
+     .homing = Joined<kBeamHomes, kLockableHomes, Calls<HomeMissileOnBoss4A, HomeMissileOnBoss4B>>,
+     .enemies = scene4::kEnemies, .bossShots = scene4::kBossShots, .bulletGroups = scene4::kBulletGroups},
     {.scene = 5, .rate = 16, .music = "MIDI/ZTM3.MID", .musicStart = OnFirstFrame, .continueBombs = kContinueBombs,
      .backdrop = {[] { DrawBback6s(); DrawStarStreaks(200, 150); }, 200, 150},
      .boss = StageBossOf(Boss::Boss5, MoveBoss5, DrawBoss5, DefeatBoss5, 1470, 780, {1920, 1920, 1920},

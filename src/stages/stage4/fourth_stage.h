@@ -23,20 +23,6 @@ inline constexpr Guard kSubModeOne{{}, ModeTest::SubMode1};
 inline constexpr Guard kSubModeNotOne{{}, ModeTest::SubModeNot1};
 inline constexpr Guard kModeTwo{{}, ModeTest::GameMode2};
 
-// A wave's calls in order, each part under its own guard, run alike in each of the wave's windows.
-struct GuardedCalls {
-  Guard guard;
-  std::span<const StageCall> calls;
-};
-template <std::size_t W, std::size_t P>
-constexpr std::array<Wave, W * P> InEachWindow(const OpenClockWindow (&windows)[W], const GuardedCalls (&parts)[P]) {
-  std::array<Wave, W * P> waves{};
-  for (std::size_t w = 0; w < W; ++w) {
-    for (std::size_t p = 0; p < P; ++p) waves[w * P + p] = {windows[w], parts[p].guard, parts[p].calls};
-  }
-  return waves;
-}
-
 // The enemy kinds, a row per kind (or pair of kinds) in frame order: the moves and draws every frame, then the
 // waves, open on the stage clock. The waves take the first 93 seconds, from clock 30 to 1300, when the boss
 // window opens.

@@ -64,8 +64,6 @@ inline constexpr Wave kWaves[] = {
 // The gunships Szak6D and Szak6E, and the side crossers Szak13A and Szak13B, each pair moved and drawn every
 // frame and spawned in three windows with the parts of the fourth stage's pairs; the gunships' aimed lines
 // (group A) do not fire in their first window.
-using stage4::GuardedCalls;
-using stage4::InEachWindow;
 inline constexpr GuardedCalls kGunshipsWithoutLines[] = {{kAlways, Calls<SpawnSzak6D>},
                                                          {kSubMode1, Calls<FireSzak6DShotD, FireSzak6DShotE>},
                                                          {kAlways, Calls<FireSzak6DShotF, SpawnSzak6E>},

@@ -34,21 +34,8 @@ namespace {
 
 constexpr uint16_t kBodyColour = 0x0011, kShipColour = 0x07E0, kBlastColour = 0xF800;
 
-class Scene2Test : public StageTest {
+class Scene2Test : public SceneTest<2> {
  protected:
-  void SetUp() override {
-    StageTest::SetUp();
-    gStageFrame = 0;
-    gScene = 2;
-    plat::music::TraceCommands(true);
-  }
-  void TearDown() override {
-    plat::music::TraceCommands(false);
-    zoSound::StopMidi();
-    StageTest::TearDown();
-  }
-
-  static void Frame() { Run(2); }
   // Frames until the scene changes (at most limit); returns how many ran.
   static int FramesToTheNextScene(int limit = 1000) {
     int frames = 0;
@@ -58,7 +45,6 @@ class Scene2Test : public StageTest {
     }
     return frames;
   }
-  void FrozenFrameAt(float clock) { RunFrozenAt(2, clock); }
   // Boss2 settled at the top of the field, its script in the hold before the sway.
   static void Settle(float hp) {
     gBoss2.scriptTimer = 140.0f;
@@ -90,23 +76,9 @@ TEST_F(Scene2Test, TheBossAttacksOnlyBelow1010AndAboveNothingAndItsCounterWrapsA
   };
   for (const Case c : {Case{1010, 1, 0, 0}, Case{1009.9f, 1, 0, 1}, Case{0.5f, 1, 7, 8}, Case{0, 1, 7, 7},
                        Case{500, 1, 4299, 0}, Case{500, 3, 4299, 0}, Case{500, 3, 0, 1}, Case{500, 1, 4300, 0}}) {
-    gStageClock = 2000.0f;
-    gDifficulty = c.difficulty;
-    Settle(c.hp);
-    gBoss2.attackCounter = c.counterBefore;
-    Frame();
-    EXPECT_EQ(gBoss2.attackCounter, c.counterAfter) << c.hp << " from " << c.counterBefore;
+    EXPECT_EQ(AttackCounterAfterAFrame(2, Settle, c.hp, c.difficulty, c.counterBefore), c.counterAfter)
+        << c.hp << " from " << c.counterBefore;
   }
-}
-
-// The emitters that the attack windows call on one counter value, in the frame's order.
-std::vector<void (*)(int)> FiredOn(int32_t counter) {
-  std::vector<void (*)(int)> fired;
-  for (const Attack& attack : StageProgramOf(2).boss.attacks) {
-    if (!attack.window.Holds(counter) || !GuardHolds(attack.guard)) continue;
-    for (const StageCall& call : attack.calls) fired.push_back(call.one);
-  }
-  return fired;
 }
 
 TEST_F(Scene2Test, EveryAttackWindowThatHoldsTheCounterActsInTableOrder) {
@@ -157,7 +129,7 @@ TEST_F(Scene2Test, EveryAttackWindowThatHoldsTheCounterActsInTableOrder) {
   for (const Case& c : cases) {
     gDifficulty = c.difficulty;
     gGameSubMode = c.subMode;
-    EXPECT_EQ(FiredOn(c.counter), c.fired) << c.counter << " on difficulty " << c.difficulty;
+    EXPECT_EQ(FiredOn(2, c.counter), c.fired) << c.counter << " on difficulty " << c.difficulty;
   }
 }
 
@@ -184,14 +156,6 @@ TEST_F(Scene2Test, TheGuardedWindowsFireOnlyOnTheirDifficultiesAndModes) {
   }
   gGameMode = 1;
   gGameSubMode = 0;
-}
-
-template <typename Slot, std::size_t N>
-bool AnyAlive(const Slot (&slots)[N]) {
-  for (const Slot& slot : slots) {
-    if (slot.alive) return true;
-  }
-  return false;
 }
 
 TEST_F(Scene2Test, TheWavesAreOpenOnTheClock) {
@@ -238,25 +202,8 @@ TEST_F(Scene2Test, TheFormationsTicksAndTheDriftersSpawnsRunOnlyInsideTheirWindo
       {1199.99f, "32B 33B", false},
       {1200, "", false},
   };
-  struct Timer {
-    const char* name;
-    int32_t* timer;
-  } const timers[] = {{"30B", &gSzak30B[0].spawnTimer}, {"31B", &gSzak31B[0].spawnTimer},
-                      {"32B", &gSzak32B[0].spawnTimer}, {"33B", &gSzak33B[0].spawnTimer},
-                      {"40A", &gSzak40A[0].spawnTimer}, {"41A", &gSzak41A[0].spawnTimer},
-                      {"21C", &gSzak21C[0].spawnTimer}, {"22C", &gSzak22C[0].spawnTimer}};
   for (const Case& c : cases) {
-    TearDown();
-    SetUp();
-    gFrameSeconds = 0.0f;
-    gStageClock = c.clock;
-    std::vector<int32_t> before;
-    for (const Timer& t : timers) before.push_back(*t.timer);
-    Frame();
-    for (std::size_t i = 0; i < std::size(timers); ++i) {
-      const bool ticked = std::string(c.ticked).find(timers[i].name) != std::string::npos;
-      EXPECT_EQ(*timers[i].timer - before[i], ticked ? 1 : 0) << c.clock << " " << timers[i].name;
-    }
+    EXPECT_EQ(TicksCountedAt(2, c.clock), c.ticked) << c.clock;
     EXPECT_EQ(AnyAlive(gSzak21B) && AnyAlive(gSzak22B), c.drifters) << c.clock;
   }
 }
@@ -293,17 +240,8 @@ TEST_F(Scene2Test, TheRosterMovesSzak10TwiceAndSzak6CThreeTimesInItsWaves) {
     TearDown();
     SetUp();
     gStageClock = c.clock;
-    const auto fill = [](auto& slots) {
-      for (auto& slot : slots) {
-        slot.alive = 1;  // no free slot for the spawns
-        slot.x = 300.0f;
-        slot.y = 100.0f;
-        slot.vx = 0.0f;
-        slot.vy = 60.0f;
-      }
-    };
-    fill(gSzak10);
-    fill(gSzak6C);
+    FillFalling(gSzak10);
+    FillFalling(gSzak6C);
     Frame();
     EXPECT_FLOAT_EQ(gSzak10[0].y - 100.0f, c.szak10Drop) << c.clock;
     EXPECT_FLOAT_EQ(gSzak6C[0].y - 100.0f, c.szak6CDrop) << c.clock;

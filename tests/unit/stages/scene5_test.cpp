@@ -273,11 +273,6 @@ TEST_F(Scene5Test, Szak1AAndSzak1BComeInsideTheirOpenWindows) {
   }
 }
 
-template <typename Slot, std::size_t N>
-bool AnyAlive(const Slot (&slots)[N]) {
-  return std::any_of(std::begin(slots), std::end(slots), [](const Slot& slot) { return slot.alive != 0; });
-}
-
 // The formations' windows count one call of their ticks; the other kinds' windows spawn them.
 TEST_F(Scene5Test, TheFormationsTicksAndTheSpawnsRunOnlyInsideTheirWindows) {
   struct Case {

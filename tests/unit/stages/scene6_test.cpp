@@ -65,12 +65,8 @@ TEST_F(Scene6Test, TheBossAttacksOnlyBelow980AndAboveNothingAndItsCounterWrapsAt
   };
   for (const Case c : {Case{980, 1, 0, 0}, Case{979.9f, 1, 0, 1}, Case{0.5f, 3, 7, 8}, Case{0, 1, 7, 7},
                        Case{500, 1, 1769, 0}, Case{500, 3, 1769, 0}, Case{500, 3, 0, 1}, Case{500, 1, 1768, 1769}}) {
-    gStageClock = 2000.0f;
-    gDifficulty = c.difficulty;
-    Settle(c.hp);
-    gBoss6.attackCounter = c.counterBefore;
-    Frame();
-    EXPECT_EQ(gBoss6.attackCounter, c.counterAfter) << c.hp << " from " << c.counterBefore;
+    EXPECT_EQ(AttackCounterAfterAFrame(6, Settle, c.hp, c.difficulty, c.counterBefore), c.counterAfter)
+        << c.hp << " from " << c.counterBefore;
   }
 }
 
@@ -160,14 +156,6 @@ TEST_F(Scene6Test, TheBeamsFlashOnTheHarderDifficultiesAndTheSpraysFallOnTheFirs
     EXPECT_EQ(gBoss6Shot16[0].spare1, c.cellVolleyCalls);
     EXPECT_EQ(gBoss6Shot17[49].spare1, c.cellVolleyCalls);
   }
-}
-
-template <typename Slot, std::size_t N>
-bool AnyAlive(const Slot (&slots)[N]) {
-  for (const Slot& slot : slots) {
-    if (slot.alive) return true;
-  }
-  return false;
 }
 
 TEST_F(Scene6Test, TheWavesAreOpenOnTheClock) {

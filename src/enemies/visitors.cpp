@@ -197,8 +197,12 @@ const EnemyKindRow* KindRowOf(Kind kind) {
 }
 
 std::array<bool, kKindCount> gVisiting{}, gTicking{};
+bool gVisitorsOnly = false;
 
 }  // namespace
+
+void SetVisitorsOnly(bool on) { gVisitorsOnly = on; }
+bool VisitorsOnly() { return gVisitorsOnly; }
 
 bool AddVisitor(Kind kind, int slot) {
   const EnemyKindRow* row = KindRowOf(kind);
@@ -215,6 +219,7 @@ bool AddVisitor(Kind kind, int slot) {
 }
 
 void ClearVisitors() {
+  gVisitorsOnly = false;
   gVisiting.fill(false);
   gTicking.fill(false);
 }

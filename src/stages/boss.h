@@ -87,10 +87,6 @@ inline constexpr ScriptRow kSwayAndDiamond[] = {
 };
 }  // namespace boss_script
 
-// The script of a boss that stands at the top of the play field for as long as its window is open: the stages
-// whose boss is not written yet run it.
-inline constexpr ScriptRow kStandInScript[] = {{boss_script::kEveryTime, boss_script::Place(180, 0)}};
-
 // A picture of the boss: its handle and the size of its cell at (0, 0).
 struct BossPicture {
   const int32_t* handle;
@@ -149,9 +145,8 @@ void DefeatBoss(const BossDescription& boss);
 // Every boss's description, in the order of the Boss enum.
 const BossDescription& BossDescriptionOf(Boss boss);
 
-// The descriptions, each beside its boss (stages/stage1/boss2.cpp and boss4.cpp, stages/stage2/boss3.cpp,
-// stages/stage3/boss5.cpp, stages/stage4/boss6.cpp, stages/stage5/boss8.cpp; the bosses not written yet stand in
-// stages/stand_in_bosses.cpp).
+// The descriptions, each beside its boss (stages/stage1/boss2.cpp and boss4.cpp, stages/stage2/boss3.cpp and
+// boss9.cpp, stages/stage3/boss5.cpp, stages/stage4/boss6.cpp and boss7.cpp, stages/stage5/boss8.cpp).
 extern const BossDescription kBoss2Description;
 extern const BossDescription kBoss4Description;
 extern const BossDescription kBoss8Description;

@@ -65,6 +65,19 @@ constexpr VolleyShotRow ArchVolleyRow(std::span<BulletSlot32> records, Shooter s
           .cells = v.cells};
 }
 
+// Volleys placed already in the arch's shape: the five members start 22 pixels apart about their centre, from
+// 50 to 80 below the boss, fall at 180 pixels a second, ten volleys in 150 calls, and only the outermost members
+// drift apart, by `outerDrift` each pass (five passes a move).
+constexpr VolleyShotRow FanPlacedVolleyRow(std::span<BulletSlot32> records, Shooter shooter, float centreX,
+                                           float outerDrift) {
+  VolleyShotRow row = ArchVolleyRow(records, shooter,
+                                    {0, {50, 73, 80, 73, 50}, 150, kEvery10, 180, kGlowBallBox, kGlowBall});
+  row.placement = VolleyPlacement::FanPlaced;
+  row.memberX = {centreX - 44, centreX - 22, centreX, centreX + 22, centreX + 44};
+  row.drift = {-outerDrift, 0, 0, 0, outerDrift};
+  return row;
+}
+
 // A ring of `size` bullets from one muzzle, its first bullet at 20 pixels right of and below the ship's corner,
 // the others a full turn around; the glowing ball, gone once past -20 or the field's far edges.
 struct AimedRing {
@@ -104,6 +117,9 @@ struct SpraySize {
 inline constexpr SpraySize kSprayOfTwo = {{-15, 15}, 140}, kSprayOfThree = {{-13, 0, 13}, 120},
                            kSprayOfFour = {{-7, 7, -20, 20}, 110};
 inline constexpr ShipBox kSprayBox = {14, 30, 24, 30};
+
+// The small bomb that turns through the 16 cells of VAL1.
+inline constexpr Sprite kAnimatedBomb = {&gImgVal1, 16, 16, 16, SpriteBlit::Keyed};
 
 constexpr SprayShotRow SprayRow(std::span<BulletSlot32> records, Shooter shooter, Offset muzzle, const SpraySize& size,
                                 const Sprite& sprite) {

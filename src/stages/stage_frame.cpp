@@ -104,17 +104,18 @@ void RunStep(FrameStep step, const StageProgram& s) {
     case FrameStep::Clear: zoDraw::Clear(); break;
     case FrameStep::AdvanceClock: gStageClock += s.rate * gFrameSeconds; break;
     case FrameStep::Backdrop:
-      if (gSimpleBackdrop) {
-        DrawStarStreaks(s.backdrop.simpleRange, s.backdrop.simpleBase);
-      } else {
+      // The option holds 0 or 1; any other value draws no backdrop at all.
+      if (gSimpleBackdrop == 0) {
         s.backdrop.draw();
+      } else if (gSimpleBackdrop == 1) {
+        DrawStarStreaks(s.backdrop.simpleRange, s.backdrop.simpleBase);
       }
       break;
     case FrameStep::BombShards: DrawBombShards(); break;
     case FrameStep::BossBlock: RunBossBlock(s.boss); break;
     case FrameStep::PlayerShots: DrawPlayerShots(); break;
     case FrameStep::Enemies:
-      RunEnemies(s.enemies);
+      if (!VisitorsOnly()) RunEnemies(s.enemies);
       RunVisitors();  // kinds a test tool put into play, after the stage's own
       break;
     case FrameStep::Capsule:
@@ -129,7 +130,9 @@ void RunStep(FrameStep step, const StageProgram& s) {
       break;
     case FrameStep::Player: DrawPlayer(); break;
     case FrameStep::BossShots: RunBlocks(s.bossShots); break;
-    case FrameStep::BulletGroups: RunBlocks(s.bulletGroups); break;
+    case FrameStep::BulletGroups:
+      if (!VisitorsOnly()) RunBlocks(s.bulletGroups);
+      break;
     case FrameStep::ScorePanel: DrawScorePanel(); break;
     case FrameStep::GameOver: ShowGameOver(); break;
     case FrameStep::SidePanels: DrawSidePanels(); break;

@@ -1,7 +1,6 @@
 // The eight stages as one table over the stage frame. A stage's own lists (its enemy kinds and waves, its boss's
-// attacks and shot kinds, its bullet groups) stand in its folder, stages/stageN/, and its row names them; until
-// they are in, its rows are empty. Every boss runs on the boss machinery (stages/boss.h); those not written yet
-// stand in (stages/stand_in_bosses.cpp).
+// attacks and shot kinds, its bullet groups) stand in its folder, stages/stageN/, and its row names them. Every
+// boss runs on the boss machinery (stages/boss.h).
 #include "game/bosses.h"
 #include "player/continue_prompt.h"
 #include "player/homing_beams.h"
@@ -10,9 +9,11 @@
 #include "stages/boss.h"
 #include "stages/stage1/first_stage.h"
 #include "stages/stage1/scene4_stage.h"
+#include "stages/stage2/scene9.h"
 #include "stages/stage2/second_stage.h"
 #include "stages/stage3/third_stage.h"
 #include "stages/stage4/fourth_stage.h"
+#include "stages/stage4/scene7.h"
 #include "stages/stage5/fifth_stage.h"
 #include "stages/stage_frame.h"
 
@@ -115,9 +116,11 @@ constexpr StageProgram kStagePrograms[] = {
      .enemies = stage4::kEnemies, .bossShots = stage4::kBoss6Shots, .bulletGroups = stage4::kBulletGroups},
     {.scene = 7, .rate = 13, .music = "MIDI/ZTX.MID", .musicStart = OnEntry, .continueBombs = kContinueBombs,
      .backdrop = {DrawBackdropScene7, 180, 180},
-     .boss = StageBossOf(Boss::Boss7, MoveBoss7, DrawBoss7, DefeatBoss7, 1250, 1380, {1610, 1610, 1610}),
+     .boss = StageBossOf(Boss::Boss7, MoveBoss7, DrawBoss7, DefeatBoss7, 1250, 1380, {1610, 1610, 1610},
+                         scene7::kBoss7Attacks),
      .steps = kScene7Frame, .capsuleWindows = kCapsuleWindows,
-     .homing = Joined<kEscortHomes, kBeamHomes, kLockableHomes, Calls<HomeMissileOnBoss7A, HomeMissileOnBoss7B>>},
+     .homing = Joined<kEscortHomes, kBeamHomes, kLockableHomes, Calls<HomeMissileOnBoss7A, HomeMissileOnBoss7B>>,
+     .enemies = scene7::kEnemies, .bossShots = scene7::kBoss7Shots, .bulletGroups = scene7::kBulletGroups},
     {.scene = 8, .rate = 20, .music = "MIDI/ZTM5.MID", .musicStart = OnFirstFrame,
      .continueBombs = kLastStageContinueBombs,
      .backdrop = {DrawBback3s, 200, 200},
@@ -129,9 +132,11 @@ constexpr StageProgram kStagePrograms[] = {
      .enemies = stage5::kEnemies, .bossShots = stage5::kBoss8Shots, .bulletGroups = stage5::kBulletGroups},
     {.scene = 9, .rate = 20, .continueBombs = kContinueBombs,
      .backdrop = {DrawBackdropScene4, 300, 300},
-     .boss = StageBossOf(Boss::Boss9, MoveBoss9, DrawBoss9, DefeatBoss9, 1800, 1200, {1220, 1220, 1220}),
+     .boss = StageBossOf(Boss::Boss9, MoveBoss9, DrawBoss9, DefeatBoss9, 1800, 1200, {1220, 1220, 1220},
+                         scene9::kBoss9Attacks),
      .steps = kScene9Frame, .capsuleWindows = kCapsuleWindows,
-     .homing = Joined<kBeamHomes, kDrifterHomes, Calls<HomeMissileOnBoss9A, HomeMissileOnBoss9B>>},
+     .homing = Joined<kBeamHomes, kDrifterHomes, Calls<HomeMissileOnBoss9A, HomeMissileOnBoss9B>>,
+     .enemies = scene9::kEnemies, .bossShots = scene9::kBoss9Shots, .bulletGroups = scene9::kBulletGroups},
 };
 // clang-format on
 

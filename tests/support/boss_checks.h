@@ -10,7 +10,9 @@
 
 #include "engine/system.h"
 #include "game/bosses.h"
+#include "game/lock_marker.h"
 #include "game/object_reset.h"
+#include "game/picture_catalogue.h"
 #include "stages/boss.h"
 #include "unit/draw/draw_fixture.h"
 
@@ -62,4 +64,31 @@ class BossDrawTest : public DrawTest {
 
  private:
   std::vector<std::pair<int32_t*, int32_t>> saved_;
+};
+
+// A boss whose body, flame strip and sight each show one colour of their own: Boss7Test is
+// BossPicturesTest<gImgBoss61, 460, 400>.
+template <int32_t& Body, int Width, int Height>
+class BossPicturesTest : public BossDrawTest {
+ protected:
+  static constexpr uint16_t kBodyColour = 0x0011, kFlameColour = 0xF800, kSightColour = 0x07E0;
+
+  void SetUp() override {
+    BossDrawTest::SetUp();
+    StandIn(Body, Width, Height, kBodyColour);
+    StandIn(gImgZbak3b, 800, 80, kFlameColour);
+    StandIn(gImgRock1, 60, 60, kSightColour);
+  }
+
+  // A boss that shows the sights of its second set of markers only: an unlocked marker and every marker of the
+  // first set show nothing, a locked one of the second set (its last) shows the sight.
+  static void ExpectSightsOfTheSecondSetOnly(LockMarker* setA, LockMarker* setB, int last, void (*draw)()) {
+    setA[0] = {200, 100, 1, 0};
+    setB[0] = {300, 200, 0, 0};
+    setB[last] = {420, 300, 1, 0};
+    draw();
+    EXPECT_NE(Back(230, 130), kSightColour);
+    EXPECT_NE(Back(330, 230), kSightColour);
+    EXPECT_EQ(Back(450, 330), kSightColour);
+  }
 };

@@ -13,6 +13,7 @@
 #include "game/pools/formations.h"
 #include "game/pools/wave_kinds.h"
 #include "game/scene.h"
+#include "game/shot_pools.h"
 #include "platform/music.h"
 #include "stages/boss.h"
 #include "stages/stage_frame.h"
@@ -27,6 +28,7 @@ class StageTest : public PlayerTest {
     gSceneChanged = 0;
     gPaused = gContinuePrompt = 0;
     gStageClock = 0.0f;
+    gFireHeld = 0;  // a test that holds fire must not leave the next stage firing at its boss
   }
   void TearDown() override {
     zoDraw::Release();

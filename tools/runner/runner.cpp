@@ -16,6 +16,8 @@
 //   at F print                           a state line after frame F as well
 //   at F spawn KIND [SLOT]               puts an enemy kind (Szak10...) into play in whatever stage runs, every
 //                                        free slot or only SLOT; from then on the stage flies it and its bullets
+//   at F visitors-only                   from then on the stages leave out their own kinds, waves and bullet
+//                                        groups: only the spawned kinds fly (a bare stage to watch them in)
 // KEY is a number (virtual-key code) or a name: Enter Esc Space Left Right Up Down Shift Ctrl Alt F1..F12 A..Z 0..9.
 // With ZANTOREX_UPDATE_EXPECTED=1 in the environment, --expect writes the file instead of comparing.
 #include <cctype>
@@ -54,6 +56,7 @@ struct Action {
   float value = 0.0f;
   int spawnKind = -1;  // 'spawn KIND [SLOT]'
   int spawnSlot = -1;
+  bool visitorsOnly = false;  // 'visitors-only'
 };
 
 struct Options {
@@ -189,6 +192,10 @@ void ParseScript(const std::string& path, Options& fromScript) {
       if (action.spawnKind < 0) Fail(where + "unknown kind '" + arg + "'");
       if (!(words >> action.spawnSlot)) action.spawnSlot = -1;
       gActions.emplace(frame, action);
+    } else if (what == "visitors-only") {
+      Action action;
+      action.visitorsOnly = true;
+      gActions.emplace(frame, action);
     } else if (what == "scene") {
       Action action;
       if (!(words >> action.forceScene)) Fail(where + "expected 'scene N'");
@@ -220,6 +227,8 @@ void QueueThrough(long frame) {
       gStageClock = action.value;
     } else if (action.setBossEnergy) {
       if (const BossView* boss = ActiveBoss()) *boss->hp = action.value;
+    } else if (action.visitorsOnly) {
+      SetVisitorsOnly(true);
     } else if (action.spawnKind >= 0) {
       if (!AddVisitor(static_cast<Kind>(action.spawnKind), action.spawnSlot)) {
         Fail(std::string("kind ") + kKindNames[action.spawnKind] + " cannot be spawned yet");

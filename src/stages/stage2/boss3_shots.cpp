@@ -131,17 +131,6 @@ constexpr VolleyMembers kHighArch = {60, 83, 90, 83, 60};
 // Four volleys ten calls apart, then three, then three.
 constexpr DueTicks kBursts = {10, 20, 30, 40, 100, 110, 120, 180, 190, 200};
 
-// The fan-placed volleys start 22 pixels apart about their centre, already in the arch's shape, and only their
-// outermost members drift, at 100 pixels a second.
-constexpr VolleyShotRow FanPlaced(std::span<BulletSlot32> records, float centreX) {
-  VolleyShotRow row = ArchVolleyRow(records, kBoss3,
-                                    {0, {50, 73, 80, 73, 50}, 150, kEvery10, 180, kGlowBallBox, kGlowBall});
-  row.placement = VolleyPlacement::FanPlaced;
-  row.memberX = {centreX - 44, centreX - 22, centreX, centreX + 22, centreX + 44};
-  row.drift = {-20, 0, 0, 0, 20};
-  return row;
-}
-
 constexpr VolleyCells kByMember = VolleyCells::ByMember;
 // clang-format off
 constexpr VolleyShotRow kVolleys[] = {
@@ -152,16 +141,15 @@ constexpr VolleyShotRow kVolleys[] = {
     ArchVolleyRow(gBoss3Shot32, kBoss3, {260, kHighArch, 860, kVolleyEvery80, 120, kMemberCellBox, kMemberCells, kByMember}),
     ArchVolleyRow(gBoss3Shot33, kBoss3, {110, kHighArch, 260, kBursts,  120, kMemberCellBox, kMemberCells, kByMember}),
     ArchVolleyRow(gBoss3Shot34, kBoss3, {350, kHighArch, 260, kBursts,  120, kMemberCellBox, kMemberCells, kByMember}),
-    FanPlaced(gBoss3Shot35, 120),
-    FanPlaced(gBoss3Shot36, 360),
+    FanPlacedVolleyRow(gBoss3Shot35, kBoss3, 120, 20),
+    FanPlacedVolleyRow(gBoss3Shot36, kBoss3, 360, 20),
 };
 // clang-format on
 
 // --- Sprays ---------------------------------------------------------------------------------------------------
 
-// The muzzles lie on the picture's middle (+242 centres the 16-pixel bomb) and in pairs mirrored about it; the
-// bombs show the 16-cell animation of VAL1.
-constexpr Sprite kBomb = {&gImgVal1, 16, 16, 16, SpriteBlit::Keyed};
+// The muzzles lie on the picture's middle (+242 centres the 16-pixel bomb) and in pairs mirrored about it.
+constexpr const Sprite& kBomb = kAnimatedBomb;
 
 constexpr SprayShotRow kSprays[] = {
     SprayRow(gBoss3Shot37, kBoss3, {242, 200}, kSprayOfTwo, kBomb),

@@ -7,7 +7,7 @@
 #include "game/bosses.h"
 #include "game/picture_catalogue.h"
 #include "game/pools/boss5_shots.h"
-#include "stages/shot_entry_points.h"
+#include "stages/boss_shot_entries.h"
 #include "stages/stage3/boss5_shots.h"
 
 namespace {

@@ -12,33 +12,25 @@
 #include "game/parking.h"
 #include "game/picture_catalogue.h"
 #include "stages/boss.h"
+#include "support/boss_checks.h"
 #include "support/boss_entry.h"
 #include "unit/draw/draw_fixture.h"
 
 namespace {
 
-constexpr uint16_t kBodyColour = 0x0011, kFlameColour = 0xF800, kSightColour = 0x07E0, kIntroColour = 0x001F;
+constexpr uint16_t kIntroColour = 0x001F;
 
-class Boss2Test : public DrawTest {
+// The entry picture in a colour of its own besides the shared ones.
+class Boss2Test : public BossPicturesTest<gImgBoss11, 440, 360> {
  protected:
   void SetUp() override {
-    DrawTest::SetUp();
-    saved_ = {gImgBoss11, gImgBos111, gImgZbak3b, gImgRock1};
-    gImgBoss11 = MakeFilled(440, 360, kBodyColour);
+    BossPicturesTest::SetUp();
+    savedIntro_ = gImgBos111;
     gImgBos111 = MakeFilled(480, 480, kIntroColour);
-    gImgZbak3b = MakeFilled(800, 80, kFlameColour);
-    gImgRock1 = MakeFilled(60, 60, kSightColour);
-    ResetObjectsA();
-    ResetObjectsB();
-    gFrameSeconds = 1.0f / 60.0f;
-    zoDraw::Clear(0);
   }
   void TearDown() override {
-    gImgBoss11 = saved_[0];
-    gImgBos111 = saved_[1];
-    gImgZbak3b = saved_[2];
-    gImgRock1 = saved_[3];
-    DrawTest::TearDown();
+    gImgBos111 = savedIntro_;
+    BossPicturesTest::TearDown();
   }
   // The boss at rest at the top of the field with that energy and flame frame, drawn once on a clear buffer.
   static void DrawAt(float hp, int32_t flameFrame) {
@@ -51,7 +43,7 @@ class Boss2Test : public DrawTest {
   }
 
  private:
-  std::array<int32_t, 4> saved_{};
+  int32_t savedIntro_ = 0;
 };
 
 // Each description views its own boss's record.

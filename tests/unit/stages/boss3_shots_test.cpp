@@ -12,6 +12,7 @@
 #include "game/ship_state.h"
 #include "stages/stage5/boss8_shots.h"
 #include "support/fresh_pools_fixture.h"
+#include "support/volley_launch.h"
 
 namespace {
 
@@ -196,14 +197,7 @@ TEST_F(Boss3ShotsTest, DropsLeaveInSingleFileAndOnlyTheStraightOnesHit) {
 // An arch starts as a column under its muzzle, its members at their heights, and opens as the outer ones drift
 // (five passes of the ladder); a fan-placed volley starts already spread and only its outermost members drift.
 TEST_F(Boss3ShotsTest, VolleysStartAsAColumnOrAsAFanAndOpenAsTheyFall) {
-  struct Case {
-    void (*fire)(int);
-    void (*move)(int);
-    BulletSlot32* records;
-    int firstCall;
-    float x[5], y[5], drift[5], fall;
-  };
-  const Case cases[] = {
+  const VolleyLaunch cases[] = {
       {FireBoss3Shot30,
        MoveBoss3Shot30,
        gBoss3Shot30,
@@ -237,21 +231,7 @@ TEST_F(Boss3ShotsTest, VolleysStartAsAColumnOrAsAFanAndOpenAsTheyFall) {
        {-100, 0, 0, 0, 100},
        180},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.firstCall);
-    Calls(c.fire, c.firstCall - 1);
-    EXPECT_EQ(c.records[0].active, 0);
-    c.fire(0);
-    gFrameSeconds = 1.0f / 64.0f;  // exact steps of the ladder
-    c.move(0);
-    gFrameSeconds = kFrame;
-    for (int m = 0; m < 5; ++m) {
-      EXPECT_EQ(c.records[m].active, 1);
-      EXPECT_FLOAT_EQ(c.records[m].x, c.x[m] + c.drift[m] / 64.0f) << m;
-      EXPECT_FLOAT_EQ(c.records[m].y, c.y[m] + c.fall / 64.0f) << m;
-    }
-    EXPECT_EQ(c.records[5].active, 0);
-  }
+  ExpectVolleyLaunches(cases);
 }
 
 // A spray's records all leave the muzzle on one call and spread by their size's ladder, one pass per record.

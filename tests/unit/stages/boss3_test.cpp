@@ -2,12 +2,8 @@
 // flames by energy and slide, and its sights, which only the second set of markers shows.
 #include <gtest/gtest.h>
 
-#include <array>
-
 #include "game/bosses.h"
-#include "game/object_reset.h"
 #include "game/parking.h"
-#include "game/picture_catalogue.h"
 #include "stages/boss.h"
 #include "support/boss_checks.h"
 #include "support/boss_entry.h"
@@ -15,31 +11,7 @@
 
 namespace {
 
-constexpr uint16_t kBodyColour = 0x0011, kFlameColour = 0xF800, kSightColour = 0x07E0;
-
-class Boss3Test : public DrawTest {
- protected:
-  void SetUp() override {
-    DrawTest::SetUp();
-    saved_ = {gImgBoss71, gImgZbak3b, gImgRock1};
-    gImgBoss71 = MakeFilled(500, 400, kBodyColour);
-    gImgZbak3b = MakeFilled(800, 80, kFlameColour);
-    gImgRock1 = MakeFilled(60, 60, kSightColour);
-    ResetObjectsA();
-    ResetObjectsB();
-    gFrameSeconds = 1.0f / 60.0f;
-    zoDraw::Clear(0);
-  }
-  void TearDown() override {
-    gImgBoss71 = saved_[0];
-    gImgZbak3b = saved_[1];
-    gImgRock1 = saved_[2];
-    DrawTest::TearDown();
-  }
-
- private:
-  std::array<int32_t, 3> saved_{};
-};
+using Boss3Test = BossPicturesTest<gImgBoss71, 500, 400>;
 
 // A frame time of 1/64 s steps the timer by 0.15625 and moves 80 pixels a second by 1.25, 100 by 1.5625 and 93
 // by 1.453125, all exact, so each case lands on the bound it names.
@@ -133,13 +105,7 @@ TEST_F(Boss3Test, FlamesShowFrom90AtTheMiddleAndFrom70AtTheEdgesAndSlideWithThei
 }
 
 TEST_F(Boss3Test, SightsShowOnTheLockedMarkersOfTheSecondSetOnly) {
-  gBoss3LockA[0] = {200, 100, 1, 0};
-  gBoss3LockB[0] = {300, 200, 0, 0};
-  gBoss3LockB[4] = {420, 300, 1, 0};
-  DrawBoss3();  // the body still parked
-  EXPECT_NE(Back(230, 130), kSightColour);
-  EXPECT_NE(Back(330, 230), kSightColour);
-  EXPECT_EQ(Back(450, 330), kSightColour);
+  ExpectSightsOfTheSecondSetOnly(gBoss3LockA, gBoss3LockB, 4, DrawBoss3);
 }
 
 }  // namespace

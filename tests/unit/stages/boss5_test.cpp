@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 #include "game/bosses.h"
@@ -16,28 +15,7 @@
 
 namespace {
 
-constexpr uint16_t kBodyColour = 0x0011, kFlameColour = 0xF800;
-
-class Boss5Test : public DrawTest {
- protected:
-  void SetUp() override {
-    DrawTest::SetUp();
-    saved_ = {gImgBoss41, gImgZbak3b};
-    gImgBoss41 = MakeFilled(440, 380, kBodyColour);
-    gImgZbak3b = MakeFilled(800, 80, kFlameColour);
-    ResetObjectsA();
-    ResetObjectsB();
-    gFrameSeconds = 1.0f / 60.0f;
-  }
-  void TearDown() override {
-    gImgBoss41 = saved_[0];
-    gImgZbak3b = saved_[1];
-    DrawTest::TearDown();
-  }
-
- private:
-  std::array<int32_t, 2> saved_{};
-};
+using Boss5Test = BossPicturesTest<gImgBoss41, 440, 380>;
 
 // At 1/64 s a frame 104 pixels a second move by 1.625, 60 by 0.9375, 80 by 1.25, 100 by 1.5625, 50 by 0.78125,
 // 150 by 2.34375 and 200 by 3.125, all exact.

@@ -12,36 +12,20 @@
 #include "game/parking.h"
 #include "game/picture_catalogue.h"
 #include "stages/boss.h"
+#include "support/boss_checks.h"
 #include "unit/draw/draw_fixture.h"
 
 namespace {
 
-constexpr uint16_t kBodyColour = 0x0011, kFlameColour = 0xF800, kSightColour = 0x07E0, kIntroColour = 0x001F;
+constexpr uint16_t kIntroColour = 0x001F;
 
-class Boss6Test : public DrawTest {
+// The picture that rises before the boss comes in shows a colour of its own.
+class Boss6Test : public BossPicturesTest<gImgBoss51, 380, 460> {
  protected:
   void SetUp() override {
-    DrawTest::SetUp();
-    saved_ = {gImgBoss51, gImgBos511, gImgZbak3b, gImgRock1};
-    gImgBoss51 = MakeFilled(380, 460, kBodyColour);
-    gImgBos511 = MakeFilled(480, 480, kIntroColour);
-    gImgZbak3b = MakeFilled(800, 80, kFlameColour);
-    gImgRock1 = MakeFilled(60, 60, kSightColour);
-    ResetObjectsA();
-    ResetObjectsB();
-    gFrameSeconds = 1.0f / 60.0f;
-    zoDraw::Clear(0);
+    BossPicturesTest::SetUp();
+    StandIn(gImgBos511, 480, 480, kIntroColour);
   }
-  void TearDown() override {
-    gImgBoss51 = saved_[0];
-    gImgBos511 = saved_[1];
-    gImgZbak3b = saved_[2];
-    gImgRock1 = saved_[3];
-    DrawTest::TearDown();
-  }
-
- private:
-  std::array<int32_t, 4> saved_{};
 };
 
 // A frame time of 1/64 s steps the timer by 0.15625 and moves 100 pixels a second by 1.5625, 80 by 1.25 and 50

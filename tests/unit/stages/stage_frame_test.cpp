@@ -1,5 +1,5 @@
-// The stage frame: pause and continue, the capsule windows, the stage frame counter, the stand-in boss in its
-// window with its attack counter, and every stage's end by its boss's defeat, by time-out or by the ship's shots.
+// The stage frame: pause and continue, the capsule windows, the stage frame counter, the boss's attack counter,
+// and every stage's end by its boss's defeat, by time-out or by the ship's shots.
 #include <gtest/gtest.h>
 
 #include "engine/draw/present.h"
@@ -76,17 +76,6 @@ TEST_F(StageFrameTest, TheStageFrameCountsInThePlayedStagesOnlyAndWraps) {
     Run(scene);
     const bool counts = scene != 4 && scene != 7 && scene != 9;
     EXPECT_EQ(gStageFrame, counts ? 0 : kStageFrameWrap - 1) << scene;
-  }
-}
-
-// The bosses of the five played stages and of scene 4 come in by their own scripts (scene2_test.cpp,
-// scene3_test.cpp, boss4_test.cpp, ...); the others stand in.
-TEST_F(StageFrameTest, TheStandInBossStandsOnlyInsideItsWindow) {
-  using Case = WindowCase;
-  for (const Case c : {Case{7, 11099, true}, Case{7, 11100, false}, Case{7, 1250, false}, Case{7, 1251, true},
-                       Case{9, 11100, false}}) {
-    RunFrozenAt(c.scene, c.clock);
-    EXPECT_EQ(*BossOf(c.scene).x, c.in ? 180.0f : -500.0f) << c.scene << " at " << c.clock;
   }
 }
 

@@ -3,10 +3,12 @@
 // their size. A boss's table builds its rows from these and gives only what is its own.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
 #include "enemies/families/aimed_fan_shot.h"
+#include "enemies/families/pair_shot.h"
 #include "enemies/families/spray_shot.h"
 #include "enemies/families/volley_shot.h"
 #include "game/picture_catalogue.h"
@@ -20,6 +22,25 @@ inline constexpr ShipBox kGlowBallBox = {10, 30, 20, 30};
 inline constexpr TickCycle kPairCycle = {140, 0, Wrap::BeforeTest};
 inline constexpr DueTicks kPairDue = {10, 20, 30, 40, 50, 80, 90, 100, 110, 120};
 inline constexpr Sprite kPairBall = {&gImgVal405, 40, 40, 1, SpriteBlit::Additive};
+
+// The usual pair on that beat: from `centreX` across the picture, each bullet `halfSpread` to its side, falling
+// at 200 pixels a second and drifting apart by `spread` a second each, both bullets the ball.
+constexpr PairShotRow PairRow(std::span<BulletSlot32> records, Shooter shooter, float centreX, float halfSpread,
+                              float height, float spread = 0.0f) {
+  return {.records = records,
+          .shooter = shooter,
+          .centreX = centreX,
+          .halfSpread = halfSpread,
+          .height = height,
+          .cycle = kPairCycle,
+          .due = kPairDue,
+          .fall = 200.0f,
+          .spread = spread,
+          .box = {-10, 30, 0, 30},
+          .sprite = kPairBall,
+          .leftCell = 3,
+          .rightCell = 3};
+}
 
 // Volleys placed as an arch: the outer members drift apart at 50 and 100 pixels a second (five passes of the
 // ladder a move), the middle one falls straight.
@@ -124,4 +145,36 @@ inline constexpr Sprite kAnimatedBomb = {&gImgVal1, 16, 16, 16, SpriteBlit::Keye
 constexpr SprayShotRow SprayRow(std::span<BulletSlot32> records, Shooter shooter, Offset muzzle, const SpraySize& size,
                                 const Sprite& sprite) {
   return {records, shooter, muzzle, size.drift, size.fall, kSprayBox, sprite};
+}
+
+// Where a boss's sprays leave, each muzzle across from the middle of its picture (the x that centres the 16-pixel
+// bomb there) and down from its top, with the spray's size.
+struct SprayPlace {
+  float fromMiddle;
+  float y;
+  SpraySize size;
+};
+
+// The usual nine: two from low on the middle, a pair of twos 30 to either side higher up, three from the middle,
+// then pairs of threes mirrored about it, 50 across and 80 across higher up, and four from the middle.
+inline constexpr std::array<SprayPlace, 9> kNineSprayPlaces = {{{0, 200, kSprayOfTwo},
+                                                                {-30, 110, kSprayOfTwo},
+                                                                {30, 110, kSprayOfTwo},
+                                                                {0, 200, kSprayOfThree},
+                                                                {-50, 150, kSprayOfThree},
+                                                                {50, 150, kSprayOfThree},
+                                                                {-80, 110, kSprayOfThree},
+                                                                {80, 110, kSprayOfThree},
+                                                                {0, 200, kSprayOfFour}}};
+
+// A boss's sprays, one row per place in order, each with its own pool: all drawn alike from one shooter.
+template <std::size_t N>
+constexpr std::array<SprayShotRow, N> SprayRows(const std::array<SprayPlace, N>& places, float middleX,
+                                                const std::array<std::span<BulletSlot32>, N>& pools, Shooter shooter,
+                                                const Sprite& sprite) {
+  std::array<SprayShotRow, N> rows{};
+  for (std::size_t i = 0; i < N; ++i) {
+    rows[i] = SprayRow(pools[i], shooter, {middleX + places[i].fromMiddle, places[i].y}, places[i].size, sprite);
+  }
+  return rows;
 }

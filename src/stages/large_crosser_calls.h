@@ -12,7 +12,6 @@ inline constexpr auto& kSzak52BWave =
     Calls<SpawnSzak52B, FireSzak52BShotD, FireSzak52BShotE, FireSzak52BShotF, FireSzak52BShotG, FireSzak52BShotH,
           FireSzak52BShotA, FireSzak52BShotB, FireSzak52BShotC>;
 
-#define ZANTOREX_MOVE_DRAW(group) Move##group, Draw##group
 inline constexpr auto& kLargeCrosserGroups =
     Calls<ZANTOREX_MOVE_DRAW(Szak52AShotD), ZANTOREX_MOVE_DRAW(Szak52AShotE), ZANTOREX_MOVE_DRAW(Szak52AShotF),
           ZANTOREX_MOVE_DRAW(Szak52AShotG), ZANTOREX_MOVE_DRAW(Szak52AShotH), ZANTOREX_MOVE_DRAW(Szak52AShotA),
@@ -20,4 +19,3 @@ inline constexpr auto& kLargeCrosserGroups =
           ZANTOREX_MOVE_DRAW(Szak52BShotE), ZANTOREX_MOVE_DRAW(Szak52BShotF), ZANTOREX_MOVE_DRAW(Szak52BShotG),
           ZANTOREX_MOVE_DRAW(Szak52BShotH), ZANTOREX_MOVE_DRAW(Szak52BShotA), ZANTOREX_MOVE_DRAW(Szak52BShotB),
           ZANTOREX_MOVE_DRAW(Szak52BShotC)>;
-#undef ZANTOREX_MOVE_DRAW

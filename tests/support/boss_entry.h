@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -69,4 +70,29 @@ inline EntryFrames RunEntry(Boss boss, void (*move)(), const IntroRecord& intro,
     if (!e.rewinds.empty()) e.lowestAfterRewind = std::min(e.lowestAfterRewind, *v.scriptTimer);
   }
   return e;
+}
+
+// The entry of a boss without an entry picture, from the reset at 1/60 s a frame: placed above the field at waitY
+// on the first frame, it starts down and settles at y 0 on about the frames given, from about yBeforeSettling,
+// then loops every cycle frames without the timer going back below loopPoint.
+struct PlainEntry {
+  float waitY;
+  int frames;
+  int descends, settles;
+  float yBeforeSettling, yTolerance;
+  std::size_t leastRewinds;
+  int cycle;
+  float loopPoint;
+};
+
+inline void ExpectPlainEntry(Boss boss, void (*move)(), const PlainEntry& want) {
+  const IntroRecord noIntro{};
+  const EntryFrames e = RunEntry(boss, move, noIntro, want.waitY, want.frames);
+  EXPECT_EQ(e.placed, 1);
+  EXPECT_NEAR(e.descends, want.descends, 1);
+  EXPECT_NEAR(e.settles, want.settles, 1);
+  EXPECT_NEAR(e.yBeforeSettling, want.yBeforeSettling, want.yTolerance);
+  ASSERT_GE(e.rewinds.size(), want.leastRewinds);
+  EXPECT_NEAR(e.rewinds[1] - e.rewinds[0], want.cycle, 1);
+  EXPECT_GE(e.lowestAfterRewind, want.loopPoint);
 }

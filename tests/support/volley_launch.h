@@ -17,6 +17,28 @@ struct VolleyLaunch {
   float x[5], y[5], drift[5], fall;
 };
 
+// A volley placed as an arch: a column under x, its members at the heights given, opened by the shared ladder at
+// 50 and 100 pixels a second.
+inline VolleyLaunch ArchLaunch(void (*fire)(int), void (*move)(int), BulletSlot32* records, int firstCall, float x,
+                               const float (&y)[5], float fall) {
+  return {fire, move, records, firstCall, {x, x, x, x, x}, {y[0], y[1], y[2], y[3], y[4]}, {-100, -50, 0, 50, 100},
+          fall};
+}
+
+// A fan-placed volley: its members 22 pixels apart about their centre from 50 to 80 below the boss, falling at
+// 180 pixels a second, only the outermost two drifting apart.
+inline VolleyLaunch FanPlacedLaunch(void (*fire)(int), void (*move)(int), BulletSlot32* records, int firstCall,
+                                    float centreX, float outerDrift) {
+  return {fire,
+          move,
+          records,
+          firstCall,
+          {centreX - 44, centreX - 22, centreX, centreX + 22, centreX + 44},
+          {50, 73, 80, 73, 50},
+          {-outerDrift, 0, 0, 0, outerDrift},
+          180};
+}
+
 inline void ExpectVolleyLaunches(std::span<const VolleyLaunch> launches) {
   for (const VolleyLaunch& c : launches) {
     SCOPED_TRACE(c.firstCall);

@@ -65,7 +65,6 @@ inline constexpr KindRow kEnemies[] = {{kRoster, kWaves}};
 // their mode flags: Szak51's group F and second moves of Szak53A's bursts and Szak53B's while the sub-mode is 1,
 // and second moves of the divers' and Szak6A's bullets while the mode is not 1. Group E of the waves of five is
 // never called here.
-#define ZANTOREX_MOVE_DRAW(group) Move##group, Draw##group
 inline constexpr CallBlock kBulletGroups[] = {
     {kAlways,
      Calls<ZANTOREX_MOVE_DRAW(Szak1AShotA), ZANTOREX_MOVE_DRAW(Szak1BShotA), ZANTOREX_MOVE_DRAW(Szak6AShotA),
@@ -81,7 +80,6 @@ inline constexpr CallBlock kBulletGroups[] = {
     {{{}, ModeTest::SubMode1}, Calls<ZANTOREX_MOVE_DRAW(Szak51ShotF), MoveSzak53AShotC, MoveSzak53BShotA>},
     {{{}, ModeTest::GameModeNot1}, Calls<MoveSzak1AShotA, MoveSzak1BShotA, MoveSzak6AShotA>},
 };
-#undef ZANTOREX_MOVE_DRAW
 
 // Boss2's attack windows, inclusive on its attack counter, tested in this order on every frame of attack. The
 // counter is raised before the test and set back to 0 after it once it has reached 4300, so 0 is never tested
@@ -121,20 +119,21 @@ inline constexpr Attack kBoss2Attacks[] = {
 
 // Boss2's shot kinds, each moved and then drawn every frame, in this order; the stacks 30 and 31 move twice
 // while the sub-mode is 1. Kinds 37 and 38 are not among them.
-#define ZANTOREX_MOVE_DRAW(n) MoveBoss2Shot##n, DrawBoss2Shot##n
 inline constexpr CallBlock kBoss2Shots[] = {
-    {kAlways, Calls<ZANTOREX_MOVE_DRAW(32), ZANTOREX_MOVE_DRAW(33), ZANTOREX_MOVE_DRAW(03), ZANTOREX_MOVE_DRAW(04),
-                    ZANTOREX_MOVE_DRAW(05), ZANTOREX_MOVE_DRAW(06), ZANTOREX_MOVE_DRAW(07), ZANTOREX_MOVE_DRAW(08),
-                    ZANTOREX_MOVE_DRAW(13), ZANTOREX_MOVE_DRAW(09), ZANTOREX_MOVE_DRAW(10), ZANTOREX_MOVE_DRAW(01),
-                    ZANTOREX_MOVE_DRAW(02), ZANTOREX_MOVE_DRAW(27), ZANTOREX_MOVE_DRAW(14), ZANTOREX_MOVE_DRAW(28),
-                    ZANTOREX_MOVE_DRAW(34), ZANTOREX_MOVE_DRAW(35), ZANTOREX_MOVE_DRAW(11), ZANTOREX_MOVE_DRAW(12),
-                    ZANTOREX_MOVE_DRAW(30), ZANTOREX_MOVE_DRAW(31), ZANTOREX_MOVE_DRAW(36), ZANTOREX_MOVE_DRAW(39),
-                    ZANTOREX_MOVE_DRAW(40), ZANTOREX_MOVE_DRAW(41), ZANTOREX_MOVE_DRAW(29), ZANTOREX_MOVE_DRAW(15),
-                    ZANTOREX_MOVE_DRAW(16), ZANTOREX_MOVE_DRAW(17), ZANTOREX_MOVE_DRAW(19), ZANTOREX_MOVE_DRAW(18),
-                    ZANTOREX_MOVE_DRAW(20), ZANTOREX_MOVE_DRAW(21), ZANTOREX_MOVE_DRAW(22), ZANTOREX_MOVE_DRAW(23),
-                    ZANTOREX_MOVE_DRAW(24), ZANTOREX_MOVE_DRAW(25), ZANTOREX_MOVE_DRAW(26)>},
+    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Boss2Shot32), ZANTOREX_MOVE_DRAW(Boss2Shot33), ZANTOREX_MOVE_DRAW(Boss2Shot03),
+                    ZANTOREX_MOVE_DRAW(Boss2Shot04), ZANTOREX_MOVE_DRAW(Boss2Shot05), ZANTOREX_MOVE_DRAW(Boss2Shot06),
+                    ZANTOREX_MOVE_DRAW(Boss2Shot07), ZANTOREX_MOVE_DRAW(Boss2Shot08), ZANTOREX_MOVE_DRAW(Boss2Shot13),
+                    ZANTOREX_MOVE_DRAW(Boss2Shot09), ZANTOREX_MOVE_DRAW(Boss2Shot10), ZANTOREX_MOVE_DRAW(Boss2Shot01),
+                    ZANTOREX_MOVE_DRAW(Boss2Shot02), ZANTOREX_MOVE_DRAW(Boss2Shot27), ZANTOREX_MOVE_DRAW(Boss2Shot14),
+                    ZANTOREX_MOVE_DRAW(Boss2Shot28), ZANTOREX_MOVE_DRAW(Boss2Shot34), ZANTOREX_MOVE_DRAW(Boss2Shot35),
+                    ZANTOREX_MOVE_DRAW(Boss2Shot11), ZANTOREX_MOVE_DRAW(Boss2Shot12), ZANTOREX_MOVE_DRAW(Boss2Shot30),
+                    ZANTOREX_MOVE_DRAW(Boss2Shot31), ZANTOREX_MOVE_DRAW(Boss2Shot36), ZANTOREX_MOVE_DRAW(Boss2Shot39),
+                    ZANTOREX_MOVE_DRAW(Boss2Shot40), ZANTOREX_MOVE_DRAW(Boss2Shot41), ZANTOREX_MOVE_DRAW(Boss2Shot29),
+                    ZANTOREX_MOVE_DRAW(Boss2Shot15), ZANTOREX_MOVE_DRAW(Boss2Shot16), ZANTOREX_MOVE_DRAW(Boss2Shot17),
+                    ZANTOREX_MOVE_DRAW(Boss2Shot19), ZANTOREX_MOVE_DRAW(Boss2Shot18), ZANTOREX_MOVE_DRAW(Boss2Shot20),
+                    ZANTOREX_MOVE_DRAW(Boss2Shot21), ZANTOREX_MOVE_DRAW(Boss2Shot22), ZANTOREX_MOVE_DRAW(Boss2Shot23),
+                    ZANTOREX_MOVE_DRAW(Boss2Shot24), ZANTOREX_MOVE_DRAW(Boss2Shot25), ZANTOREX_MOVE_DRAW(Boss2Shot26)>},
     {{{}, ModeTest::SubMode1}, Calls<MoveBoss2Shot30, MoveBoss2Shot31>},
 };
-#undef ZANTOREX_MOVE_DRAW
 
 }  // namespace stage1

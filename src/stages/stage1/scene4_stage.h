@@ -109,7 +109,6 @@ inline constexpr KindRow kEnemies[] = {
 
 // The enemy bullet groups, each moved and then drawn every frame, in this order; Szak51's G and H only while
 // the sub-mode is 1, its F, D and E only while it is not.
-#define ZANTOREX_MOVE_DRAW(group) Move##group, Draw##group
 inline constexpr CallBlock kBulletGroups[] = {
     {kAlways,
      Calls<ZANTOREX_MOVE_DRAW(Szak9ShotB), ZANTOREX_MOVE_DRAW(Szak9ShotC), ZANTOREX_MOVE_DRAW(Szak9ShotD),
@@ -128,7 +127,6 @@ inline constexpr CallBlock kBulletGroups[] = {
      Calls<ZANTOREX_MOVE_DRAW(Szak51ShotA), ZANTOREX_MOVE_DRAW(Szak51ShotB), ZANTOREX_MOVE_DRAW(Szak51ShotC),
            ZANTOREX_MOVE_DRAW(Szak52CShotA), ZANTOREX_MOVE_DRAW(Szak52CShotB), ZANTOREX_MOVE_DRAW(Szak60ShotA)>},
 };
-#undef ZANTOREX_MOVE_DRAW
 
 // Boss4's attack windows, inclusive on its attack counter, tested in this order on every frame of attack. The
 // counter is raised before the test and set back to 0 after it once it has reached 1100, so the last window acts
@@ -158,17 +156,15 @@ inline constexpr Attack kBoss4Attacks[] = {
 
 // The boss shot kinds, each moved and then drawn every frame, in this order, Boss3's after Boss4's; the five
 // volleys move twice while the sub-mode is 1.
-#define ZANTOREX_MOVE_DRAW(boss, n) Move##boss##Shot##n, Draw##boss##Shot##n
 inline constexpr CallBlock kBossShots[] = {
-    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Boss4, 06), ZANTOREX_MOVE_DRAW(Boss4, 07), ZANTOREX_MOVE_DRAW(Boss4, 04),
-                    ZANTOREX_MOVE_DRAW(Boss4, 05), ZANTOREX_MOVE_DRAW(Boss4, 03), ZANTOREX_MOVE_DRAW(Boss4, 01),
-                    ZANTOREX_MOVE_DRAW(Boss4, 02), ZANTOREX_MOVE_DRAW(Boss4, 08), ZANTOREX_MOVE_DRAW(Boss4, 09),
-                    ZANTOREX_MOVE_DRAW(Boss4, 10), ZANTOREX_MOVE_DRAW(Boss4, 11), ZANTOREX_MOVE_DRAW(Boss4, 12),
-                    ZANTOREX_MOVE_DRAW(Boss3, 01), ZANTOREX_MOVE_DRAW(Boss3, 02), ZANTOREX_MOVE_DRAW(Boss3, 03),
-                    ZANTOREX_MOVE_DRAW(Boss3, 04)>},
+    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Boss4Shot06), ZANTOREX_MOVE_DRAW(Boss4Shot07), ZANTOREX_MOVE_DRAW(Boss4Shot04),
+                    ZANTOREX_MOVE_DRAW(Boss4Shot05), ZANTOREX_MOVE_DRAW(Boss4Shot03), ZANTOREX_MOVE_DRAW(Boss4Shot01),
+                    ZANTOREX_MOVE_DRAW(Boss4Shot02), ZANTOREX_MOVE_DRAW(Boss4Shot08), ZANTOREX_MOVE_DRAW(Boss4Shot09),
+                    ZANTOREX_MOVE_DRAW(Boss4Shot10), ZANTOREX_MOVE_DRAW(Boss4Shot11), ZANTOREX_MOVE_DRAW(Boss4Shot12),
+                    ZANTOREX_MOVE_DRAW(Boss3Shot01), ZANTOREX_MOVE_DRAW(Boss3Shot02), ZANTOREX_MOVE_DRAW(Boss3Shot03),
+                    ZANTOREX_MOVE_DRAW(Boss3Shot04)>},
     {{{}, ModeTest::SubMode1},
      Calls<MoveBoss4Shot06, MoveBoss4Shot07, MoveBoss4Shot04, MoveBoss4Shot05, MoveBoss4Shot03>},
 };
-#undef ZANTOREX_MOVE_DRAW
 
 }  // namespace scene4

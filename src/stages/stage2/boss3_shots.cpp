@@ -41,10 +41,8 @@ constexpr DueTicks kFastPairDue = {10, 20, 30, 70, 80, 90, 130, 140, 150, 160};
 // clang-format off
 constexpr PairShotRow kPairs[] = {
     // records                           shooter centre  spread  height  cycle           due           fall    drift
-    {std::span<BulletSlot32>(gBoss3Shot03), kBoss3, 230.0f, 140.0f, 180.0f, kPairCycle,     kPairDue,     200.0f, 0.0f,
-     {-10, 30, 0, 30}, kPairBall, 3, 3},
-    {std::span<BulletSlot32>(gBoss3Shot04), kBoss3, 230.0f, 170.0f, 160.0f, kPairCycle,     kPairDue,     200.0f, 0.0f,
-     {-10, 30, 0, 30}, kPairBall, 3, 3},
+    PairRow(gBoss3Shot03, kBoss3, 230.0f, 140.0f, 180.0f),
+    PairRow(gBoss3Shot04, kBoss3, 230.0f, 170.0f, 160.0f),
     {std::span<BulletSlot32>(gBoss3Shot28), kBoss3, 230.0f, 80.0f,  130.0f, kFastPairCycle, kFastPairDue, 280.0f, 0.0f,
      {0, 20, 0, 20},   kPairBall, 3, 3},
     {std::span<BulletSlot32>(gBoss3Shot29), kBoss3, 230.0f, 80.0f,  130.0f, kFastPairCycle, kFastPairDue, 250.0f, 120.0f,
@@ -148,20 +146,11 @@ constexpr VolleyShotRow kVolleys[] = {
 
 // --- Sprays ---------------------------------------------------------------------------------------------------
 
-// The muzzles lie on the picture's middle (+242 centres the 16-pixel bomb) and in pairs mirrored about it.
-constexpr const Sprite& kBomb = kAnimatedBomb;
-
-constexpr SprayShotRow kSprays[] = {
-    SprayRow(gBoss3Shot37, kBoss3, {242, 200}, kSprayOfTwo, kBomb),
-    SprayRow(gBoss3Shot38, kBoss3, {212, 110}, kSprayOfTwo, kBomb),
-    SprayRow(gBoss3Shot39, kBoss3, {272, 110}, kSprayOfTwo, kBomb),
-    SprayRow(gBoss3Shot40, kBoss3, {242, 200}, kSprayOfThree, kBomb),
-    SprayRow(gBoss3Shot41, kBoss3, {192, 150}, kSprayOfThree, kBomb),
-    SprayRow(gBoss3Shot42, kBoss3, {292, 150}, kSprayOfThree, kBomb),
-    SprayRow(gBoss3Shot43, kBoss3, {162, 110}, kSprayOfThree, kBomb),
-    SprayRow(gBoss3Shot44, kBoss3, {322, 110}, kSprayOfThree, kBomb),
-    SprayRow(gBoss3Shot45, kBoss3, {242, 200}, kSprayOfFour, kBomb),
-};
+// The usual nine about the picture's middle (+242 centres the 16-pixel bomb).
+constexpr auto kSprays = SprayRows(kNineSprayPlaces, 242,
+                                   {{gBoss3Shot37, gBoss3Shot38, gBoss3Shot39, gBoss3Shot40, gBoss3Shot41, gBoss3Shot42,
+                                     gBoss3Shot43, gBoss3Shot44, gBoss3Shot45}},
+                                   kBoss3, kAnimatedBomb);
 
 }  // namespace
 

@@ -37,18 +37,11 @@ constexpr VolleyShotRow kVolleys[] = {
 
 // --- Sprays ---------------------------------------------------------------------------------------------------
 
-// From the middle of the picture (+232 centres the 16-pixel bomb) and in pairs mirrored about it.
-constexpr SprayShotRow kSprays[] = {
-    SprayRow(gBoss9Shot06, kBoss9, {232, 200}, kSprayOfTwo, kAnimatedBomb),
-    SprayRow(gBoss9Shot07, kBoss9, {202, 110}, kSprayOfTwo, kAnimatedBomb),
-    SprayRow(gBoss9Shot08, kBoss9, {262, 110}, kSprayOfTwo, kAnimatedBomb),
-    SprayRow(gBoss9Shot09, kBoss9, {232, 200}, kSprayOfThree, kAnimatedBomb),
-    SprayRow(gBoss9Shot10, kBoss9, {182, 150}, kSprayOfThree, kAnimatedBomb),
-    SprayRow(gBoss9Shot11, kBoss9, {282, 150}, kSprayOfThree, kAnimatedBomb),
-    SprayRow(gBoss9Shot12, kBoss9, {152, 110}, kSprayOfThree, kAnimatedBomb),
-    SprayRow(gBoss9Shot13, kBoss9, {312, 110}, kSprayOfThree, kAnimatedBomb),
-    SprayRow(gBoss9Shot14, kBoss9, {232, 200}, kSprayOfFour, kAnimatedBomb),
-};
+// The usual nine about the middle of the picture (+232 centres the 16-pixel bomb).
+constexpr auto kSprays = SprayRows(kNineSprayPlaces, 232,
+                                   {{gBoss9Shot06, gBoss9Shot07, gBoss9Shot08, gBoss9Shot09, gBoss9Shot10, gBoss9Shot11,
+                                     gBoss9Shot12, gBoss9Shot13, gBoss9Shot14}},
+                                   kBoss9, kAnimatedBomb);
 
 }  // namespace
 

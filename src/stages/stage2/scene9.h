@@ -76,7 +76,6 @@ inline constexpr KindRow kEnemies[] = {
 // The enemy bullet groups after the ship, each moved and then drawn, with the extra calls under the mode flags:
 // Szak9's spread moves once more while the game mode is 2, Szak12's groups while the sub-mode is 1; Szak51's G
 // and H show only while the sub-mode is 1, and its F comes last.
-#define ZANTOREX_MOVE_DRAW(group) Move##group, Draw##group
 inline constexpr CallBlock kBulletGroups[] = {
     {kAlways, Calls<ZANTOREX_MOVE_DRAW(Szak9ShotB), ZANTOREX_MOVE_DRAW(Szak9ShotC), ZANTOREX_MOVE_DRAW(Szak9ShotD)>},
     {{{}, ModeTest::GameMode2}, Calls<MoveSzak9ShotB, MoveSzak9ShotC, MoveSzak9ShotD>},
@@ -96,7 +95,6 @@ inline constexpr CallBlock kBulletGroups[] = {
     {kSubMode1, Calls<ZANTOREX_MOVE_DRAW(Szak51ShotG), ZANTOREX_MOVE_DRAW(Szak51ShotH)>},
     {kAlways, Calls<ZANTOREX_MOVE_DRAW(Szak51ShotF)>},
 };
-#undef ZANTOREX_MOVE_DRAW
 
 // Boss9's attack windows, inclusive on its attack counter, tested in this order on every frame of attack; the
 // counter wraps after 1220 on every difficulty. Where two windows share a bound both act, so at 800 the outer
@@ -122,13 +120,12 @@ inline constexpr Attack kBoss9Attacks[] = {
 
 // The boss shot kinds, each moved and then drawn every frame, right after the player's shots: the volleys, the
 // rings, then the sprays.
-#define ZANTOREX_MOVE_DRAW(n) MoveBoss9Shot##n, DrawBoss9Shot##n
 inline constexpr CallBlock kBoss9Shots[] = {
-    {kAlways, Calls<ZANTOREX_MOVE_DRAW(04), ZANTOREX_MOVE_DRAW(05), ZANTOREX_MOVE_DRAW(02), ZANTOREX_MOVE_DRAW(03),
-                    ZANTOREX_MOVE_DRAW(01), MoveBoss8Shot41, DrawBoss8Shot41, ZANTOREX_MOVE_DRAW(06),
-                    ZANTOREX_MOVE_DRAW(07), ZANTOREX_MOVE_DRAW(08), ZANTOREX_MOVE_DRAW(09), ZANTOREX_MOVE_DRAW(10),
-                    ZANTOREX_MOVE_DRAW(11), ZANTOREX_MOVE_DRAW(12), ZANTOREX_MOVE_DRAW(13), ZANTOREX_MOVE_DRAW(14)>},
+    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Boss9Shot04), ZANTOREX_MOVE_DRAW(Boss9Shot05), ZANTOREX_MOVE_DRAW(Boss9Shot02),
+                    ZANTOREX_MOVE_DRAW(Boss9Shot03), ZANTOREX_MOVE_DRAW(Boss9Shot01), ZANTOREX_MOVE_DRAW(Boss8Shot41),
+                    ZANTOREX_MOVE_DRAW(Boss9Shot06), ZANTOREX_MOVE_DRAW(Boss9Shot07), ZANTOREX_MOVE_DRAW(Boss9Shot08),
+                    ZANTOREX_MOVE_DRAW(Boss9Shot09), ZANTOREX_MOVE_DRAW(Boss9Shot10), ZANTOREX_MOVE_DRAW(Boss9Shot11),
+                    ZANTOREX_MOVE_DRAW(Boss9Shot12), ZANTOREX_MOVE_DRAW(Boss9Shot13), ZANTOREX_MOVE_DRAW(Boss9Shot14)>},
 };
-#undef ZANTOREX_MOVE_DRAW
 
 }  // namespace scene9

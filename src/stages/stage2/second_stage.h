@@ -154,7 +154,6 @@ inline constexpr KindRow kEnemies[] = {
 // The enemy bullet groups after the boss's shot kinds, each moved and then drawn, but Szak9's spread, which is
 // drawn before it moves and moves a second time while the sub-mode is not 0. Szak12's first five move a second
 // time outside game mode 1, and Szak51's F, G and H are handled only in the sub-mode.
-#define ZANTOREX_MOVE_DRAW(group) Move##group, Draw##group
 inline constexpr CallBlock kBulletGroups[] = {
     {kAlways,
      Calls<ZANTOREX_MOVE_DRAW(Szak6DShotD), ZANTOREX_MOVE_DRAW(Szak6DShotE), ZANTOREX_MOVE_DRAW(Szak6DShotF),
@@ -180,7 +179,6 @@ inline constexpr CallBlock kBulletGroups[] = {
     {kAlways, Calls<ZANTOREX_MOVE_DRAW(Szak51ShotA), ZANTOREX_MOVE_DRAW(Szak51ShotB), ZANTOREX_MOVE_DRAW(Szak51ShotC),
                     ZANTOREX_MOVE_DRAW(Szak50BShotC), ZANTOREX_MOVE_DRAW(Szak50CShotC)>},
 };
-#undef ZANTOREX_MOVE_DRAW
 
 // Boss3's attack windows, inclusive on its attack counter, tested in this order on every frame of attack. The
 // counter wraps after 1300 on difficulties 1 and 2 and after 2710 on 3, so the drops of the last seven windows
@@ -228,29 +226,28 @@ inline constexpr Attack kBoss3Attacks[] = {
 // The boss shot kinds, each moved and then drawn every frame, in this order: Boss3's drops, aimed lines, rings
 // and volleys, sprays, stacks and pairs, then the Boss8 kinds that stay parked here, five of which move once
 // more while the sub-mode is 1.
-#define ZANTOREX_MOVE_DRAW(n) MoveBoss3Shot##n, DrawBoss3Shot##n
-#define ZANTOREX_MOVE_DRAW_BOSS8(n) MoveBoss8Shot##n, DrawBoss8Shot##n
 inline constexpr CallBlock kBoss3Shots[] = {
-    {kAlways, Calls<ZANTOREX_MOVE_DRAW(20), ZANTOREX_MOVE_DRAW(21), ZANTOREX_MOVE_DRAW(19), ZANTOREX_MOVE_DRAW(23),
-                    ZANTOREX_MOVE_DRAW(24), ZANTOREX_MOVE_DRAW(22), ZANTOREX_MOVE_DRAW(26), ZANTOREX_MOVE_DRAW(27),
-                    ZANTOREX_MOVE_DRAW(25), ZANTOREX_MOVE_DRAW(05), ZANTOREX_MOVE_DRAW(06), ZANTOREX_MOVE_DRAW(07),
-                    ZANTOREX_MOVE_DRAW(08), ZANTOREX_MOVE_DRAW(09), ZANTOREX_MOVE_DRAW(10), ZANTOREX_MOVE_DRAW(11),
-                    ZANTOREX_MOVE_DRAW(12), ZANTOREX_MOVE_DRAW(13), ZANTOREX_MOVE_DRAW(14), ZANTOREX_MOVE_DRAW(15),
-                    ZANTOREX_MOVE_DRAW(16), ZANTOREX_MOVE_DRAW(17), ZANTOREX_MOVE_DRAW(18), ZANTOREX_MOVE_DRAW(33),
-                    ZANTOREX_MOVE_DRAW(34), ZANTOREX_MOVE_DRAW(35), ZANTOREX_MOVE_DRAW(36), ZANTOREX_MOVE_DRAW(31),
-                    ZANTOREX_MOVE_DRAW(32), ZANTOREX_MOVE_DRAW(30), ZANTOREX_MOVE_DRAW(28), ZANTOREX_MOVE_DRAW(29),
-                    ZANTOREX_MOVE_DRAW(37), ZANTOREX_MOVE_DRAW(38), ZANTOREX_MOVE_DRAW(39), ZANTOREX_MOVE_DRAW(40),
-                    ZANTOREX_MOVE_DRAW(41), ZANTOREX_MOVE_DRAW(42), ZANTOREX_MOVE_DRAW(43), ZANTOREX_MOVE_DRAW(44),
-                    ZANTOREX_MOVE_DRAW(45), ZANTOREX_MOVE_DRAW(01), ZANTOREX_MOVE_DRAW(02), ZANTOREX_MOVE_DRAW(03),
-                    ZANTOREX_MOVE_DRAW(04)>},
-    {kAlways, Calls<ZANTOREX_MOVE_DRAW_BOSS8(32), ZANTOREX_MOVE_DRAW_BOSS8(33), ZANTOREX_MOVE_DRAW_BOSS8(30),
-                    ZANTOREX_MOVE_DRAW_BOSS8(31), ZANTOREX_MOVE_DRAW_BOSS8(29), ZANTOREX_MOVE_DRAW_BOSS8(25),
-                    ZANTOREX_MOVE_DRAW_BOSS8(19), ZANTOREX_MOVE_DRAW_BOSS8(20), ZANTOREX_MOVE_DRAW_BOSS8(34),
-                    ZANTOREX_MOVE_DRAW_BOSS8(35), ZANTOREX_MOVE_DRAW_BOSS8(36), ZANTOREX_MOVE_DRAW_BOSS8(37),
-                    ZANTOREX_MOVE_DRAW_BOSS8(38), ZANTOREX_MOVE_DRAW_BOSS8(39), ZANTOREX_MOVE_DRAW_BOSS8(40)>},
+    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Boss3Shot20), ZANTOREX_MOVE_DRAW(Boss3Shot21), ZANTOREX_MOVE_DRAW(Boss3Shot19),
+                    ZANTOREX_MOVE_DRAW(Boss3Shot23), ZANTOREX_MOVE_DRAW(Boss3Shot24), ZANTOREX_MOVE_DRAW(Boss3Shot22),
+                    ZANTOREX_MOVE_DRAW(Boss3Shot26), ZANTOREX_MOVE_DRAW(Boss3Shot27), ZANTOREX_MOVE_DRAW(Boss3Shot25),
+                    ZANTOREX_MOVE_DRAW(Boss3Shot05), ZANTOREX_MOVE_DRAW(Boss3Shot06), ZANTOREX_MOVE_DRAW(Boss3Shot07),
+                    ZANTOREX_MOVE_DRAW(Boss3Shot08), ZANTOREX_MOVE_DRAW(Boss3Shot09), ZANTOREX_MOVE_DRAW(Boss3Shot10),
+                    ZANTOREX_MOVE_DRAW(Boss3Shot11), ZANTOREX_MOVE_DRAW(Boss3Shot12), ZANTOREX_MOVE_DRAW(Boss3Shot13),
+                    ZANTOREX_MOVE_DRAW(Boss3Shot14), ZANTOREX_MOVE_DRAW(Boss3Shot15), ZANTOREX_MOVE_DRAW(Boss3Shot16),
+                    ZANTOREX_MOVE_DRAW(Boss3Shot17), ZANTOREX_MOVE_DRAW(Boss3Shot18), ZANTOREX_MOVE_DRAW(Boss3Shot33),
+                    ZANTOREX_MOVE_DRAW(Boss3Shot34), ZANTOREX_MOVE_DRAW(Boss3Shot35), ZANTOREX_MOVE_DRAW(Boss3Shot36),
+                    ZANTOREX_MOVE_DRAW(Boss3Shot31), ZANTOREX_MOVE_DRAW(Boss3Shot32), ZANTOREX_MOVE_DRAW(Boss3Shot30),
+                    ZANTOREX_MOVE_DRAW(Boss3Shot28), ZANTOREX_MOVE_DRAW(Boss3Shot29), ZANTOREX_MOVE_DRAW(Boss3Shot37),
+                    ZANTOREX_MOVE_DRAW(Boss3Shot38), ZANTOREX_MOVE_DRAW(Boss3Shot39), ZANTOREX_MOVE_DRAW(Boss3Shot40),
+                    ZANTOREX_MOVE_DRAW(Boss3Shot41), ZANTOREX_MOVE_DRAW(Boss3Shot42), ZANTOREX_MOVE_DRAW(Boss3Shot43),
+                    ZANTOREX_MOVE_DRAW(Boss3Shot44), ZANTOREX_MOVE_DRAW(Boss3Shot45), ZANTOREX_MOVE_DRAW(Boss3Shot01),
+                    ZANTOREX_MOVE_DRAW(Boss3Shot02), ZANTOREX_MOVE_DRAW(Boss3Shot03), ZANTOREX_MOVE_DRAW(Boss3Shot04)>},
+    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Boss8Shot32), ZANTOREX_MOVE_DRAW(Boss8Shot33), ZANTOREX_MOVE_DRAW(Boss8Shot30),
+                    ZANTOREX_MOVE_DRAW(Boss8Shot31), ZANTOREX_MOVE_DRAW(Boss8Shot29), ZANTOREX_MOVE_DRAW(Boss8Shot25),
+                    ZANTOREX_MOVE_DRAW(Boss8Shot19), ZANTOREX_MOVE_DRAW(Boss8Shot20), ZANTOREX_MOVE_DRAW(Boss8Shot34),
+                    ZANTOREX_MOVE_DRAW(Boss8Shot35), ZANTOREX_MOVE_DRAW(Boss8Shot36), ZANTOREX_MOVE_DRAW(Boss8Shot37),
+                    ZANTOREX_MOVE_DRAW(Boss8Shot38), ZANTOREX_MOVE_DRAW(Boss8Shot39), ZANTOREX_MOVE_DRAW(Boss8Shot40)>},
     {kSubMode1, Calls<MoveBoss8Shot32, MoveBoss8Shot33, MoveBoss8Shot30, MoveBoss8Shot31, MoveBoss8Shot29>},
 };
-#undef ZANTOREX_MOVE_DRAW
-#undef ZANTOREX_MOVE_DRAW_BOSS8
 
 }  // namespace stage2

@@ -8,6 +8,7 @@
 #include "game/picture_catalogue.h"
 #include "game/pools/boss5_shots.h"
 #include "stages/boss_shot_entries.h"
+#include "stages/boss_shot_rows.h"
 #include "stages/stage3/boss5_shots.h"
 
 namespace {
@@ -16,32 +17,10 @@ constexpr Shooter kBoss5 = RecordOf<gBoss5>();
 
 // ---- Pairs: ten a cycle of 140 calls, in two runs of five, under the hull's middle; each falls at 200 and
 // shows cell 3 of VAL405 for both bullets. 37's bullets drift apart at 20 a second each.
-constexpr TickCycle kPairCycle = {140, 0, Wrap::BeforeTest};
-constexpr DueTicks kPairDue = {10, 20, 30, 40, 50, 80, 90, 100, 110, 120};
-constexpr Sprite kPairBall = {&gImgVal405, 40, 40, 1, SpriteBlit::Additive};
-constexpr float kPairCentre = 200.0f, kPairFall = 200.0f;
-constexpr ShipBox kPairBox = {-10, 30, 0, 30};
-
-constexpr PairShotRow Pair(BulletSlot32 (&records)[20], float halfSpread, float height, float spread) {
-  return {.records = std::span<BulletSlot32>(records),
-          .shooter = kBoss5,
-          .centreX = kPairCentre,
-          .halfSpread = halfSpread,
-          .height = height,
-          .cycle = kPairCycle,
-          .due = kPairDue,
-          .fall = kPairFall,
-          .spread = spread,
-          .box = kPairBox,
-          .sprite = kPairBall,
-          .leftCell = 3,
-          .rightCell = 3};
-}
-
 constexpr PairShotRow kPairs[] = {
-    Pair(gBoss5Shot35, 80.0f, 200.0f, 0.0f),
-    Pair(gBoss5Shot36, 100.0f, 180.0f, 0.0f),
-    Pair(gBoss5Shot37, 120.0f, 180.0f, 20.0f),
+    PairRow(gBoss5Shot35, kBoss5, 200.0f, 80.0f, 200.0f),
+    PairRow(gBoss5Shot36, kBoss5, 200.0f, 100.0f, 180.0f),
+    PairRow(gBoss5Shot37, kBoss5, 200.0f, 120.0f, 180.0f, 20.0f),
 };
 
 // ---- Rings and fans: VAL20241's 24 cells, aimed 20 pixels into the ship, gone past -20 at the left and top.

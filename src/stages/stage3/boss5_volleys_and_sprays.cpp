@@ -43,21 +43,14 @@ constexpr VolleyShotRow kVolleys[] = {
 };
 // clang-format on
 
-// ---- Sprays: the shared sizes dropped from the hull's middle (+212 centres the 16-pixel bomb) and from muzzles
-// mirrored about it; every one shows the still cell of VAL13, keyed.
+// ---- Sprays: the usual nine about the hull's middle (+212 centres the 16-pixel bomb); every one shows the still
+// cell of VAL13, keyed.
 constexpr Sprite kBomb = {&gImgVal13, 16, 16, 1, SpriteBlit::Keyed};
 
-constexpr SprayShotRow kSprays[] = {
-    SprayRow(gBoss5Shot55, kBoss5, {212, 200}, kSprayOfTwo, kBomb),
-    SprayRow(gBoss5Shot56, kBoss5, {182, 110}, kSprayOfTwo, kBomb),
-    SprayRow(gBoss5Shot57, kBoss5, {242, 110}, kSprayOfTwo, kBomb),
-    SprayRow(gBoss5Shot58, kBoss5, {212, 200}, kSprayOfThree, kBomb),
-    SprayRow(gBoss5Shot59, kBoss5, {162, 150}, kSprayOfThree, kBomb),
-    SprayRow(gBoss5Shot60, kBoss5, {262, 150}, kSprayOfThree, kBomb),
-    SprayRow(gBoss5Shot61, kBoss5, {132, 110}, kSprayOfThree, kBomb),
-    SprayRow(gBoss5Shot62, kBoss5, {292, 110}, kSprayOfThree, kBomb),
-    SprayRow(gBoss5Shot63, kBoss5, {212, 200}, kSprayOfFour, kBomb),
-};
+constexpr auto kSprays = SprayRows(kNineSprayPlaces, 212,
+                                   {{gBoss5Shot55, gBoss5Shot56, gBoss5Shot57, gBoss5Shot58, gBoss5Shot59, gBoss5Shot60,
+                                     gBoss5Shot61, gBoss5Shot62, gBoss5Shot63}},
+                                   kBoss5, kBomb);
 
 }  // namespace
 

@@ -174,7 +174,6 @@ inline constexpr Wave kSzak50Waves[] = {{{1200, 1270}, kAlways, Calls<SpawnSzak5
 
 // The bullet groups of the formations and of Szak1A and Szak1B are moved and drawn right after the enemy kinds,
 // before the capsule and the ship, as the stage's last row of kinds.
-#define ZANTOREX_MOVE_DRAW(group) Move##group, Draw##group
 inline constexpr CallBlock kEarlyGroups[] = {
     {kAlways,
      Calls<ZANTOREX_MOVE_DRAW(Szak30AShotA), ZANTOREX_MOVE_DRAW(Szak30AShotB), ZANTOREX_MOVE_DRAW(Szak31AShotA),
@@ -224,7 +223,6 @@ inline constexpr CallBlock kBulletGroups[] = {
            ZANTOREX_MOVE_DRAW(Szak50BShotC), ZANTOREX_MOVE_DRAW(Szak50CShotC), ZANTOREX_MOVE_DRAW(Szak50BShotA),
            ZANTOREX_MOVE_DRAW(Szak50BShotB), ZANTOREX_MOVE_DRAW(Szak50CShotA), ZANTOREX_MOVE_DRAW(Szak50CShotB)>},
 };
-#undef ZANTOREX_MOVE_DRAW
 
 // Boss5's attack windows, inclusive on its attack counter, tested in this order on every frame of attack; the
 // counter is raised before the test and set back to 0 after it once it has reached 1920, so a cycle of 32
@@ -286,27 +284,31 @@ inline constexpr EnergyAttack kBoss5EnergyAttacks[] = {
 
 // Boss5's shot kinds, each moved and then drawn every frame, in this order; while the sub-mode is 1 the volleys
 // move a second time (at twice their speed) before the whips.
-#define ZANTOREX_MOVE_DRAW(n) MoveBoss5Shot##n, DrawBoss5Shot##n
 inline constexpr CallBlock kBoss5Shots[] = {
-    {kAlways, Calls<ZANTOREX_MOVE_DRAW(11), ZANTOREX_MOVE_DRAW(12), ZANTOREX_MOVE_DRAW(13), ZANTOREX_MOVE_DRAW(14),
-                    ZANTOREX_MOVE_DRAW(15), ZANTOREX_MOVE_DRAW(16), ZANTOREX_MOVE_DRAW(17), ZANTOREX_MOVE_DRAW(18),
-                    ZANTOREX_MOVE_DRAW(19), ZANTOREX_MOVE_DRAW(20), ZANTOREX_MOVE_DRAW(21), ZANTOREX_MOVE_DRAW(22),
-                    ZANTOREX_MOVE_DRAW(23), ZANTOREX_MOVE_DRAW(24), ZANTOREX_MOVE_DRAW(25), ZANTOREX_MOVE_DRAW(26),
-                    ZANTOREX_MOVE_DRAW(27), ZANTOREX_MOVE_DRAW(28), ZANTOREX_MOVE_DRAW(29), ZANTOREX_MOVE_DRAW(30),
-                    ZANTOREX_MOVE_DRAW(31), ZANTOREX_MOVE_DRAW(32), ZANTOREX_MOVE_DRAW(33), ZANTOREX_MOVE_DRAW(34),
-                    ZANTOREX_MOVE_DRAW(53), ZANTOREX_MOVE_DRAW(54), ZANTOREX_MOVE_DRAW(51), ZANTOREX_MOVE_DRAW(52),
-                    ZANTOREX_MOVE_DRAW(49), ZANTOREX_MOVE_DRAW(50), ZANTOREX_MOVE_DRAW(48), ZANTOREX_MOVE_DRAW(46),
-                    ZANTOREX_MOVE_DRAW(47), ZANTOREX_MOVE_DRAW(42), ZANTOREX_MOVE_DRAW(43), ZANTOREX_MOVE_DRAW(44),
-                    ZANTOREX_MOVE_DRAW(45), ZANTOREX_MOVE_DRAW(40), ZANTOREX_MOVE_DRAW(41), ZANTOREX_MOVE_DRAW(38),
-                    ZANTOREX_MOVE_DRAW(39), ZANTOREX_MOVE_DRAW(35), ZANTOREX_MOVE_DRAW(36), ZANTOREX_MOVE_DRAW(37),
-                    ZANTOREX_MOVE_DRAW(55), ZANTOREX_MOVE_DRAW(56), ZANTOREX_MOVE_DRAW(57), ZANTOREX_MOVE_DRAW(58),
-                    ZANTOREX_MOVE_DRAW(59), ZANTOREX_MOVE_DRAW(60), ZANTOREX_MOVE_DRAW(61), ZANTOREX_MOVE_DRAW(62),
-                    ZANTOREX_MOVE_DRAW(63), ZANTOREX_MOVE_DRAW(01), ZANTOREX_MOVE_DRAW(02), ZANTOREX_MOVE_DRAW(03),
-                    ZANTOREX_MOVE_DRAW(04), ZANTOREX_MOVE_DRAW(05), ZANTOREX_MOVE_DRAW(06)>},
+    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Boss5Shot11), ZANTOREX_MOVE_DRAW(Boss5Shot12), ZANTOREX_MOVE_DRAW(Boss5Shot13),
+                    ZANTOREX_MOVE_DRAW(Boss5Shot14), ZANTOREX_MOVE_DRAW(Boss5Shot15), ZANTOREX_MOVE_DRAW(Boss5Shot16),
+                    ZANTOREX_MOVE_DRAW(Boss5Shot17), ZANTOREX_MOVE_DRAW(Boss5Shot18), ZANTOREX_MOVE_DRAW(Boss5Shot19),
+                    ZANTOREX_MOVE_DRAW(Boss5Shot20), ZANTOREX_MOVE_DRAW(Boss5Shot21), ZANTOREX_MOVE_DRAW(Boss5Shot22),
+                    ZANTOREX_MOVE_DRAW(Boss5Shot23), ZANTOREX_MOVE_DRAW(Boss5Shot24), ZANTOREX_MOVE_DRAW(Boss5Shot25),
+                    ZANTOREX_MOVE_DRAW(Boss5Shot26), ZANTOREX_MOVE_DRAW(Boss5Shot27), ZANTOREX_MOVE_DRAW(Boss5Shot28),
+                    ZANTOREX_MOVE_DRAW(Boss5Shot29), ZANTOREX_MOVE_DRAW(Boss5Shot30), ZANTOREX_MOVE_DRAW(Boss5Shot31),
+                    ZANTOREX_MOVE_DRAW(Boss5Shot32), ZANTOREX_MOVE_DRAW(Boss5Shot33), ZANTOREX_MOVE_DRAW(Boss5Shot34),
+                    ZANTOREX_MOVE_DRAW(Boss5Shot53), ZANTOREX_MOVE_DRAW(Boss5Shot54), ZANTOREX_MOVE_DRAW(Boss5Shot51),
+                    ZANTOREX_MOVE_DRAW(Boss5Shot52), ZANTOREX_MOVE_DRAW(Boss5Shot49), ZANTOREX_MOVE_DRAW(Boss5Shot50),
+                    ZANTOREX_MOVE_DRAW(Boss5Shot48), ZANTOREX_MOVE_DRAW(Boss5Shot46), ZANTOREX_MOVE_DRAW(Boss5Shot47),
+                    ZANTOREX_MOVE_DRAW(Boss5Shot42), ZANTOREX_MOVE_DRAW(Boss5Shot43), ZANTOREX_MOVE_DRAW(Boss5Shot44),
+                    ZANTOREX_MOVE_DRAW(Boss5Shot45), ZANTOREX_MOVE_DRAW(Boss5Shot40), ZANTOREX_MOVE_DRAW(Boss5Shot41),
+                    ZANTOREX_MOVE_DRAW(Boss5Shot38), ZANTOREX_MOVE_DRAW(Boss5Shot39), ZANTOREX_MOVE_DRAW(Boss5Shot35),
+                    ZANTOREX_MOVE_DRAW(Boss5Shot36), ZANTOREX_MOVE_DRAW(Boss5Shot37), ZANTOREX_MOVE_DRAW(Boss5Shot55),
+                    ZANTOREX_MOVE_DRAW(Boss5Shot56), ZANTOREX_MOVE_DRAW(Boss5Shot57), ZANTOREX_MOVE_DRAW(Boss5Shot58),
+                    ZANTOREX_MOVE_DRAW(Boss5Shot59), ZANTOREX_MOVE_DRAW(Boss5Shot60), ZANTOREX_MOVE_DRAW(Boss5Shot61),
+                    ZANTOREX_MOVE_DRAW(Boss5Shot62), ZANTOREX_MOVE_DRAW(Boss5Shot63), ZANTOREX_MOVE_DRAW(Boss5Shot01),
+                    ZANTOREX_MOVE_DRAW(Boss5Shot02), ZANTOREX_MOVE_DRAW(Boss5Shot03), ZANTOREX_MOVE_DRAW(Boss5Shot04),
+                    ZANTOREX_MOVE_DRAW(Boss5Shot05), ZANTOREX_MOVE_DRAW(Boss5Shot06)>},
     {kSubModeOne, Calls<MoveBoss5Shot53, MoveBoss5Shot54, MoveBoss5Shot51, MoveBoss5Shot52, MoveBoss5Shot49,
                         MoveBoss5Shot50, MoveBoss5Shot48>},
-    {kAlways, Calls<ZANTOREX_MOVE_DRAW(07), ZANTOREX_MOVE_DRAW(08), ZANTOREX_MOVE_DRAW(09), ZANTOREX_MOVE_DRAW(10)>},
+    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Boss5Shot07), ZANTOREX_MOVE_DRAW(Boss5Shot08), ZANTOREX_MOVE_DRAW(Boss5Shot09),
+                    ZANTOREX_MOVE_DRAW(Boss5Shot10)>},
 };
-#undef ZANTOREX_MOVE_DRAW
 
 }  // namespace stage3

@@ -42,21 +42,14 @@ constexpr VolleyShotRow kVolleys[] = {
 // clang-format on
 
 // ---- Sprays: two to four small bombs from one muzzle, their fall and drift by their size; all are the still
-// keyed cell of VAL13, not animated. The middle muzzle (+182 centres the 16-pixel bomb on the hull) and pairs
-// mirrored about it.
+// keyed cell of VAL13, not animated, from the usual nine places about the middle (+182 centres the 16-pixel bomb
+// on the hull).
 constexpr Sprite kBomb = {&gImgVal13, 16, 16, 1, SpriteBlit::Keyed};
 
-constexpr SprayShotRow kSprays[] = {
-    SprayRow(gBoss6Shot22, kBoss6, {182, 200}, kSprayOfTwo, kBomb),
-    SprayRow(gBoss6Shot23, kBoss6, {152, 110}, kSprayOfTwo, kBomb),
-    SprayRow(gBoss6Shot24, kBoss6, {212, 110}, kSprayOfTwo, kBomb),
-    SprayRow(gBoss6Shot25, kBoss6, {182, 200}, kSprayOfThree, kBomb),
-    SprayRow(gBoss6Shot26, kBoss6, {132, 150}, kSprayOfThree, kBomb),
-    SprayRow(gBoss6Shot27, kBoss6, {232, 150}, kSprayOfThree, kBomb),
-    SprayRow(gBoss6Shot28, kBoss6, {102, 110}, kSprayOfThree, kBomb),
-    SprayRow(gBoss6Shot29, kBoss6, {262, 110}, kSprayOfThree, kBomb),
-    SprayRow(gBoss6Shot30, kBoss6, {182, 200}, kSprayOfFour, kBomb),
-};
+constexpr auto kSprays = SprayRows(kNineSprayPlaces, 182,
+                                   {{gBoss6Shot22, gBoss6Shot23, gBoss6Shot24, gBoss6Shot25, gBoss6Shot26, gBoss6Shot27,
+                                     gBoss6Shot28, gBoss6Shot29, gBoss6Shot30}},
+                                   kBoss6, kBomb);
 
 }  // namespace
 

@@ -15,15 +15,10 @@ constexpr Shooter kBoss7 = RecordOf<gBoss7>();
 // --- Pairs ----------------------------------------------------------------------------------------------------
 
 // Both drop from the middle of the 460-pixel picture (+210), 200 and 280 pixels apart.
-// clang-format off
 constexpr PairShotRow kPairs[] = {
-    // records                           shooter centre  spread  height  cycle       due       fall    drift
-    {std::span<BulletSlot32>(gBoss7Shot01), kBoss7, 210.0f, 100.0f, 200.0f, kPairCycle, kPairDue, 200.0f, 0.0f,
-     {-10, 30, 0, 30}, kPairBall, 3, 3},
-    {std::span<BulletSlot32>(gBoss7Shot02), kBoss7, 210.0f, 140.0f, 180.0f, kPairCycle, kPairDue, 200.0f, 0.0f,
-     {-10, 30, 0, 30}, kPairBall, 3, 3},
+    PairRow(gBoss7Shot01, kBoss7, 210, 100, 200),
+    PairRow(gBoss7Shot02, kBoss7, 210, 140, 180),
 };
-// clang-format on
 
 // --- Lightning chains -----------------------------------------------------------------------------------------
 
@@ -70,18 +65,18 @@ constexpr AimedFanShotRow kRing = AimedRingRow(
 
 // --- Sprays ---------------------------------------------------------------------------------------------------
 
-// From the middle of the picture (+222 centres the 16-pixel bomb) and in pairs about it. Nothing spawns them.
-constexpr SprayShotRow kSprays[] = {
-    SprayRow(gBoss7Shot17, kBoss7, {222, 200}, kSprayOfTwo, kAnimatedBomb),
-    SprayRow(gBoss7Shot18, kBoss7, {182, 110}, kSprayOfTwo, kAnimatedBomb),
-    SprayRow(gBoss7Shot19, kBoss7, {242, 110}, kSprayOfTwo, kAnimatedBomb),
-    SprayRow(gBoss7Shot20, kBoss7, {222, 200}, kSprayOfThree, kAnimatedBomb),
-    SprayRow(gBoss7Shot21, kBoss7, {172, 150}, kSprayOfThree, kAnimatedBomb),
-    SprayRow(gBoss7Shot22, kBoss7, {272, 150}, kSprayOfThree, kAnimatedBomb),
-    SprayRow(gBoss7Shot23, kBoss7, {142, 110}, kSprayOfThree, kAnimatedBomb),
-    SprayRow(gBoss7Shot24, kBoss7, {302, 110}, kSprayOfThree, kAnimatedBomb),
-    SprayRow(gBoss7Shot25, kBoss7, {222, 200}, kSprayOfFour, kAnimatedBomb),
-};
+// From the middle of the picture (+222 centres the 16-pixel bomb), the usual nine but for the second pair of twos,
+// which is not mirrored: 40 to the left and 20 to the right. Nothing spawns them.
+constexpr std::array<SprayPlace, 9> kSprayPlaces = [] {
+  std::array<SprayPlace, 9> places = kNineSprayPlaces;
+  places[1].fromMiddle = -40;
+  places[2].fromMiddle = 20;
+  return places;
+}();
+constexpr auto kSprays = SprayRows(kSprayPlaces, 222,
+                                   {{gBoss7Shot17, gBoss7Shot18, gBoss7Shot19, gBoss7Shot20, gBoss7Shot21, gBoss7Shot22,
+                                     gBoss7Shot23, gBoss7Shot24, gBoss7Shot25}},
+                                   kBoss7, kAnimatedBomb);
 
 }  // namespace
 

@@ -116,7 +116,6 @@ inline constexpr KindRow kEnemies[] = {
 
 // The enemy bullet groups, each moved and then drawn every frame, in this order; last, one of Szak52C's two,
 // D while the sub-mode is 1 and C otherwise, never both.
-#define ZANTOREX_MOVE_DRAW(group) Move##group, Draw##group
 inline constexpr CallBlock kBulletGroups[] = {
     {kAlways,
      Calls<ZANTOREX_MOVE_DRAW(Szak6DShotD), ZANTOREX_MOVE_DRAW(Szak6DShotE), ZANTOREX_MOVE_DRAW(Szak6DShotF),
@@ -136,7 +135,6 @@ inline constexpr CallBlock kBulletGroups[] = {
     {kSubModeOne, Calls<ZANTOREX_MOVE_DRAW(Szak52CShotD)>},
     {kSubModeNotOne, Calls<ZANTOREX_MOVE_DRAW(Szak52CShotC)>},
 };
-#undef ZANTOREX_MOVE_DRAW
 
 // Boss6's attack windows, inclusive on its attack counter, tested in this order on every frame of attack; rows
 // that overlap both run. The counter is raised before the test and set back to 0 after it once it has reached
@@ -179,21 +177,21 @@ inline constexpr Attack kBoss6Attacks[] = {
 // Boss6's shot kinds every frame, in this order: the beams drawn (they have no move); the volleys, fans and
 // sprays each moved and then drawn; while the sub-mode is 1 a second move of most of them, at twice their speed;
 // then the whips and the streams, each moved and then drawn.
-#define ZANTOREX_MOVE_DRAW(n) MoveBoss6Shot##n, DrawBoss6Shot##n
 inline constexpr CallBlock kBoss6Shots[] = {
-    {kAlways, Calls<DrawBoss6Shot13, DrawBoss6Shot14, ZANTOREX_MOVE_DRAW(15), ZANTOREX_MOVE_DRAW(16),
-                    ZANTOREX_MOVE_DRAW(17), ZANTOREX_MOVE_DRAW(20), ZANTOREX_MOVE_DRAW(21), ZANTOREX_MOVE_DRAW(18),
-                    ZANTOREX_MOVE_DRAW(19), ZANTOREX_MOVE_DRAW(09), ZANTOREX_MOVE_DRAW(10), ZANTOREX_MOVE_DRAW(11),
-                    ZANTOREX_MOVE_DRAW(12), ZANTOREX_MOVE_DRAW(22), ZANTOREX_MOVE_DRAW(23), ZANTOREX_MOVE_DRAW(24),
-                    ZANTOREX_MOVE_DRAW(25), ZANTOREX_MOVE_DRAW(26), ZANTOREX_MOVE_DRAW(27), ZANTOREX_MOVE_DRAW(28),
-                    ZANTOREX_MOVE_DRAW(29), ZANTOREX_MOVE_DRAW(30)>},
+    {kAlways, Calls<DrawBoss6Shot13, DrawBoss6Shot14, ZANTOREX_MOVE_DRAW(Boss6Shot15), ZANTOREX_MOVE_DRAW(Boss6Shot16),
+                    ZANTOREX_MOVE_DRAW(Boss6Shot17), ZANTOREX_MOVE_DRAW(Boss6Shot20), ZANTOREX_MOVE_DRAW(Boss6Shot21),
+                    ZANTOREX_MOVE_DRAW(Boss6Shot18), ZANTOREX_MOVE_DRAW(Boss6Shot19), ZANTOREX_MOVE_DRAW(Boss6Shot09),
+                    ZANTOREX_MOVE_DRAW(Boss6Shot10), ZANTOREX_MOVE_DRAW(Boss6Shot11), ZANTOREX_MOVE_DRAW(Boss6Shot12),
+                    ZANTOREX_MOVE_DRAW(Boss6Shot22), ZANTOREX_MOVE_DRAW(Boss6Shot23), ZANTOREX_MOVE_DRAW(Boss6Shot24),
+                    ZANTOREX_MOVE_DRAW(Boss6Shot25), ZANTOREX_MOVE_DRAW(Boss6Shot26), ZANTOREX_MOVE_DRAW(Boss6Shot27),
+                    ZANTOREX_MOVE_DRAW(Boss6Shot28), ZANTOREX_MOVE_DRAW(Boss6Shot29), ZANTOREX_MOVE_DRAW(Boss6Shot30)>},
     {kSubModeOne,
      Calls<MoveBoss6Shot15, MoveBoss6Shot20, MoveBoss6Shot21, MoveBoss6Shot18, MoveBoss6Shot19, MoveBoss6Shot11,
            MoveBoss6Shot12, MoveBoss6Shot22, MoveBoss6Shot23, MoveBoss6Shot24, MoveBoss6Shot25, MoveBoss6Shot26,
            MoveBoss6Shot27, MoveBoss6Shot28, MoveBoss6Shot29, MoveBoss6Shot30>},
-    {kAlways, Calls<ZANTOREX_MOVE_DRAW(07), ZANTOREX_MOVE_DRAW(08), ZANTOREX_MOVE_DRAW(01), ZANTOREX_MOVE_DRAW(02),
-                    ZANTOREX_MOVE_DRAW(03), ZANTOREX_MOVE_DRAW(04), ZANTOREX_MOVE_DRAW(05), ZANTOREX_MOVE_DRAW(06)>},
+    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Boss6Shot07), ZANTOREX_MOVE_DRAW(Boss6Shot08), ZANTOREX_MOVE_DRAW(Boss6Shot01),
+                    ZANTOREX_MOVE_DRAW(Boss6Shot02), ZANTOREX_MOVE_DRAW(Boss6Shot03), ZANTOREX_MOVE_DRAW(Boss6Shot04),
+                    ZANTOREX_MOVE_DRAW(Boss6Shot05), ZANTOREX_MOVE_DRAW(Boss6Shot06)>},
 };
-#undef ZANTOREX_MOVE_DRAW
 
 }  // namespace stage4

@@ -107,7 +107,6 @@ inline constexpr KindRow kEnemies[] = {
 // calls under the mode flags: Szak53A's bursts and Szak53B's move and are drawn twice a frame (and move a third
 // time while the sub-mode is 1), Szak51's F, D and E show only while the sub-mode is not 1, and its G and H only
 // while it is. The side crossers' aimed shots (group A) are fired but never moved or drawn here.
-#define ZANTOREX_MOVE_DRAW(group) Move##group, Draw##group
 inline constexpr CallBlock kBulletGroups[] = {
     {kAlways,
      Calls<ZANTOREX_MOVE_DRAW(Szak1AShotA), ZANTOREX_MOVE_DRAW(Szak1BShotA), ZANTOREX_MOVE_DRAW(Szak6AShotA),
@@ -136,7 +135,6 @@ inline constexpr CallBlock kBulletGroups[] = {
     {kAlways,
      Calls<ZANTOREX_MOVE_DRAW(Szak52CShotA), ZANTOREX_MOVE_DRAW(Szak52CShotB), ZANTOREX_MOVE_DRAW(Szak60ShotA)>},
 };
-#undef ZANTOREX_MOVE_DRAW
 
 // Boss7's attack windows, inclusive on its attack counter, tested in this order on every frame of attack; the
 // counter wraps after 1610 on every difficulty. No two windows of one emitter or spawn overlap. The bolts come in
@@ -177,16 +175,16 @@ inline constexpr Attack kBoss7Attacks[] = {
 
 // The boss shot kinds, each moved and then drawn every frame, in this order: the volleys, the bolts, the ring,
 // the sprays, then the pairs.
-#define ZANTOREX_MOVE_DRAW(n) MoveBoss7Shot##n, DrawBoss7Shot##n
 inline constexpr CallBlock kBoss7Shots[] = {
-    {kAlways, Calls<ZANTOREX_MOVE_DRAW(06), ZANTOREX_MOVE_DRAW(07), ZANTOREX_MOVE_DRAW(04), ZANTOREX_MOVE_DRAW(05),
-                    ZANTOREX_MOVE_DRAW(08), ZANTOREX_MOVE_DRAW(09), ZANTOREX_MOVE_DRAW(03), ZANTOREX_MOVE_DRAW(10),
-                    ZANTOREX_MOVE_DRAW(11), ZANTOREX_MOVE_DRAW(12), ZANTOREX_MOVE_DRAW(13), ZANTOREX_MOVE_DRAW(14),
-                    ZANTOREX_MOVE_DRAW(15), ZANTOREX_MOVE_DRAW(16), ZANTOREX_MOVE_DRAW(17), ZANTOREX_MOVE_DRAW(18),
-                    ZANTOREX_MOVE_DRAW(19), ZANTOREX_MOVE_DRAW(20), ZANTOREX_MOVE_DRAW(21), ZANTOREX_MOVE_DRAW(22),
-                    ZANTOREX_MOVE_DRAW(23), ZANTOREX_MOVE_DRAW(24), ZANTOREX_MOVE_DRAW(25), ZANTOREX_MOVE_DRAW(01),
-                    ZANTOREX_MOVE_DRAW(02)>},
+    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Boss7Shot06), ZANTOREX_MOVE_DRAW(Boss7Shot07), ZANTOREX_MOVE_DRAW(Boss7Shot04),
+                    ZANTOREX_MOVE_DRAW(Boss7Shot05), ZANTOREX_MOVE_DRAW(Boss7Shot08), ZANTOREX_MOVE_DRAW(Boss7Shot09),
+                    ZANTOREX_MOVE_DRAW(Boss7Shot03), ZANTOREX_MOVE_DRAW(Boss7Shot10), ZANTOREX_MOVE_DRAW(Boss7Shot11),
+                    ZANTOREX_MOVE_DRAW(Boss7Shot12), ZANTOREX_MOVE_DRAW(Boss7Shot13), ZANTOREX_MOVE_DRAW(Boss7Shot14),
+                    ZANTOREX_MOVE_DRAW(Boss7Shot15), ZANTOREX_MOVE_DRAW(Boss7Shot16), ZANTOREX_MOVE_DRAW(Boss7Shot17),
+                    ZANTOREX_MOVE_DRAW(Boss7Shot18), ZANTOREX_MOVE_DRAW(Boss7Shot19), ZANTOREX_MOVE_DRAW(Boss7Shot20),
+                    ZANTOREX_MOVE_DRAW(Boss7Shot21), ZANTOREX_MOVE_DRAW(Boss7Shot22), ZANTOREX_MOVE_DRAW(Boss7Shot23),
+                    ZANTOREX_MOVE_DRAW(Boss7Shot24), ZANTOREX_MOVE_DRAW(Boss7Shot25), ZANTOREX_MOVE_DRAW(Boss7Shot01),
+                    ZANTOREX_MOVE_DRAW(Boss7Shot02)>},
 };
-#undef ZANTOREX_MOVE_DRAW
 
 }  // namespace scene7

@@ -14,16 +14,10 @@ namespace {
 constexpr Shooter kBoss8 = RecordOf<gBoss8>();
 
 // Pairs from the middle of the 460-pixel picture (+210), 194 and 294 pixels apart.
-
-// clang-format off
 constexpr PairShotRow kPairs[] = {
-    // records                           shooter centre  spread  height  cycle       due       fall    drift
-    {std::span<BulletSlot32>(gBoss8Shot19), kBoss8, 210.0f, 97.0f,  200.0f, kPairCycle, kPairDue, 200.0f, 0.0f,
-     {-10, 30, 0, 30}, kPairBall, 3, 3},
-    {std::span<BulletSlot32>(gBoss8Shot20), kBoss8, 210.0f, 147.0f, 180.0f, kPairCycle, kPairDue, 200.0f, 0.0f,
-     {-10, 30, 0, 30}, kPairBall, 3, 3},
+    PairRow(gBoss8Shot19, kBoss8, 210, 97, 200),
+    PairRow(gBoss8Shot20, kBoss8, 210, 147, 180),
 };
-// clang-format on
 
 // --- Drops: one every ten calls in single file, the straight pair under the wings, the slanting pair from the
 // hull's shoulders, 304 pixels apart, crossing under its middle.
@@ -74,19 +68,17 @@ constexpr VolleyShotRow kVolleys[] = {
 };
 // clang-format on
 
-// Sprays from the middle (+222 centres the 16-pixel bomb) and in pairs mirrored about it, drawn as the still
-// bomb of VAL12. Nothing spawns them.
+// Sprays from the middle (+222 centres the 16-pixel bomb), seven of the usual nine (not the pair of twos higher
+// up), drawn as the still bomb of VAL12. Nothing spawns them.
 constexpr Sprite kStillBomb = {&gImgVal12, 16, 16, 1, SpriteBlit::Keyed};
 
-constexpr SprayShotRow kSprays[] = {
-    SprayRow(gBoss8Shot34, kBoss8, {222, 200}, kSprayOfTwo, kStillBomb),
-    SprayRow(gBoss8Shot35, kBoss8, {222, 200}, kSprayOfThree, kStillBomb),
-    SprayRow(gBoss8Shot36, kBoss8, {172, 150}, kSprayOfThree, kStillBomb),
-    SprayRow(gBoss8Shot37, kBoss8, {272, 150}, kSprayOfThree, kStillBomb),
-    SprayRow(gBoss8Shot38, kBoss8, {142, 110}, kSprayOfThree, kStillBomb),
-    SprayRow(gBoss8Shot39, kBoss8, {302, 110}, kSprayOfThree, kStillBomb),
-    SprayRow(gBoss8Shot40, kBoss8, {222, 200}, kSprayOfFour, kStillBomb),
-};
+constexpr std::array<SprayPlace, 7> kSprayPlaces = {kNineSprayPlaces[0], kNineSprayPlaces[3], kNineSprayPlaces[4],
+                                                    kNineSprayPlaces[5], kNineSprayPlaces[6], kNineSprayPlaces[7],
+                                                    kNineSprayPlaces[8]};
+constexpr auto kSprays = SprayRows(
+    kSprayPlaces, 222,
+    {{gBoss8Shot34, gBoss8Shot35, gBoss8Shot36, gBoss8Shot37, gBoss8Shot38, gBoss8Shot39, gBoss8Shot40}}, kBoss8,
+    kStillBomb);
 
 }  // namespace
 

@@ -99,7 +99,6 @@ inline constexpr KindRow kEnemies[] = {
 
 // The enemy bullet groups after the boss's shot kinds, each moved and then drawn: Szak9's spread moves a second
 // time after it while the sub-mode is 1, Szak6A's and Szak6B's aimed shots before it.
-#define ZANTOREX_MOVE_DRAW(group) Move##group, Draw##group
 inline constexpr CallBlock kBulletGroups[] = {
     {kAlways, Calls<ZANTOREX_MOVE_DRAW(Szak9ShotB), ZANTOREX_MOVE_DRAW(Szak9ShotC), ZANTOREX_MOVE_DRAW(Szak9ShotD)>},
     {kSubMode1, Calls<MoveSzak9ShotB, MoveSzak9ShotC, MoveSzak9ShotD, MoveSzak6AShotA>},
@@ -122,7 +121,6 @@ inline constexpr CallBlock kBulletGroups[] = {
            ZANTOREX_MOVE_DRAW(Szak22AShotA), ZANTOREX_MOVE_DRAW(Szak50BShotA), ZANTOREX_MOVE_DRAW(Szak50BShotB),
            ZANTOREX_MOVE_DRAW(Szak50CShotA), ZANTOREX_MOVE_DRAW(Szak50CShotB)>},
 };
-#undef ZANTOREX_MOVE_DRAW
 
 // Boss8's attack windows, inclusive on its attack counter, tested in this order on every frame of attack. The
 // counter wraps after 3000 on difficulty 1 and after 4390 on 2 and 3, and the two cycles differ: the spirals and
@@ -177,29 +175,29 @@ inline constexpr Attack kBoss8Attacks[] = {
 // The boss shot kinds, each moved and then drawn every frame, in this order: the Boss3 kinds that stay parked
 // here, then Boss8's drops, volleys, rings, pairs, sprays (never spawned), the 30-way rings, spirals and
 // streams; the volleys move once more while the sub-mode is 1. Boss8Shot26 is neither moved nor drawn.
-#define ZANTOREX_MOVE_DRAW(n) MoveBoss8Shot##n, DrawBoss8Shot##n
-#define ZANTOREX_MOVE_DRAW_BOSS3(n) MoveBoss3Shot##n, DrawBoss3Shot##n
 inline constexpr CallBlock kBoss8Shots[] = {
-    {kAlways, Calls<ZANTOREX_MOVE_DRAW_BOSS3(17), ZANTOREX_MOVE_DRAW_BOSS3(18), ZANTOREX_MOVE_DRAW_BOSS3(33),
-                    ZANTOREX_MOVE_DRAW_BOSS3(34), ZANTOREX_MOVE_DRAW_BOSS3(35), ZANTOREX_MOVE_DRAW_BOSS3(36),
-                    ZANTOREX_MOVE_DRAW_BOSS3(31), ZANTOREX_MOVE_DRAW_BOSS3(32), ZANTOREX_MOVE_DRAW_BOSS3(30),
-                    ZANTOREX_MOVE_DRAW_BOSS3(28), ZANTOREX_MOVE_DRAW_BOSS3(29), ZANTOREX_MOVE_DRAW_BOSS3(37),
-                    ZANTOREX_MOVE_DRAW_BOSS3(38), ZANTOREX_MOVE_DRAW_BOSS3(39), ZANTOREX_MOVE_DRAW_BOSS3(40),
-                    ZANTOREX_MOVE_DRAW_BOSS3(41), ZANTOREX_MOVE_DRAW_BOSS3(42), ZANTOREX_MOVE_DRAW_BOSS3(43),
-                    ZANTOREX_MOVE_DRAW_BOSS3(44), ZANTOREX_MOVE_DRAW_BOSS3(45)>},
-    {kAlways, Calls<ZANTOREX_MOVE_DRAW(21), ZANTOREX_MOVE_DRAW(22), ZANTOREX_MOVE_DRAW(23), ZANTOREX_MOVE_DRAW(24),
-                    ZANTOREX_MOVE_DRAW(32), ZANTOREX_MOVE_DRAW(33), ZANTOREX_MOVE_DRAW(30), ZANTOREX_MOVE_DRAW(31),
-                    ZANTOREX_MOVE_DRAW(29), ZANTOREX_MOVE_DRAW(27), ZANTOREX_MOVE_DRAW(28), ZANTOREX_MOVE_DRAW(25),
-                    ZANTOREX_MOVE_DRAW(19), ZANTOREX_MOVE_DRAW(20), ZANTOREX_MOVE_DRAW(34), ZANTOREX_MOVE_DRAW(35),
-                    ZANTOREX_MOVE_DRAW(36), ZANTOREX_MOVE_DRAW(37), ZANTOREX_MOVE_DRAW(38), ZANTOREX_MOVE_DRAW(39),
-                    ZANTOREX_MOVE_DRAW(40), ZANTOREX_MOVE_DRAW(41), ZANTOREX_MOVE_DRAW(09), ZANTOREX_MOVE_DRAW(10),
-                    ZANTOREX_MOVE_DRAW(11), ZANTOREX_MOVE_DRAW(12), ZANTOREX_MOVE_DRAW(13), ZANTOREX_MOVE_DRAW(14),
-                    ZANTOREX_MOVE_DRAW(15), ZANTOREX_MOVE_DRAW(16), ZANTOREX_MOVE_DRAW(17), ZANTOREX_MOVE_DRAW(18),
-                    ZANTOREX_MOVE_DRAW(01), ZANTOREX_MOVE_DRAW(02), ZANTOREX_MOVE_DRAW(03), ZANTOREX_MOVE_DRAW(04),
-                    ZANTOREX_MOVE_DRAW(05), ZANTOREX_MOVE_DRAW(06), ZANTOREX_MOVE_DRAW(07), ZANTOREX_MOVE_DRAW(08)>},
+    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Boss3Shot17), ZANTOREX_MOVE_DRAW(Boss3Shot18), ZANTOREX_MOVE_DRAW(Boss3Shot33),
+                    ZANTOREX_MOVE_DRAW(Boss3Shot34), ZANTOREX_MOVE_DRAW(Boss3Shot35), ZANTOREX_MOVE_DRAW(Boss3Shot36),
+                    ZANTOREX_MOVE_DRAW(Boss3Shot31), ZANTOREX_MOVE_DRAW(Boss3Shot32), ZANTOREX_MOVE_DRAW(Boss3Shot30),
+                    ZANTOREX_MOVE_DRAW(Boss3Shot28), ZANTOREX_MOVE_DRAW(Boss3Shot29), ZANTOREX_MOVE_DRAW(Boss3Shot37),
+                    ZANTOREX_MOVE_DRAW(Boss3Shot38), ZANTOREX_MOVE_DRAW(Boss3Shot39), ZANTOREX_MOVE_DRAW(Boss3Shot40),
+                    ZANTOREX_MOVE_DRAW(Boss3Shot41), ZANTOREX_MOVE_DRAW(Boss3Shot42), ZANTOREX_MOVE_DRAW(Boss3Shot43),
+                    ZANTOREX_MOVE_DRAW(Boss3Shot44), ZANTOREX_MOVE_DRAW(Boss3Shot45)>},
+    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Boss8Shot21), ZANTOREX_MOVE_DRAW(Boss8Shot22), ZANTOREX_MOVE_DRAW(Boss8Shot23),
+                    ZANTOREX_MOVE_DRAW(Boss8Shot24), ZANTOREX_MOVE_DRAW(Boss8Shot32), ZANTOREX_MOVE_DRAW(Boss8Shot33),
+                    ZANTOREX_MOVE_DRAW(Boss8Shot30), ZANTOREX_MOVE_DRAW(Boss8Shot31), ZANTOREX_MOVE_DRAW(Boss8Shot29),
+                    ZANTOREX_MOVE_DRAW(Boss8Shot27), ZANTOREX_MOVE_DRAW(Boss8Shot28), ZANTOREX_MOVE_DRAW(Boss8Shot25),
+                    ZANTOREX_MOVE_DRAW(Boss8Shot19), ZANTOREX_MOVE_DRAW(Boss8Shot20), ZANTOREX_MOVE_DRAW(Boss8Shot34),
+                    ZANTOREX_MOVE_DRAW(Boss8Shot35), ZANTOREX_MOVE_DRAW(Boss8Shot36), ZANTOREX_MOVE_DRAW(Boss8Shot37),
+                    ZANTOREX_MOVE_DRAW(Boss8Shot38), ZANTOREX_MOVE_DRAW(Boss8Shot39), ZANTOREX_MOVE_DRAW(Boss8Shot40),
+                    ZANTOREX_MOVE_DRAW(Boss8Shot41), ZANTOREX_MOVE_DRAW(Boss8Shot09), ZANTOREX_MOVE_DRAW(Boss8Shot10),
+                    ZANTOREX_MOVE_DRAW(Boss8Shot11), ZANTOREX_MOVE_DRAW(Boss8Shot12), ZANTOREX_MOVE_DRAW(Boss8Shot13),
+                    ZANTOREX_MOVE_DRAW(Boss8Shot14), ZANTOREX_MOVE_DRAW(Boss8Shot15), ZANTOREX_MOVE_DRAW(Boss8Shot16),
+                    ZANTOREX_MOVE_DRAW(Boss8Shot17), ZANTOREX_MOVE_DRAW(Boss8Shot18), ZANTOREX_MOVE_DRAW(Boss8Shot01),
+                    ZANTOREX_MOVE_DRAW(Boss8Shot02), ZANTOREX_MOVE_DRAW(Boss8Shot03), ZANTOREX_MOVE_DRAW(Boss8Shot04),
+                    ZANTOREX_MOVE_DRAW(Boss8Shot05), ZANTOREX_MOVE_DRAW(Boss8Shot06), ZANTOREX_MOVE_DRAW(Boss8Shot07),
+                    ZANTOREX_MOVE_DRAW(Boss8Shot08)>},
     {kSubMode1, Calls<MoveBoss8Shot32, MoveBoss8Shot33, MoveBoss8Shot30, MoveBoss8Shot31, MoveBoss8Shot29>},
 };
-#undef ZANTOREX_MOVE_DRAW
-#undef ZANTOREX_MOVE_DRAW_BOSS3
 
 }  // namespace stage5

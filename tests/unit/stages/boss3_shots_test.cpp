@@ -12,6 +12,8 @@
 #include "game/ship_state.h"
 #include "stages/stage5/boss8_shots.h"
 #include "support/fresh_pools_fixture.h"
+#include "support/pair_launch.h"
+#include "support/spray_launch.h"
 #include "support/volley_launch.h"
 
 namespace {
@@ -56,30 +58,13 @@ TEST_F(Boss3ShotsTest, BothStackKindsLeaveOnTheTwentiethCallAndLeanRight) {
 // The slow pairs on their 140-call cycle, the fast ones on 150, whose last two pairs never leave; the V of
 // Boss3Shot29 opens at 120 pixels a second on each side, parked records too.
 TEST_F(Boss3ShotsTest, PairsDropUnderTheBossAndTheFastOnesLeaveEightPairsACycle) {
-  struct Case {
-    void (*fire)(int);
-    void (*move)(int);
-    BulletSlot32* records;
-    float left, right, height, fall, part;
-  };
-  const Case cases[] = {
-      {FireBoss3Shot03, MoveBoss3Shot03, gBoss3Shot03, 240, 520, 180, 200, 0},
-      {FireBoss3Shot04, MoveBoss3Shot04, gBoss3Shot04, 210, 550, 160, 200, 0},
-      {FireBoss3Shot28, MoveBoss3Shot28, gBoss3Shot28, 300, 460, 130, 280, 0},
+  const PairLaunch cases[] = {
+      {FireBoss3Shot03, MoveBoss3Shot03, gBoss3Shot03, 240, 520, 180, 200},
+      {FireBoss3Shot04, MoveBoss3Shot04, gBoss3Shot04, 210, 550, 160, 200},
+      {FireBoss3Shot28, MoveBoss3Shot28, gBoss3Shot28, 300, 460, 130, 280},
       {FireBoss3Shot29, MoveBoss3Shot29, gBoss3Shot29, 300, 460, 130, 250, 120},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.left);
-    Calls(c.fire, 10);
-    EXPECT_FLOAT_EQ(c.records[0].x, c.left);
-    EXPECT_FLOAT_EQ(c.records[1].x, c.right);
-    EXPECT_FLOAT_EQ(c.records[1].y, c.height);
-    EXPECT_EQ(c.records[2].active, 0);
-    c.move(0);
-    EXPECT_FLOAT_EQ(c.records[0].y, c.height + c.fall * kFrame);
-    EXPECT_FLOAT_EQ(c.records[0].x, c.left - c.part * kFrame);
-    EXPECT_FLOAT_EQ(c.records[19].x, kParkX + c.part * kFrame);
-  }
+  ExpectPairLaunches(cases);
   Calls(FireBoss3Shot28, 290);
   for (int i = 0; i < 16; ++i) EXPECT_EQ(gBoss3Shot28[i].active, 1) << i;
   for (int i = 16; i < 20; ++i) EXPECT_EQ(gBoss3Shot28[i].active, 0) << i;
@@ -198,71 +183,22 @@ TEST_F(Boss3ShotsTest, DropsLeaveInSingleFileAndOnlyTheStraightOnesHit) {
 // (five passes of the ladder); a fan-placed volley starts already spread and only its outermost members drift.
 TEST_F(Boss3ShotsTest, VolleysStartAsAColumnOrAsAFanAndOpenAsTheyFall) {
   const VolleyLaunch cases[] = {
-      {FireBoss3Shot30,
-       MoveBoss3Shot30,
-       gBoss3Shot30,
-       20,
-       {390, 390, 390, 390, 390},
-       {110, 133, 140, 133, 110},
-       {-100, -50, 0, 50, 100},
-       130},
-      {FireBoss3Shot33,
-       MoveBoss3Shot33,
-       gBoss3Shot33,
-       10,
-       {260, 260, 260, 260, 260},
-       {60, 83, 90, 83, 60},
-       {-100, -50, 0, 50, 100},
-       120},
-      {FireBoss3Shot31,
-       MoveBoss3Shot31,
-       gBoss3Shot31,
-       80,
-       {350, 350, 350, 350, 350},
-       {60, 83, 90, 83, 60},
-       {-100, -50, 0, 50, 100},
-       120},
-      {FireBoss3Shot36,
-       MoveBoss3Shot36,
-       gBoss3Shot36,
-       10,
-       {466, 488, 510, 532, 554},
-       {50, 73, 80, 73, 50},
-       {-100, 0, 0, 0, 100},
-       180},
+      ArchLaunch(FireBoss3Shot30, MoveBoss3Shot30, gBoss3Shot30, 20, 390, {110, 133, 140, 133, 110}, 130),
+      ArchLaunch(FireBoss3Shot33, MoveBoss3Shot33, gBoss3Shot33, 10, 260, {60, 83, 90, 83, 60}, 120),
+      ArchLaunch(FireBoss3Shot31, MoveBoss3Shot31, gBoss3Shot31, 80, 350, {60, 83, 90, 83, 60}, 120),
+      FanPlacedLaunch(FireBoss3Shot36, MoveBoss3Shot36, gBoss3Shot36, 10, 510, 100),
   };
   ExpectVolleyLaunches(cases);
 }
 
 // A spray's records all leave the muzzle on one call and spread by their size's ladder, one pass per record.
 TEST_F(Boss3ShotsTest, SpraysLeaveTogetherAndSpreadByTheirSize) {
-  struct Case {
-    void (*spawn)(int);
-    void (*move)(int);
-    BulletSlot32* records;
-    int n;
-    float x, y, drift[4], fall;
+  const SprayLaunch cases[] = {
+      {SpawnBoss3Shot38, MoveBoss3Shot38, gBoss3Shot38, 362, 110, kSpreadOfTwo},
+      {SpawnBoss3Shot41, MoveBoss3Shot41, gBoss3Shot41, 342, 150, kSpreadOfThree},
+      {SpawnBoss3Shot45, MoveBoss3Shot45, gBoss3Shot45, 392, 200, kSpreadOfFour},
   };
-  const Case cases[] = {
-      {SpawnBoss3Shot38, MoveBoss3Shot38, gBoss3Shot38, 2, 362, 110, {-30, 30}, 140},
-      {SpawnBoss3Shot41, MoveBoss3Shot41, gBoss3Shot41, 3, 342, 150, {-39, 0, 39}, 120},
-      {SpawnBoss3Shot45, MoveBoss3Shot45, gBoss3Shot45, 4, 392, 200, {-28, 28, -80, 80}, 110},
-  };
-  gFrameSeconds = 1.0f / 64.0f;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.n);
-    c.spawn(0);
-    c.move(0);
-    for (int k = 0; k < c.n; ++k) {
-      EXPECT_FLOAT_EQ(c.records[k].x, c.x + c.drift[k] / 64.0f) << k;
-      EXPECT_FLOAT_EQ(c.records[k].y, c.y + c.fall / 64.0f) << k;
-    }
-    c.records[0].y = 700.0f;
-    c.move(0);
-    c.spawn(0);
-    EXPECT_FLOAT_EQ(c.records[0].y, c.y) << "fallen out and launched again";
-    EXPECT_GT(c.records[1].y, c.y) << "still in flight";
-  }
+  ExpectSprayLaunches(cases);
 }
 
 // The Boss8 kinds that the second stage moves and draws leave from Boss8 when fired: the pairs, a ring of twenty

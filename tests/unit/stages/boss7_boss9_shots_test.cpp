@@ -15,6 +15,8 @@
 #include "stages/stage4/boss7_shots.h"
 #include "stages/stage5/boss8_shots.h"
 #include "support/fresh_pools_fixture.h"
+#include "support/pair_launch.h"
+#include "support/spray_launch.h"
 #include "support/volley_launch.h"
 #include "unit/draw/draw_fixture.h"
 
@@ -40,23 +42,11 @@ class Boss7ShotsTest : public FreshPoolsTest {
 
 // Both pair kinds leave on their tenth call about the middle (+210), 200 and 280 pixels apart, and fall at 200.
 TEST_F(Boss7ShotsTest, PairsLeaveAboutTheMiddleOnTheTenthCall) {
-  struct Case {
-    void (*fire)(int);
-    void (*move)(int);
-    BulletSlot32* records;
-    float left, right, height;
+  const PairLaunch cases[] = {
+      {FireBoss7Shot01, MoveBoss7Shot01, gBoss7Shot01, 280, 480, 200, 200},
+      {FireBoss7Shot02, MoveBoss7Shot02, gBoss7Shot02, 240, 520, 180, 200},
   };
-  for (const Case& c : {Case{FireBoss7Shot01, MoveBoss7Shot01, gBoss7Shot01, 280, 480, 200},
-                        Case{FireBoss7Shot02, MoveBoss7Shot02, gBoss7Shot02, 240, 520, 180}}) {
-    Calls(c.fire, 9);
-    EXPECT_EQ(c.records[0].active, 0);
-    c.fire(0);
-    EXPECT_FLOAT_EQ(c.records[0].x, c.left);
-    EXPECT_FLOAT_EQ(c.records[1].x, c.right);
-    EXPECT_FLOAT_EQ(c.records[1].y, c.height);
-    c.move(0);
-    EXPECT_FLOAT_EQ(c.records[0].y, c.height + 200.0f * kFrame);
-  }
+  ExpectPairLaunches(cases);
 }
 
 // The six bolts in three pairs: from the left muzzle (+205, +150) turned right of the aim, from the right one
@@ -93,38 +83,10 @@ TEST_F(Boss7ShotsTest, BoltsLeaveTheirMuzzlesTurnedBy12_24And36Degrees) {
 // 10th, the left one opening at 200 pixels a second, the right one at 100.
 TEST_F(Boss7ShotsTest, VolleysStartAsAColumnOrAsAFanAndOpenAsTheyFall) {
   const VolleyLaunch cases[] = {
-      {FireBoss7Shot03,
-       MoveBoss7Shot03,
-       gBoss7Shot03,
-       30,
-       {390, 390, 390, 390, 390},
-       {110, 133, 140, 133, 110},
-       {-100, -50, 0, 50, 100},
-       130},
-      {FireBoss7Shot06,
-       MoveBoss7Shot06,
-       gBoss7Shot06,
-       80,
-       {260, 260, 260, 260, 260},
-       {60, 83, 90, 83, 60},
-       {-100, -50, 0, 50, 100},
-       120},
-      {FireBoss7Shot08,
-       MoveBoss7Shot08,
-       gBoss7Shot08,
-       10,
-       {246, 268, 290, 312, 334},
-       {50, 73, 80, 73, 50},
-       {-200, 0, 0, 0, 200},
-       180},
-      {FireBoss7Shot09,
-       MoveBoss7Shot09,
-       gBoss7Shot09,
-       10,
-       {446, 468, 490, 512, 534},
-       {50, 73, 80, 73, 50},
-       {-100, 0, 0, 0, 100},
-       180},
+      ArchLaunch(FireBoss7Shot03, MoveBoss7Shot03, gBoss7Shot03, 30, 390, {110, 133, 140, 133, 110}, 130),
+      ArchLaunch(FireBoss7Shot06, MoveBoss7Shot06, gBoss7Shot06, 80, 260, {60, 83, 90, 83, 60}, 120),
+      FanPlacedLaunch(FireBoss7Shot08, MoveBoss7Shot08, gBoss7Shot08, 10, 290, 200),
+      FanPlacedLaunch(FireBoss7Shot09, MoveBoss7Shot09, gBoss7Shot09, 10, 490, 100),
   };
   ExpectVolleyLaunches(cases);
 }
@@ -224,24 +186,16 @@ TEST_F(Boss9ShotsTest, VolleysAreKeyedTheDeepOneStillAndTheOthersACellPerMember)
   for (int m = 0; m < 5; ++m) EXPECT_EQ(Back(210 + 60 * m, 110), 0x0800 * (m + 1)) << m;
 }
 
-// The nine sprays from the middle (+232) and in pairs about it, each all its records at once.
+// The nine sprays from the middle (+232) and in pairs about it, each all its records at once, spreading by its
+// size.
 TEST_F(Boss9ShotsTest, SpraysLeaveTheirMuzzlesWhole) {
-  struct Case {
-    void (*spawn)(int);
-    BulletSlot32* records;
-    int n;
-    float x, y;
+  const SprayLaunch cases[] = {
+      {SpawnBoss9Shot06, MoveBoss9Shot06, gBoss9Shot06, 392, 200, kSpreadOfTwo},
+      {SpawnBoss9Shot08, MoveBoss9Shot08, gBoss9Shot08, 422, 110, kSpreadOfTwo},
+      {SpawnBoss9Shot12, MoveBoss9Shot12, gBoss9Shot12, 312, 110, kSpreadOfThree},
+      {SpawnBoss9Shot14, MoveBoss9Shot14, gBoss9Shot14, 392, 200, kSpreadOfFour},
   };
-  for (const Case& c :
-       {Case{SpawnBoss9Shot06, gBoss9Shot06, 2, 392, 200}, Case{SpawnBoss9Shot08, gBoss9Shot08, 2, 422, 110},
-        Case{SpawnBoss9Shot12, gBoss9Shot12, 3, 312, 110}, Case{SpawnBoss9Shot14, gBoss9Shot14, 4, 392, 200}}) {
-    c.spawn(0);
-    for (int k = 0; k < c.n; ++k) {
-      EXPECT_EQ(c.records[k].active, 1);
-      EXPECT_FLOAT_EQ(c.records[k].x, c.x) << k;
-      EXPECT_FLOAT_EQ(c.records[k].y, c.y) << k;
-    }
-  }
+  ExpectSprayLaunches(cases);
 }
 
 // Scene 9 fires Boss8Shot41 from the parked Boss8: its ring of thirty starts far off the field and its first

@@ -38,15 +38,8 @@ TEST_F(Boss7Test, EachScriptRowActsInsideItsOwnBounds) {
 // From the reset at 1/60 s a frame, as the float timer counts: nine seconds above the field, 4.4 seconds down
 // to about y -48, then loops of 9 seconds that never go back below 151.
 TEST_F(Boss7Test, TheEntryAndTheLoopsFallOnTheFramesOfTheFloatTimer) {
-  const IntroRecord noIntro{};
-  const EntryFrames e = RunEntry(Boss::Boss7, MoveBoss7, noIntro, -400.0f, 3000);
-  EXPECT_EQ(e.placed, 1);
-  EXPECT_NEAR(e.descends, 546, 1);
-  EXPECT_NEAR(e.settles, 810, 1);
-  EXPECT_NEAR(e.yBeforeSettling, -48.0f, 1.5f);
-  ASSERT_GE(e.rewinds.size(), 3u);
-  EXPECT_NEAR(e.rewinds[1] - e.rewinds[0], 540, 1);
-  EXPECT_GE(e.lowestAfterRewind, 151.0f);
+  // wait y, frames; descends, settles; y before settling, within; least rewinds, cycle, loop point
+  ExpectPlainEntry(Boss::Boss7, MoveBoss7, {-400.0f, 3000, 546, 810, -48.0f, 1.5f, 3, 540, 151.0f});
 }
 
 TEST_F(Boss7Test, ThreeFlamesShowFrom70AndSlideWithTheirFrame) {

@@ -37,15 +37,8 @@ TEST_F(Boss9Test, EachScriptRowActsInsideItsOwnBounds) {
 // From the reset at 1/60 s a frame: three seconds above the field, 4.3 seconds down to about y -30, set at 0,
 // then loops of 14.1 seconds that never go back below 80.
 TEST_F(Boss9Test, TheEntryAndTheLoopsFallOnTheFramesOfTheFloatTimer) {
-  const IntroRecord noIntro{};
-  const EntryFrames e = RunEntry(Boss::Boss9, MoveBoss9, noIntro, -400.0f, 3000);
-  EXPECT_EQ(e.placed, 1);
-  EXPECT_NEAR(e.descends, 186, 1);
-  EXPECT_NEAR(e.settles, 450, 1);
-  EXPECT_NEAR(e.yBeforeSettling, -30.0f, 2.0f);
-  ASSERT_GE(e.rewinds.size(), 2u);
-  EXPECT_NEAR(e.rewinds[1] - e.rewinds[0], 846, 1);
-  EXPECT_GE(e.lowestAfterRewind, 80.0f);
+  // wait y, frames; descends, settles; y before settling, within; least rewinds, cycle, loop point
+  ExpectPlainEntry(Boss::Boss9, MoveBoss9, {-400.0f, 3000, 186, 450, -30.0f, 2.0f, 2, 846, 80.0f});
 }
 
 TEST_F(Boss9Test, TwoFlamesShowFrom90AndTwoMoreFrom70OverTheFullBody) {

@@ -77,7 +77,7 @@ constexpr ScriptAction ShowIntro(float x, float y, float vy) { return {ScriptAct
 constexpr ScriptAction RiseIntro(float x) { return {ScriptAct::RiseIntro, x}; }
 constexpr ScriptAction Rewind(float t) { return {ScriptAct::Rewind, t}; }
 
-// The sway and the diamond that the first and the last boss fly in each cycle, from 162 to 240: right 72
+// The sway and the diamond that Boss2, Boss5, Boss6, Boss7 and Boss8 fly in each cycle, from 162 to 240: right 72
 // pixels, left 144, right 72, then four diagonal legs of about 90 pixels sideways and 45 down or up each
 // (right-down, left-up, left-down, right-up). Between two windows nothing moves.
 inline constexpr ScriptRow kSwayAndDiamond[] = {

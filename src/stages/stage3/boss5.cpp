@@ -3,6 +3,7 @@
 // a loop, snapped back to (180, 0) at the start of the loop and twice inside it.
 #include "game/picture_catalogue.h"
 #include "stages/boss.h"
+#include "stages/stage_program.h"
 
 namespace {
 
@@ -12,30 +13,17 @@ using namespace boss_script;
 // second for 4.4 seconds and settles at (180, 0); from 331 the timer goes back to 80. The loop point is tested
 // first, so on the frame it acts the settling row puts the boss at (180, 0) at once. Between the windows (30 to
 // 31, 90 to 91...) nothing moves.
-constexpr ScriptRow kScript[] = {
-    {From(331), Rewind(80)},
-    {AfterUpTo(0, 30), Place(180, -480)},
-    {Closed(31, 75), Move(0, 104)},
-    {Closed(75, 90), Place(180, 0)},
-    {Closed(91, 115), Move(0, 60)},
-    {Closed(116, 140), Move(0, -60)},
+constexpr ScriptRow kHead[] = {
+    {From(331), Rewind(80)},           {AfterUpTo(0, 30), Place(180, -480)}, {Closed(31, 75), Move(0, 104)},
+    {Closed(75, 90), Place(180, 0)},   {Closed(91, 115), Move(0, 60)},       {Closed(116, 140), Move(0, -60)},
     {Closed(141, 162), Place(180, 0)},
-    {Closed(162, 171), Move(80, 0)},
-    {Closed(172, 190), Move(-80, 0)},
-    {Closed(191, 200), Move(80, 0)},
-    {Closed(201, 210), Move(100, 50)},
-    {Closed(211, 220), Move(-100, -50)},
-    {Closed(221, 230), Move(-100, 50)},
-    {Closed(231, 240), Move(100, -50)},
-    {Closed(240, 250), Place(180, 0)},
-    {Closed(250, 260), Move(150, 0)},
-    {Closed(261, 280), Move(-150, 0)},
-    {Closed(281, 290), Move(150, 0)},
-    {Closed(291, 300), Move(200, 100)},
-    {Closed(301, 310), Move(-200, -100)},
-    {Closed(311, 320), Move(-200, 100)},
-    {Closed(321, 330), Move(200, -100)},
 };
+constexpr ScriptRow kTail[] = {
+    {Closed(240, 250), Place(180, 0)},   {Closed(250, 260), Move(150, 0)},    {Closed(261, 280), Move(-150, 0)},
+    {Closed(281, 290), Move(150, 0)},    {Closed(291, 300), Move(200, 100)},  {Closed(301, 310), Move(-200, -100)},
+    {Closed(311, 320), Move(-200, 100)}, {Closed(321, 330), Move(200, -100)},
+};
+constexpr auto& kScript = Joined<kHead, kSwayAndDiamond, kTail>;
 
 // Two flames from 90 energy down sliding 28 pixels a frame down the middle of the hull, two more from 70 on its
 // flanks sliding 19.

@@ -3,6 +3,7 @@
 // 9 seconds that always starts from (210, 0).
 #include "game/picture_catalogue.h"
 #include "stages/boss.h"
+#include "stages/stage_program.h"
 
 namespace {
 
@@ -13,21 +14,15 @@ using namespace boss_script;
 // for 4.4 seconds and holds at (210, 0). At 135 the descent's last step and the placing both act, the placing
 // last. The cycle from 151 to 241 never goes back below 151, so the entry and the descent run once per boss.
 // Between the windows (20 to 21, 59 to 60, 90 to 91, 171 to 172...) nothing moves.
-constexpr ScriptRow kScript[] = {
-    {Closed(0, 20), ShowIntro(160, 600, 400)},
-    {AfterUpTo(21, 59), RiseIntro(160)},
-    {AfterUpTo(60, 90), Place(210, -460)},
-    {Closed(91, 135), Move(0, 100)},
+constexpr ScriptRow kHead[] = {
+    {Closed(0, 20), ShowIntro(160, 600, 400)}, {AfterUpTo(21, 59), RiseIntro(160)},
+    {AfterUpTo(60, 90), Place(210, -460)},     {Closed(91, 135), Move(0, 100)},
     {Closed(135, 162), Place(210, 0)},
-    {Closed(162, 171), Move(80, 0)},
-    {Closed(172, 190), Move(-80, 0)},
-    {Closed(191, 200), Move(80, 0)},
-    {Closed(201, 210), Move(100, 50)},
-    {Closed(211, 220), Move(-100, -50)},
-    {Closed(221, 230), Move(-100, 50)},
-    {Closed(231, 240), Move(100, -50)},
+};
+constexpr ScriptRow kTail[] = {
     {From(241), Rewind(151)},
 };
+constexpr auto& kScript = Joined<kHead, kSwayAndDiamond, kTail>;
 
 // Three flames from 60 energy down, two on the shoulders and one lower in the middle, each sliding 28 pixels a
 // frame down the hull.

@@ -63,13 +63,8 @@ TEST_F(Boss2Test, EveryBossDescriptionViewsItsOwnRecord) {
 // A frame time of 1/64 s steps the timer by 0.15625 and moves 80 pixels a second by 1.25, 100 by 1.5625 and 50
 // by 0.78125, all exact, so each case lands on the bound it names.
 TEST_F(Boss2Test, EachScriptRowActsInsideItsOwnBounds) {
-  struct Case {
-    float timer;  // before the step
-    float x, y;   // after the step
-    float timerAfter;
-  };
   constexpr float kStart = 100.0f;  // where the boss stands before each step
-  const Case cases[] = {
+  const ScriptStep steps[] = {
       {59.84375f, kStart, kStart, 60.0f},          // 60 is outside the placing above the field
       {60.0f, 180, -360, 60.15625f},               // just after 60 it is placed
       {90.0f, kStart, kStart, 90.15625f},          // between 90 and 91 nothing moves
@@ -85,15 +80,7 @@ TEST_F(Boss2Test, EachScriptRowActsInsideItsOwnBounds) {
       {235.0f, kStart + 1.5625f, kStart - 0.78125f, 235.15625f},
       {240.84375f, kStart, kStart, 138.0f},  // at 241 the timer goes back to the hold; the boss stays
   };
-  gFrameSeconds = 1.0f / 64.0f;
-  for (const Case& c : cases) {
-    gBoss2.x = gBoss2.y = kStart;
-    gBoss2.scriptTimer = c.timer;
-    MoveBoss2();
-    EXPECT_EQ(gBoss2.x, c.x) << "from " << c.timer;
-    EXPECT_EQ(gBoss2.y, c.y) << "from " << c.timer;
-    EXPECT_EQ(gBoss2.scriptTimer, c.timerAfter) << "from " << c.timer;
-  }
+  ExpectScriptSteps(Boss::Boss2, MoveBoss2, steps, kStart);
 }
 
 // The entry picture stands below the field up to 20, rises from just after 21 to 59, is drawn where the previous

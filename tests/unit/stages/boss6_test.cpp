@@ -31,13 +31,8 @@ class Boss6Test : public BossPicturesTest<gImgBoss51, 380, 460> {
 // A frame time of 1/64 s steps the timer by 0.15625 and moves 100 pixels a second by 1.5625, 80 by 1.25 and 50
 // by 0.78125, all exact, so each case lands on the bound it names.
 TEST_F(Boss6Test, EachScriptRowActsInsideItsOwnBounds) {
-  struct Case {
-    float timer;  // before the step
-    float x, y;   // after the step
-    float timerAfter;
-  };
   constexpr float kStart = 100.0f;  // where the boss stands before each step
-  const Case cases[] = {
+  const ScriptStep steps[] = {
       {59.84375f, kStart, kStart, 60.0f},            // 60 is outside the placing above the field
       {60.0f, 210, -460, 60.15625f},                 // just after 60 it is placed
       {90.0f, kStart, kStart, 90.15625f},            // between 90 and 91 nothing moves
@@ -53,15 +48,7 @@ TEST_F(Boss6Test, EachScriptRowActsInsideItsOwnBounds) {
       {235.0f, kStart + 1.5625f, kStart - 0.78125f, 235.15625f},
       {240.84375f, kStart, kStart, 151.0f},  // at 241 the timer goes back into the resting window
   };
-  gFrameSeconds = 1.0f / 64.0f;
-  for (const Case& c : cases) {
-    gBoss6.x = gBoss6.y = kStart;
-    gBoss6.scriptTimer = c.timer;
-    MoveBoss6();
-    EXPECT_EQ(gBoss6.x, c.x) << "from " << c.timer;
-    EXPECT_EQ(gBoss6.y, c.y) << "from " << c.timer;
-    EXPECT_EQ(gBoss6.scriptTimer, c.timerAfter) << "from " << c.timer;
-  }
+  ExpectScriptSteps(Boss::Boss6, MoveBoss6, steps, kStart);
 }
 
 // From the reset, one step a frame at 1/60 s, as the float timer counts it.

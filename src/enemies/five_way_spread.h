@@ -40,19 +40,3 @@ constexpr std::array<SpreadShotRow, kFiveWay> FiveWaySpread() {
   int lane = 0;
   return {FiveWayLane(PoolOf(Lanes), SlotsOf<Shooters>(), lane++)...};
 }
-
-// The entry points of a kind's spread kSpread<kind>, its lanes named by the five letters given:
-// ZANTOREX_FIVE_WAY(21A, B, C, D, E, F) defines FireSzak21AShotB ... DrawSzak21AShotF.
-#define ZANTOREX_FIVE_WAY_LANE(kind, letter, lane) \
-  static_assert(kSpread##kind[lane].group.pool.records.data() == gSzak##kind##Shot##letter); \
-  void FireSzak##kind##Shot##letter(int) { FireSpreadShot(kSpread##kind[lane]); } \
-  void MoveSzak##kind##Shot##letter(int) { MoveSpreadShot(kSpread##kind[lane]); } \
-  void DrawSzak##kind##Shot##letter(int) { DrawSpreadShot(kSpread##kind[lane]); }
-// clang-format off
-#define ZANTOREX_FIVE_WAY(kind, l0, l1, l2, l3, l4) \
-  ZANTOREX_FIVE_WAY_LANE(kind, l0, 0) \
-  ZANTOREX_FIVE_WAY_LANE(kind, l1, 1) \
-  ZANTOREX_FIVE_WAY_LANE(kind, l2, 2) \
-  ZANTOREX_FIVE_WAY_LANE(kind, l3, 3) \
-  ZANTOREX_FIVE_WAY_LANE(kind, l4, 4)
-// clang-format on

@@ -2,6 +2,7 @@
 // families. The two are mirror images: they differ in the side they enter from, the sense of their drift
 // across the field and the arrays they fire from.
 #include "enemies/gunships.h"
+#include "enemies/kind_calls.h"
 
 #include <span>
 
@@ -72,7 +73,6 @@ constexpr AimedLineShotRow kLines[] = {
     FixedShipLine(LinesOf<gSzak6EShotB>(), SlotsOf<gSzak6E>(), 0, kLineMuzzle, kLineOfFour),
     FixedShipLine(LinesOf<gSzak6EShotC>(), SlotsOf<gSzak6E>(), 1, kLineMuzzle, kLineOfFive),
 };
-enum LineGroup { kSzak6DShotA, kSzak6DShotB, kSzak6DShotC, kSzak6EShotA, kSzak6EShotB, kSzak6EShotC };
 
 // Groups D to F: the small VAL12 bullet, falling at 100 to 149 pixels per second.
 constexpr RandomSpeed kSpreadFall = {100, 50};
@@ -88,7 +88,6 @@ constexpr SpreadShotRow kSpreads[] = {
     Spread(PoolOf(gSzak6EShotE), SlotsOf<gSzak6E>(), Left),
     Spread(PoolOf(gSzak6EShotF), SlotsOf<gSzak6E>(), Right),
 };
-enum SpreadGroup { kSzak6DShotD, kSzak6DShotE, kSzak6DShotF, kSzak6EShotD, kSzak6EShotE, kSzak6EShotF };
 static_assert(EveryGroupFitsItsShooter(kSpreads));
 
 // Group G: from gunship 0 at (32, 40), five fans of five at 180 pixels per second on calls 40, 80, 120, 160 and
@@ -117,26 +116,46 @@ constexpr AimedFanShotRow kFans[] = {
     InlineFans(gSzak6DShotG, SlotsOf<gSzak6D>()),
     InlineFans(gSzak6EShotG, SlotsOf<gSzak6E>()),
 };
-enum FanGroup { kSzak6DShotG, kSzak6EShotG };
 
 }  // namespace
 
 const EnemyKindRow* GunshipRow(Kind kind) { return FindKindRow(kGunships, kind); }
 
-ZANTOREX_KIND_ENTRIES(Szak6D, RowOf)
-ZANTOREX_KIND_ENTRIES(Szak6E, RowOf)
+ZANTOREX_KIND_ENTRIES(RowOf(Kind::Szak6D), SpawnSzak6D, MoveSzak6D, DrawSzak6D)
+ZANTOREX_KIND_ENTRIES(RowOf(Kind::Szak6E), SpawnSzak6E, MoveSzak6E, DrawSzak6E)
 
-ZANTOREX_GROUP_ENTRY(AimedLineShot, kLines, Szak6DShotA)
-ZANTOREX_GROUP_ENTRY(AimedLineShot, kLines, Szak6DShotB)
-ZANTOREX_GROUP_ENTRY(AimedLineShot, kLines, Szak6DShotC)
-ZANTOREX_GROUP_ENTRY(AimedLineShot, kLines, Szak6EShotA)
-ZANTOREX_GROUP_ENTRY(AimedLineShot, kLines, Szak6EShotB)
-ZANTOREX_GROUP_ENTRY(AimedLineShot, kLines, Szak6EShotC)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak6DShotD)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak6DShotE)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak6DShotF)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak6EShotD)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak6EShotE)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak6EShotF)
-ZANTOREX_GROUP_ENTRY(AimedFanShot, kFans, Szak6DShotG)
-ZANTOREX_GROUP_ENTRY(AimedFanShot, kFans, Szak6EShotG)
+ZANTOREX_GROUP_ENTRIES(AimedLineShot, kLines, gSzak6DShotA, FireSzak6DShotA, MoveSzak6DShotA, DrawSzak6DShotA)
+ZANTOREX_GROUP_ENTRIES(AimedLineShot, kLines, gSzak6DShotB, FireSzak6DShotB, MoveSzak6DShotB, DrawSzak6DShotB)
+ZANTOREX_GROUP_ENTRIES(AimedLineShot, kLines, gSzak6DShotC, FireSzak6DShotC, MoveSzak6DShotC, DrawSzak6DShotC)
+ZANTOREX_GROUP_ENTRIES(AimedLineShot, kLines, gSzak6EShotA, FireSzak6EShotA, MoveSzak6EShotA, DrawSzak6EShotA)
+ZANTOREX_GROUP_ENTRIES(AimedLineShot, kLines, gSzak6EShotB, FireSzak6EShotB, MoveSzak6EShotB, DrawSzak6EShotB)
+ZANTOREX_GROUP_ENTRIES(AimedLineShot, kLines, gSzak6EShotC, FireSzak6EShotC, MoveSzak6EShotC, DrawSzak6EShotC)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, gSzak6DShotD, FireSzak6DShotD, MoveSzak6DShotD, DrawSzak6DShotD)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, gSzak6DShotE, FireSzak6DShotE, MoveSzak6DShotE, DrawSzak6DShotE)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, gSzak6DShotF, FireSzak6DShotF, MoveSzak6DShotF, DrawSzak6DShotF)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, gSzak6EShotD, FireSzak6EShotD, MoveSzak6EShotD, DrawSzak6EShotD)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, gSzak6EShotE, FireSzak6EShotE, MoveSzak6EShotE, DrawSzak6EShotE)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, gSzak6EShotF, FireSzak6EShotF, MoveSzak6EShotF, DrawSzak6EShotF)
+ZANTOREX_GROUP_ENTRIES(AimedFanShot, kFans, gSzak6DShotG, FireSzak6DShotG, MoveSzak6DShotG, DrawSzak6DShotG)
+ZANTOREX_GROUP_ENTRIES(AimedFanShot, kFans, gSzak6EShotG, FireSzak6EShotG, MoveSzak6EShotG, DrawSzak6EShotG)
+
+// The kinds as visitors run them: each one's move and draw (and tick), then its groups in its order.
+namespace {
+
+constexpr GroupCalls kSzak6DGroups[] = {
+    {FireSzak6DShotA, MoveSzak6DShotA, DrawSzak6DShotA}, {FireSzak6DShotB, MoveSzak6DShotB, DrawSzak6DShotB},
+    {FireSzak6DShotC, MoveSzak6DShotC, DrawSzak6DShotC}, {FireSzak6DShotD, MoveSzak6DShotD, DrawSzak6DShotD},
+    {FireSzak6DShotE, MoveSzak6DShotE, DrawSzak6DShotE}, {FireSzak6DShotF, MoveSzak6DShotF, DrawSzak6DShotF},
+    {FireSzak6DShotG, MoveSzak6DShotG, DrawSzak6DShotG}};
+constexpr GroupCalls kSzak6EGroups[] = {
+    {FireSzak6EShotA, MoveSzak6EShotA, DrawSzak6EShotA}, {FireSzak6EShotB, MoveSzak6EShotB, DrawSzak6EShotB},
+    {FireSzak6EShotC, MoveSzak6EShotC, DrawSzak6EShotC}, {FireSzak6EShotD, MoveSzak6EShotD, DrawSzak6EShotD},
+    {FireSzak6EShotE, MoveSzak6EShotE, DrawSzak6EShotE}, {FireSzak6EShotF, MoveSzak6EShotF, DrawSzak6EShotF},
+    {FireSzak6EShotG, MoveSzak6EShotG, DrawSzak6EShotG}};
+constexpr KindCalls kCalls[] = {
+    {Kind::Szak6D, MoveSzak6D, DrawSzak6D, kSzak6DGroups},
+    {Kind::Szak6E, MoveSzak6E, DrawSzak6E, kSzak6EGroups},
+};
+}  // namespace
+
+const KindCalls* GunshipCalls(Kind kind) { return FindKindRow(kCalls, kind); }

@@ -2,6 +2,7 @@
 // their families. The two are mirror images: they differ in the corner they enter at, the sense of their
 // diagonal, the arrays they fire from and one piece of their explosion.
 #include "enemies/large_crossers.h"
+#include "enemies/kind_calls.h"
 
 #include <array>
 #include <span>
@@ -89,7 +90,6 @@ constexpr AimedFanShotRow kFans[] = {
     Fans(gSzak52BShotB, SlotsOf<gSzak52B>(), kLeftEnd, kEndFans),
     Fans(gSzak52BShotC, SlotsOf<gSzak52B>(), kRightEnd, kEndFans),
 };
-enum FanGroup { kSzak52AShotA, kSzak52AShotB, kSzak52AShotC, kSzak52BShotA, kSzak52BShotB, kSzak52BShotC };
 
 // Groups D to H: one VAL11 bullet each from (112, 50), refired as soon as it has left; no bomb clear.
 constexpr SpreadShotRow Drop(GroupPool<BulletSlot32> bullet, Shooter ship, SpreadHeading heading, float side,
@@ -113,34 +113,55 @@ constexpr SpreadShotRow kSpreads[] = {
     Drop(PoolOf(gSzak52BShotG), SlotsOf<gSzak52B>(), Left, 20.0f, 96),
     Drop(PoolOf(gSzak52BShotH), SlotsOf<gSzak52B>(), Right, 20.0f, 96),
 };
-// clang-format off
-enum SpreadGroup {
-  kSzak52AShotD, kSzak52AShotE, kSzak52AShotF, kSzak52AShotG, kSzak52AShotH,
-  kSzak52BShotD, kSzak52BShotE, kSzak52BShotF, kSzak52BShotG, kSzak52BShotH,
-};
-// clang-format on
 static_assert(EveryGroupFitsItsShooter(kSpreads));
 
 }  // namespace
 
 const EnemyKindRow* LargeCrosserRow(Kind kind) { return FindKindRow(kCrossers, kind); }
 
-ZANTOREX_KIND_ENTRIES(Szak52A, RowOf)
-ZANTOREX_KIND_ENTRIES(Szak52B, RowOf)
+ZANTOREX_KIND_ENTRIES(RowOf(Kind::Szak52A), SpawnSzak52A, MoveSzak52A, DrawSzak52A)
+ZANTOREX_KIND_ENTRIES(RowOf(Kind::Szak52B), SpawnSzak52B, MoveSzak52B, DrawSzak52B)
 
-ZANTOREX_TIMED_GROUP_ENTRY(AimedFanShot, kFans, Szak52AShotA)
-ZANTOREX_TIMED_GROUP_ENTRY(AimedFanShot, kFans, Szak52AShotB)
-ZANTOREX_TIMED_GROUP_ENTRY(AimedFanShot, kFans, Szak52AShotC)
-ZANTOREX_TIMED_GROUP_ENTRY(AimedFanShot, kFans, Szak52BShotA)
-ZANTOREX_TIMED_GROUP_ENTRY(AimedFanShot, kFans, Szak52BShotB)
-ZANTOREX_TIMED_GROUP_ENTRY(AimedFanShot, kFans, Szak52BShotC)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak52AShotD)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak52AShotE)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak52AShotF)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak52AShotG)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak52AShotH)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak52BShotD)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak52BShotE)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak52BShotF)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak52BShotG)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak52BShotH)
+ZANTOREX_TIMED_ENTRIES(AimedFanShot, kFans, gSzak52AShotA, FireSzak52AShotA, LaunchSzak52AShotA, MoveSzak52AShotA,
+                       DrawSzak52AShotA)
+ZANTOREX_TIMED_ENTRIES(AimedFanShot, kFans, gSzak52AShotB, FireSzak52AShotB, LaunchSzak52AShotB, MoveSzak52AShotB,
+                       DrawSzak52AShotB)
+ZANTOREX_TIMED_ENTRIES(AimedFanShot, kFans, gSzak52AShotC, FireSzak52AShotC, LaunchSzak52AShotC, MoveSzak52AShotC,
+                       DrawSzak52AShotC)
+ZANTOREX_TIMED_ENTRIES(AimedFanShot, kFans, gSzak52BShotA, FireSzak52BShotA, LaunchSzak52BShotA, MoveSzak52BShotA,
+                       DrawSzak52BShotA)
+ZANTOREX_TIMED_ENTRIES(AimedFanShot, kFans, gSzak52BShotB, FireSzak52BShotB, LaunchSzak52BShotB, MoveSzak52BShotB,
+                       DrawSzak52BShotB)
+ZANTOREX_TIMED_ENTRIES(AimedFanShot, kFans, gSzak52BShotC, FireSzak52BShotC, LaunchSzak52BShotC, MoveSzak52BShotC,
+                       DrawSzak52BShotC)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, gSzak52AShotD, FireSzak52AShotD, MoveSzak52AShotD, DrawSzak52AShotD)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, gSzak52AShotE, FireSzak52AShotE, MoveSzak52AShotE, DrawSzak52AShotE)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, gSzak52AShotF, FireSzak52AShotF, MoveSzak52AShotF, DrawSzak52AShotF)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, gSzak52AShotG, FireSzak52AShotG, MoveSzak52AShotG, DrawSzak52AShotG)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, gSzak52AShotH, FireSzak52AShotH, MoveSzak52AShotH, DrawSzak52AShotH)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, gSzak52BShotD, FireSzak52BShotD, MoveSzak52BShotD, DrawSzak52BShotD)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, gSzak52BShotE, FireSzak52BShotE, MoveSzak52BShotE, DrawSzak52BShotE)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, gSzak52BShotF, FireSzak52BShotF, MoveSzak52BShotF, DrawSzak52BShotF)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, gSzak52BShotG, FireSzak52BShotG, MoveSzak52BShotG, DrawSzak52BShotG)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, gSzak52BShotH, FireSzak52BShotH, MoveSzak52BShotH, DrawSzak52BShotH)
+
+// The kinds as visitors run them: each one's move and draw (and tick), then its groups in its order.
+namespace {
+
+constexpr GroupCalls kSzak52AGroups[] = {
+    {FireSzak52AShotA, MoveSzak52AShotA, DrawSzak52AShotA}, {FireSzak52AShotB, MoveSzak52AShotB, DrawSzak52AShotB},
+    {FireSzak52AShotC, MoveSzak52AShotC, DrawSzak52AShotC}, {FireSzak52AShotD, MoveSzak52AShotD, DrawSzak52AShotD},
+    {FireSzak52AShotE, MoveSzak52AShotE, DrawSzak52AShotE}, {FireSzak52AShotF, MoveSzak52AShotF, DrawSzak52AShotF},
+    {FireSzak52AShotG, MoveSzak52AShotG, DrawSzak52AShotG}, {FireSzak52AShotH, MoveSzak52AShotH, DrawSzak52AShotH}};
+constexpr GroupCalls kSzak52BGroups[] = {
+    {FireSzak52BShotA, MoveSzak52BShotA, DrawSzak52BShotA}, {FireSzak52BShotB, MoveSzak52BShotB, DrawSzak52BShotB},
+    {FireSzak52BShotC, MoveSzak52BShotC, DrawSzak52BShotC}, {FireSzak52BShotD, MoveSzak52BShotD, DrawSzak52BShotD},
+    {FireSzak52BShotE, MoveSzak52BShotE, DrawSzak52BShotE}, {FireSzak52BShotF, MoveSzak52BShotF, DrawSzak52BShotF},
+    {FireSzak52BShotG, MoveSzak52BShotG, DrawSzak52BShotG}, {FireSzak52BShotH, MoveSzak52BShotH, DrawSzak52BShotH}};
+constexpr KindCalls kCalls[] = {
+    {Kind::Szak52A, MoveSzak52A, DrawSzak52A, kSzak52AGroups},
+    {Kind::Szak52B, MoveSzak52B, DrawSzak52B, kSzak52BGroups},
+};
+}  // namespace
+
+const KindCalls* LargeCrosserCalls(Kind kind) { return FindKindRow(kCalls, kind); }

@@ -1,14 +1,15 @@
 // The phased heavies as rows of the heavy template, Szak60 with its own steps beside them, and their bullet
 // groups as rows of their families.
 #include "enemies/phased_heavies.h"
+#include "enemies/kind_calls.h"
 
 #include <algorithm>
 #include <numbers>
 
+#include "enemies/entry_points.h"
 #include "enemies/families/burst_shot.h"
 #include "enemies/families/spiral_shot.h"
 #include "enemies/families/whip_shot.h"
-#include "enemies/group_entry_points.h"
 #include "enemies/heavy_template.h"
 #include "engine/system.h"
 #include "game/picture_catalogue.h"
@@ -141,7 +142,6 @@ constexpr SpiralShotRow kArms[] = {
     Arm(gSzak53BShotC, &gSzak53B.spiralCounterB, RecordOf<gSzak53B>(), {135, 100}, Sense::Plus, &gImgVall3014),
 };
 // clang-format on
-enum ArmGroup { kSzak53AShotA, kSzak53AShotB, kSzak53BShotB, kSzak53BShotC };
 
 // ---- Bursts from fixed points of the body: the corners of a 60 by 30 rectangle under the middle, or two
 // columns of three (60 apart, opening; 200 apart on Szak60, closing).
@@ -170,15 +170,6 @@ constexpr BurstShotRow kBursts[] = {
           {&gImgVal201, 20, 20, 7, SpriteBlit::Keyed}),
 };
 // clang-format on
-enum BurstGroup {
-  kSzak53AShotC,
-  kSzak53BShotA,
-  kSzak50BShotC,
-  kSzak50CShotC,
-  kSzak54AShotA,
-  kSzak54BShotA,
-  kSzak60ShotA
-};
 
 // ---- Single chains of seven from (85, 10), curling for 35 timer units by 2 pi / 280 a frame; link 6, the
 // head, has a picture of its own.
@@ -201,7 +192,6 @@ constexpr WhipShotRow kWhips[] = {
     Whip(PoolOf(gSzak50CShotA), RecordOf<gSzak50C>(), WhipSense::Minus, kFastLinks),
     Whip(PoolOf(gSzak50CShotB), RecordOf<gSzak50C>(), WhipSense::Plus, kFastLinks),
 };
-enum WhipGroup { kSzak50BShotA, kSzak50BShotB, kSzak50CShotA, kSzak50CShotB };
 static_assert(EveryWhipHoldsChainsOfSeven(kWhips));
 
 }  // namespace
@@ -212,34 +202,76 @@ const EnemyKindRow* PhasedHeavyKindRow(Kind kind) {
   return row != nullptr ? &row->heavy : nullptr;
 }
 
-#define ZANTOREX_PHASED_HEAVY(name) \
-  void Spawn##name() { SpawnKind(kPhased[RowOfKind(kPhased, Kind::name)].heavy); } \
-  void Move##name() { MovePhasedHeavy(kPhased[RowOfKind(kPhased, Kind::name)]); } \
-  void Draw##name() { DrawKind(kPhased[RowOfKind(kPhased, Kind::name)].heavy); }
-ZANTOREX_PHASED_HEAVY(Szak53A)
-ZANTOREX_PHASED_HEAVY(Szak53B)
-ZANTOREX_PHASED_HEAVY(Szak50B)
-ZANTOREX_PHASED_HEAVY(Szak50C)
-ZANTOREX_PHASED_HEAVY(Szak54A)
-ZANTOREX_PHASED_HEAVY(Szak54B)
-#undef ZANTOREX_PHASED_HEAVY
+void SpawnSzak53A(int) { SpawnKind(kPhased[RowOfKind(kPhased, Kind::Szak53A)].heavy); }
+void MoveSzak53A(int) { MovePhasedHeavy(kPhased[RowOfKind(kPhased, Kind::Szak53A)]); }
+void DrawSzak53A(int) { DrawKind(kPhased[RowOfKind(kPhased, Kind::Szak53A)].heavy); }
+void SpawnSzak53B(int) { SpawnKind(kPhased[RowOfKind(kPhased, Kind::Szak53B)].heavy); }
+void MoveSzak53B(int) { MovePhasedHeavy(kPhased[RowOfKind(kPhased, Kind::Szak53B)]); }
+void DrawSzak53B(int) { DrawKind(kPhased[RowOfKind(kPhased, Kind::Szak53B)].heavy); }
+void SpawnSzak50B(int) { SpawnKind(kPhased[RowOfKind(kPhased, Kind::Szak50B)].heavy); }
+void MoveSzak50B(int) { MovePhasedHeavy(kPhased[RowOfKind(kPhased, Kind::Szak50B)]); }
+void DrawSzak50B(int) { DrawKind(kPhased[RowOfKind(kPhased, Kind::Szak50B)].heavy); }
+void SpawnSzak50C(int) { SpawnKind(kPhased[RowOfKind(kPhased, Kind::Szak50C)].heavy); }
+void MoveSzak50C(int) { MovePhasedHeavy(kPhased[RowOfKind(kPhased, Kind::Szak50C)]); }
+void DrawSzak50C(int) { DrawKind(kPhased[RowOfKind(kPhased, Kind::Szak50C)].heavy); }
+void SpawnSzak54A(int) { SpawnKind(kPhased[RowOfKind(kPhased, Kind::Szak54A)].heavy); }
+void MoveSzak54A(int) { MovePhasedHeavy(kPhased[RowOfKind(kPhased, Kind::Szak54A)]); }
+void DrawSzak54A(int) { DrawKind(kPhased[RowOfKind(kPhased, Kind::Szak54A)].heavy); }
+void SpawnSzak54B(int) { SpawnKind(kPhased[RowOfKind(kPhased, Kind::Szak54B)].heavy); }
+void MoveSzak54B(int) { MovePhasedHeavy(kPhased[RowOfKind(kPhased, Kind::Szak54B)]); }
+void DrawSzak54B(int) { DrawKind(kPhased[RowOfKind(kPhased, Kind::Szak54B)].heavy); }
 
-void SpawnSzak60() { SpawnKind(kSzak60); }
-void MoveSzak60() { StepSzak60(); }
-void DrawSzak60() { DrawKind(kSzak60); }
+void SpawnSzak60(int) { SpawnKind(kSzak60); }
+void MoveSzak60(int) { StepSzak60(); }
+void DrawSzak60(int) { DrawKind(kSzak60); }
 
-ZANTOREX_TIMED_GROUP_ENTRY(SpiralShot, kArms, Szak53AShotA)
-ZANTOREX_TIMED_GROUP_ENTRY(SpiralShot, kArms, Szak53AShotB)
-ZANTOREX_TIMED_GROUP_ENTRY(SpiralShot, kArms, Szak53BShotB)
-ZANTOREX_TIMED_GROUP_ENTRY(SpiralShot, kArms, Szak53BShotC)
-ZANTOREX_GROUP_ENTRY(BurstShot, kBursts, Szak53AShotC)
-ZANTOREX_GROUP_ENTRY(BurstShot, kBursts, Szak53BShotA)
-ZANTOREX_GROUP_ENTRY(BurstShot, kBursts, Szak50BShotC)
-ZANTOREX_GROUP_ENTRY(BurstShot, kBursts, Szak50CShotC)
-ZANTOREX_GROUP_ENTRY(BurstShot, kBursts, Szak54AShotA)
-ZANTOREX_GROUP_ENTRY(BurstShot, kBursts, Szak54BShotA)
-ZANTOREX_GROUP_ENTRY(BurstShot, kBursts, Szak60ShotA)
-ZANTOREX_GROUP_ENTRY(WhipShot, kWhips, Szak50BShotA)
-ZANTOREX_GROUP_ENTRY(WhipShot, kWhips, Szak50BShotB)
-ZANTOREX_GROUP_ENTRY(WhipShot, kWhips, Szak50CShotA)
-ZANTOREX_GROUP_ENTRY(WhipShot, kWhips, Szak50CShotB)
+ZANTOREX_TIMED_ENTRIES(SpiralShot, kArms, gSzak53AShotA, FireSzak53AShotA, LaunchSzak53AShotA, MoveSzak53AShotA,
+                       DrawSzak53AShotA)
+ZANTOREX_TIMED_ENTRIES(SpiralShot, kArms, gSzak53AShotB, FireSzak53AShotB, LaunchSzak53AShotB, MoveSzak53AShotB,
+                       DrawSzak53AShotB)
+ZANTOREX_TIMED_ENTRIES(SpiralShot, kArms, gSzak53BShotB, FireSzak53BShotB, LaunchSzak53BShotB, MoveSzak53BShotB,
+                       DrawSzak53BShotB)
+ZANTOREX_TIMED_ENTRIES(SpiralShot, kArms, gSzak53BShotC, FireSzak53BShotC, LaunchSzak53BShotC, MoveSzak53BShotC,
+                       DrawSzak53BShotC)
+ZANTOREX_GROUP_ENTRIES(BurstShot, kBursts, gSzak53AShotC, FireSzak53AShotC, MoveSzak53AShotC, DrawSzak53AShotC)
+ZANTOREX_GROUP_ENTRIES(BurstShot, kBursts, gSzak53BShotA, FireSzak53BShotA, MoveSzak53BShotA, DrawSzak53BShotA)
+ZANTOREX_GROUP_ENTRIES(BurstShot, kBursts, gSzak50BShotC, FireSzak50BShotC, MoveSzak50BShotC, DrawSzak50BShotC)
+ZANTOREX_GROUP_ENTRIES(BurstShot, kBursts, gSzak50CShotC, FireSzak50CShotC, MoveSzak50CShotC, DrawSzak50CShotC)
+ZANTOREX_GROUP_ENTRIES(BurstShot, kBursts, gSzak54AShotA, FireSzak54AShotA, MoveSzak54AShotA, DrawSzak54AShotA)
+ZANTOREX_GROUP_ENTRIES(BurstShot, kBursts, gSzak54BShotA, FireSzak54BShotA, MoveSzak54BShotA, DrawSzak54BShotA)
+ZANTOREX_GROUP_ENTRIES(BurstShot, kBursts, gSzak60ShotA, FireSzak60ShotA, MoveSzak60ShotA, DrawSzak60ShotA)
+ZANTOREX_GROUP_ENTRIES(WhipShot, kWhips, gSzak50BShotA, FireSzak50BShotA, MoveSzak50BShotA, DrawSzak50BShotA)
+ZANTOREX_GROUP_ENTRIES(WhipShot, kWhips, gSzak50BShotB, FireSzak50BShotB, MoveSzak50BShotB, DrawSzak50BShotB)
+ZANTOREX_GROUP_ENTRIES(WhipShot, kWhips, gSzak50CShotA, FireSzak50CShotA, MoveSzak50CShotA, DrawSzak50CShotA)
+ZANTOREX_GROUP_ENTRIES(WhipShot, kWhips, gSzak50CShotB, FireSzak50CShotB, MoveSzak50CShotB, DrawSzak50CShotB)
+
+// The kinds as visitors run them: each one's move and draw (and tick), then its groups in its order.
+namespace {
+
+constexpr GroupCalls kSzak53AGroups[] = {{FireSzak53AShotA, MoveSzak53AShotA, DrawSzak53AShotA},
+                                         {FireSzak53AShotB, MoveSzak53AShotB, DrawSzak53AShotB},
+                                         {{}, MoveSzak53AShotC, DrawSzak53AShotC}};
+constexpr GroupCalls kSzak53BGroups[] = {{{}, MoveSzak53BShotA, DrawSzak53BShotA},
+                                         {FireSzak53BShotB, MoveSzak53BShotB, DrawSzak53BShotB},
+                                         {FireSzak53BShotC, MoveSzak53BShotC, DrawSzak53BShotC}};
+constexpr GroupCalls kSzak50BGroups[] = {{{}, MoveSzak50BShotA, DrawSzak50BShotA},
+                                         {{}, MoveSzak50BShotB, DrawSzak50BShotB},
+                                         {{}, MoveSzak50BShotC, DrawSzak50BShotC}};
+constexpr GroupCalls kSzak50CGroups[] = {{{}, MoveSzak50CShotA, DrawSzak50CShotA},
+                                         {{}, MoveSzak50CShotB, DrawSzak50CShotB},
+                                         {{}, MoveSzak50CShotC, DrawSzak50CShotC}};
+constexpr GroupCalls kSzak54AGroups[] = {{{}, MoveSzak54AShotA, DrawSzak54AShotA}};
+constexpr GroupCalls kSzak54BGroups[] = {{{}, MoveSzak54BShotA, DrawSzak54BShotA}};
+constexpr GroupCalls kSzak60Groups[] = {{{}, MoveSzak60ShotA, DrawSzak60ShotA}};
+constexpr KindCalls kCalls[] = {
+    {Kind::Szak53A, MoveSzak53A, DrawSzak53A, kSzak53AGroups},
+    {Kind::Szak53B, MoveSzak53B, DrawSzak53B, kSzak53BGroups},
+    {Kind::Szak50B, MoveSzak50B, DrawSzak50B, kSzak50BGroups},
+    {Kind::Szak50C, MoveSzak50C, DrawSzak50C, kSzak50CGroups},
+    {Kind::Szak54A, MoveSzak54A, DrawSzak54A, kSzak54AGroups},
+    {Kind::Szak54B, MoveSzak54B, DrawSzak54B, kSzak54BGroups},
+    {Kind::Szak60, MoveSzak60, DrawSzak60, kSzak60Groups},
+};
+}  // namespace
+
+const KindCalls* PhasedHeavyCalls(Kind kind) { return FindKindRow(kCalls, kind); }

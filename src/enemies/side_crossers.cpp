@@ -2,6 +2,7 @@
 // families. The two are mirror images: they differ in the side they enter from, the sense of their flight and
 // the arrays they fire from.
 #include "enemies/side_crossers.h"
+#include "enemies/kind_calls.h"
 
 #include <algorithm>
 #include <array>
@@ -62,7 +63,6 @@ constexpr AimedShotRow<BulletSlot60> kAimed[] = {
     Aimed(gSzak13AShotA, SlotsOf<gSzak13A>()),
     Aimed(gSzak13BShotA, SlotsOf<gSzak13B>()),
 };
-enum AimedGroup { kSzak13AShotA, kSzak13BShotA };
 static_assert(EveryGroupFitsItsShooter(kAimed));
 
 // Groups B and C from crossers 0 and 1, 40 pixels down the body.
@@ -73,7 +73,6 @@ constexpr AimedLineShotRow kLines[] = {
     FixedShipLine(LinesOf<gSzak13BShotB>(), SlotsOf<gSzak13B>(), 0, kLineMuzzle, kLineOfFour),
     FixedShipLine(LinesOf<gSzak13BShotC>(), SlotsOf<gSzak13B>(), 1, kLineMuzzle, kLineOfFive),
 };
-enum LineGroup { kSzak13AShotB, kSzak13AShotC, kSzak13BShotB, kSzak13BShotC };
 
 // Groups D to F: the small VAL13 bullet, falling at 100 to 129 pixels per second.
 constexpr RandomSpeed kSpreadFall = {100, 30};
@@ -89,25 +88,43 @@ constexpr SpreadShotRow kSpreads[] = {
     Spread(PoolOf(gSzak13BShotE), SlotsOf<gSzak13B>(), Left),
     Spread(PoolOf(gSzak13BShotF), SlotsOf<gSzak13B>(), Right),
 };
-enum SpreadGroup { kSzak13AShotD, kSzak13AShotE, kSzak13AShotF, kSzak13BShotD, kSzak13BShotE, kSzak13BShotF };
 static_assert(EveryGroupFitsItsShooter(kSpreads));
 
 }  // namespace
 
 const EnemyKindRow* SideCrosserRow(Kind kind) { return FindKindRow(kCrossers, kind); }
 
-ZANTOREX_KIND_ENTRIES(Szak13A, RowOf)
-ZANTOREX_KIND_ENTRIES(Szak13B, RowOf)
+ZANTOREX_KIND_ENTRIES(RowOf(Kind::Szak13A), SpawnSzak13A, MoveSzak13A, DrawSzak13A)
+ZANTOREX_KIND_ENTRIES(RowOf(Kind::Szak13B), SpawnSzak13B, MoveSzak13B, DrawSzak13B)
 
-ZANTOREX_GROUP_ENTRY(AimedShot, kAimed, Szak13AShotA)
-ZANTOREX_GROUP_ENTRY(AimedShot, kAimed, Szak13BShotA)
-ZANTOREX_GROUP_ENTRY(AimedLineShot, kLines, Szak13AShotB)
-ZANTOREX_GROUP_ENTRY(AimedLineShot, kLines, Szak13AShotC)
-ZANTOREX_GROUP_ENTRY(AimedLineShot, kLines, Szak13BShotB)
-ZANTOREX_GROUP_ENTRY(AimedLineShot, kLines, Szak13BShotC)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak13AShotD)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak13AShotE)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak13AShotF)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak13BShotD)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak13BShotE)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak13BShotF)
+ZANTOREX_GROUP_ENTRIES(AimedShot, kAimed, gSzak13AShotA, FireSzak13AShotA, MoveSzak13AShotA, DrawSzak13AShotA)
+ZANTOREX_GROUP_ENTRIES(AimedShot, kAimed, gSzak13BShotA, FireSzak13BShotA, MoveSzak13BShotA, DrawSzak13BShotA)
+ZANTOREX_GROUP_ENTRIES(AimedLineShot, kLines, gSzak13AShotB, FireSzak13AShotB, MoveSzak13AShotB, DrawSzak13AShotB)
+ZANTOREX_GROUP_ENTRIES(AimedLineShot, kLines, gSzak13AShotC, FireSzak13AShotC, MoveSzak13AShotC, DrawSzak13AShotC)
+ZANTOREX_GROUP_ENTRIES(AimedLineShot, kLines, gSzak13BShotB, FireSzak13BShotB, MoveSzak13BShotB, DrawSzak13BShotB)
+ZANTOREX_GROUP_ENTRIES(AimedLineShot, kLines, gSzak13BShotC, FireSzak13BShotC, MoveSzak13BShotC, DrawSzak13BShotC)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, gSzak13AShotD, FireSzak13AShotD, MoveSzak13AShotD, DrawSzak13AShotD)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, gSzak13AShotE, FireSzak13AShotE, MoveSzak13AShotE, DrawSzak13AShotE)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, gSzak13AShotF, FireSzak13AShotF, MoveSzak13AShotF, DrawSzak13AShotF)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, gSzak13BShotD, FireSzak13BShotD, MoveSzak13BShotD, DrawSzak13BShotD)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, gSzak13BShotE, FireSzak13BShotE, MoveSzak13BShotE, DrawSzak13BShotE)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, gSzak13BShotF, FireSzak13BShotF, MoveSzak13BShotF, DrawSzak13BShotF)
+
+// The kinds as visitors run them: each one's move and draw (and tick), then its groups in its order.
+namespace {
+
+constexpr GroupCalls kSzak13AGroups[] = {
+    {FireSzak13AShotA, MoveSzak13AShotA, DrawSzak13AShotA}, {FireSzak13AShotB, MoveSzak13AShotB, DrawSzak13AShotB},
+    {FireSzak13AShotC, MoveSzak13AShotC, DrawSzak13AShotC}, {FireSzak13AShotD, MoveSzak13AShotD, DrawSzak13AShotD},
+    {FireSzak13AShotE, MoveSzak13AShotE, DrawSzak13AShotE}, {FireSzak13AShotF, MoveSzak13AShotF, DrawSzak13AShotF}};
+constexpr GroupCalls kSzak13BGroups[] = {
+    {FireSzak13BShotA, MoveSzak13BShotA, DrawSzak13BShotA}, {FireSzak13BShotB, MoveSzak13BShotB, DrawSzak13BShotB},
+    {FireSzak13BShotC, MoveSzak13BShotC, DrawSzak13BShotC}, {FireSzak13BShotD, MoveSzak13BShotD, DrawSzak13BShotD},
+    {FireSzak13BShotE, MoveSzak13BShotE, DrawSzak13BShotE}, {FireSzak13BShotF, MoveSzak13BShotF, DrawSzak13BShotF}};
+constexpr KindCalls kCalls[] = {
+    {Kind::Szak13A, MoveSzak13A, DrawSzak13A, kSzak13AGroups},
+    {Kind::Szak13B, MoveSzak13B, DrawSzak13B, kSzak13BGroups},
+};
+}  // namespace
+
+const KindCalls* SideCrosserCalls(Kind kind) { return FindKindRow(kCalls, kind); }

@@ -1,8 +1,10 @@
 // The side drifters as rows of the kind template, and their bullet groups as rows of their families.
 #include "enemies/side_drifters.h"
+#include "enemies/kind_calls.h"
 
 #include <array>
 
+#include "enemies/entry_points.h"
 #include "enemies/explosion_pieces.h"
 #include "enemies/families/column_shot.h"
 #include "enemies/five_way_spread.h"
@@ -67,7 +69,6 @@ constexpr ColumnShotRow kStreams[] = {
     Slanting(PoolOf(gSzak22AShotA), SlotsOf<gSzak22A>(), {10, 50}, 30, -1.0f),
     Slanting(PoolOf(gSzak22BShotA), SlotsOf<gSzak22B>(), {10, 50}, 30, -1.0f),
 };
-enum StreamGroup { kSzak21AShotA, kSzak21BShotA, kSzak22AShotA, kSzak22BShotA };
 static_assert(EveryColumnHoldsRowsOfFive(kStreams));
 
 // ---- Groups B to F: the five-way spread.
@@ -84,28 +85,62 @@ constexpr auto kSpread22B =
 
 const EnemyKindRow* SideDrifterRow(Kind kind) { return FindKindRow(kDrifters, kind); }
 
-#define ZANTOREX_DRIFTER(name) \
-  void Spawn##name(int) { SpawnKind(kDrifters[RowOfKind(kDrifters, Kind::name)]); } \
-  void Move##name(int) { MoveKind(kDrifters[RowOfKind(kDrifters, Kind::name)]); } \
-  void Draw##name(int) { DrawKind(kDrifters[RowOfKind(kDrifters, Kind::name)]); }
-ZANTOREX_DRIFTER(Szak21A)
-ZANTOREX_DRIFTER(Szak21B)
-ZANTOREX_DRIFTER(Szak22A)
-ZANTOREX_DRIFTER(Szak22B)
-#undef ZANTOREX_DRIFTER
+ZANTOREX_KIND_ENTRIES(kDrifters[RowOfKind(kDrifters, Kind::Szak21A)], SpawnSzak21A, MoveSzak21A, DrawSzak21A)
+ZANTOREX_KIND_ENTRIES(kDrifters[RowOfKind(kDrifters, Kind::Szak21B)], SpawnSzak21B, MoveSzak21B, DrawSzak21B)
+ZANTOREX_KIND_ENTRIES(kDrifters[RowOfKind(kDrifters, Kind::Szak22A)], SpawnSzak22A, MoveSzak22A, DrawSzak22A)
+ZANTOREX_KIND_ENTRIES(kDrifters[RowOfKind(kDrifters, Kind::Szak22B)], SpawnSzak22B, MoveSzak22B, DrawSzak22B)
 
-#define ZANTOREX_STREAM(name) \
-  static_assert(kStreams[k##name].group.pool.records.data() == &g##name[0][0]); \
-  void Fire##name(int, int) { FireColumnShot(kStreams[k##name]); } \
-  void Move##name(int, int) { MoveColumnShot(kStreams[k##name]); } \
-  void Draw##name(int, int) { DrawColumnShot(kStreams[k##name]); }
-ZANTOREX_STREAM(Szak21AShotA)
-ZANTOREX_STREAM(Szak21BShotA)
-ZANTOREX_STREAM(Szak22AShotA)
-ZANTOREX_STREAM(Szak22BShotA)
-#undef ZANTOREX_STREAM
+ZANTOREX_COLUMN_ENTRIES(kStreams, gSzak21AShotA, FireSzak21AShotA, MoveSzak21AShotA, DrawSzak21AShotA)
+ZANTOREX_COLUMN_ENTRIES(kStreams, gSzak21BShotA, FireSzak21BShotA, MoveSzak21BShotA, DrawSzak21BShotA)
+ZANTOREX_COLUMN_ENTRIES(kStreams, gSzak22AShotA, FireSzak22AShotA, MoveSzak22AShotA, DrawSzak22AShotA)
+ZANTOREX_COLUMN_ENTRIES(kStreams, gSzak22BShotA, FireSzak22BShotA, MoveSzak22BShotA, DrawSzak22BShotA)
 
-ZANTOREX_FIVE_WAY(21A, B, C, D, E, F)
-ZANTOREX_FIVE_WAY(21B, B, C, D, E, F)
-ZANTOREX_FIVE_WAY(22A, B, C, D, E, F)
-ZANTOREX_FIVE_WAY(22B, B, C, D, E, F)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpread21A, gSzak21AShotB, FireSzak21AShotB, MoveSzak21AShotB, DrawSzak21AShotB)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpread21A, gSzak21AShotC, FireSzak21AShotC, MoveSzak21AShotC, DrawSzak21AShotC)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpread21A, gSzak21AShotD, FireSzak21AShotD, MoveSzak21AShotD, DrawSzak21AShotD)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpread21A, gSzak21AShotE, FireSzak21AShotE, MoveSzak21AShotE, DrawSzak21AShotE)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpread21A, gSzak21AShotF, FireSzak21AShotF, MoveSzak21AShotF, DrawSzak21AShotF)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpread21B, gSzak21BShotB, FireSzak21BShotB, MoveSzak21BShotB, DrawSzak21BShotB)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpread21B, gSzak21BShotC, FireSzak21BShotC, MoveSzak21BShotC, DrawSzak21BShotC)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpread21B, gSzak21BShotD, FireSzak21BShotD, MoveSzak21BShotD, DrawSzak21BShotD)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpread21B, gSzak21BShotE, FireSzak21BShotE, MoveSzak21BShotE, DrawSzak21BShotE)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpread21B, gSzak21BShotF, FireSzak21BShotF, MoveSzak21BShotF, DrawSzak21BShotF)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpread22A, gSzak22AShotB, FireSzak22AShotB, MoveSzak22AShotB, DrawSzak22AShotB)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpread22A, gSzak22AShotC, FireSzak22AShotC, MoveSzak22AShotC, DrawSzak22AShotC)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpread22A, gSzak22AShotD, FireSzak22AShotD, MoveSzak22AShotD, DrawSzak22AShotD)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpread22A, gSzak22AShotE, FireSzak22AShotE, MoveSzak22AShotE, DrawSzak22AShotE)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpread22A, gSzak22AShotF, FireSzak22AShotF, MoveSzak22AShotF, DrawSzak22AShotF)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpread22B, gSzak22BShotB, FireSzak22BShotB, MoveSzak22BShotB, DrawSzak22BShotB)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpread22B, gSzak22BShotC, FireSzak22BShotC, MoveSzak22BShotC, DrawSzak22BShotC)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpread22B, gSzak22BShotD, FireSzak22BShotD, MoveSzak22BShotD, DrawSzak22BShotD)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpread22B, gSzak22BShotE, FireSzak22BShotE, MoveSzak22BShotE, DrawSzak22BShotE)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpread22B, gSzak22BShotF, FireSzak22BShotF, MoveSzak22BShotF, DrawSzak22BShotF)
+
+// The kinds as visitors run them: each one's move and draw (and tick), then its groups in its order.
+namespace {
+
+constexpr GroupCalls kSzak21AGroups[] = {
+    {FireSzak21AShotA, MoveSzak21AShotA, DrawSzak21AShotA}, {FireSzak21AShotB, MoveSzak21AShotB, DrawSzak21AShotB},
+    {FireSzak21AShotC, MoveSzak21AShotC, DrawSzak21AShotC}, {FireSzak21AShotD, MoveSzak21AShotD, DrawSzak21AShotD},
+    {FireSzak21AShotE, MoveSzak21AShotE, DrawSzak21AShotE}, {FireSzak21AShotF, MoveSzak21AShotF, DrawSzak21AShotF}};
+constexpr GroupCalls kSzak21BGroups[] = {
+    {FireSzak21BShotA, MoveSzak21BShotA, DrawSzak21BShotA}, {FireSzak21BShotB, MoveSzak21BShotB, DrawSzak21BShotB},
+    {FireSzak21BShotC, MoveSzak21BShotC, DrawSzak21BShotC}, {FireSzak21BShotD, MoveSzak21BShotD, DrawSzak21BShotD},
+    {FireSzak21BShotE, MoveSzak21BShotE, DrawSzak21BShotE}, {FireSzak21BShotF, MoveSzak21BShotF, DrawSzak21BShotF}};
+constexpr GroupCalls kSzak22AGroups[] = {
+    {FireSzak22AShotA, MoveSzak22AShotA, DrawSzak22AShotA}, {FireSzak22AShotB, MoveSzak22AShotB, DrawSzak22AShotB},
+    {FireSzak22AShotC, MoveSzak22AShotC, DrawSzak22AShotC}, {FireSzak22AShotD, MoveSzak22AShotD, DrawSzak22AShotD},
+    {FireSzak22AShotE, MoveSzak22AShotE, DrawSzak22AShotE}, {FireSzak22AShotF, MoveSzak22AShotF, DrawSzak22AShotF}};
+constexpr GroupCalls kSzak22BGroups[] = {
+    {FireSzak22BShotA, MoveSzak22BShotA, DrawSzak22BShotA}, {FireSzak22BShotB, MoveSzak22BShotB, DrawSzak22BShotB},
+    {FireSzak22BShotC, MoveSzak22BShotC, DrawSzak22BShotC}, {FireSzak22BShotD, MoveSzak22BShotD, DrawSzak22BShotD},
+    {FireSzak22BShotE, MoveSzak22BShotE, DrawSzak22BShotE}, {FireSzak22BShotF, MoveSzak22BShotF, DrawSzak22BShotF}};
+constexpr KindCalls kCalls[] = {
+    {Kind::Szak21A, MoveSzak21A, DrawSzak21A, kSzak21AGroups},
+    {Kind::Szak21B, MoveSzak21B, DrawSzak21B, kSzak21BGroups},
+    {Kind::Szak22A, MoveSzak22A, DrawSzak22A, kSzak22AGroups},
+    {Kind::Szak22B, MoveSzak22B, DrawSzak22B, kSzak22BGroups},
+};
+}  // namespace
+
+const KindCalls* SideDrifterCalls(Kind kind) { return FindKindRow(kCalls, kind); }

@@ -1,8 +1,10 @@
 // The small kinds as rows of the kind template, and their bullet groups as rows of their families.
 #include "enemies/small_kinds.h"
+#include "enemies/kind_calls.h"
 
 #include <array>
 
+#include "enemies/entry_points.h"
 #include "enemies/families/aimed_shot.h"
 #include "enemies/families/column_shot.h"
 #include "enemies/families/spread_shot.h"
@@ -143,7 +145,6 @@ constexpr WhipShotRow kWhips[] = {
     DescenderWhip(PoolOf(gSzak10ShotA), WhipSense::Minus, -kWhipStart, &gImgVall3015),
     DescenderWhip(PoolOf(gSzak10ShotB), WhipSense::Plus, kWhipStart, &gImgVall3016),
 };
-enum WhipGroup { kSzak10ShotA, kSzak10ShotB };
 static_assert(EveryWhipHoldsChainsOfSeven(kWhips));
 
 // Straight columns: gone 16 above the top; the ship box starts 14 right of its corner.
@@ -158,7 +159,6 @@ constexpr ColumnShotRow kColumns[] = {
     Straight(PoolOf(gSzak10ShotC), SlotsOf<gSzak10>(), {27, 66}),
     Straight(PoolOf(gSzak9ShotA), SlotsOf<gSzak9>(), {32, 54}),
 };
-enum ColumnGroup { kSzak10ShotC, kSzak9ShotA };
 static_assert(EveryColumnHoldsRowsOfFive(kColumns));
 
 // The small kinds' aimed form: aimed 15 pixels into the ship, the bullet turned with its heading.
@@ -177,8 +177,6 @@ constexpr AimedShotRow<BulletSlot56> kAimed56[] = {
     SmallKindAimed(PoolOf(gSzak6BShotA), SlotsOf<gSzak6B>(), {25, 50}, {140, 50}),
     SmallKindAimed(PoolOf(gSzak6CShotA), SlotsOf<gSzak6C>(), {25, 50}, {150, 50}),
 };
-// Indices into kAimed60 and kAimed56.
-enum AimedGroup { kSzak1AShotA = 0, kSzak1BShotA = 0, kSzak6AShotA, kSzak6BShotA, kSzak6CShotA };
 static_assert(EveryGroupFitsItsShooter(kAimed60) && EveryGroupFitsItsShooter(kAimed56));
 
 // The 3-way spread of Szak9, with the bomb clear; the ship box 14 to 30 across and 24 to 30 down.
@@ -195,7 +193,6 @@ constexpr SpreadShotRow kSpreads[] = {
     Szak9Spread(PoolOf(gSzak9ShotC), SpreadHeading::Left, 20.0f, {150, 0}),
     Szak9Spread(PoolOf(gSzak9ShotD), SpreadHeading::Right, 20.0f, {150, 0}),
 };
-enum SpreadGroup { kSzak9ShotB, kSzak9ShotC, kSzak9ShotD };
 static_assert(EveryGroupFitsItsShooter(kSpreads));
 
 }  // namespace
@@ -209,50 +206,55 @@ namespace {
 const EnemyKindRow& RowOf(Kind kind) { return kSmallKinds[static_cast<int>(kind)]; }
 }  // namespace
 
-#define ZANTOREX_SMALL_KIND(name) \
-  void Spawn##name(int) { SpawnKind(RowOf(Kind::name)); } \
-  void Move##name(int) { MoveKind(RowOf(Kind::name)); } \
-  void Draw##name(int) { DrawKind(RowOf(Kind::name)); }
-ZANTOREX_SMALL_KIND(Szak10)
-ZANTOREX_SMALL_KIND(Szak3)
-ZANTOREX_SMALL_KIND(Szak4)
-ZANTOREX_SMALL_KIND(Szak1A)
-ZANTOREX_SMALL_KIND(Szak1B)
-ZANTOREX_SMALL_KIND(Szak6A)
-ZANTOREX_SMALL_KIND(Szak6B)
-ZANTOREX_SMALL_KIND(Szak6C)
-ZANTOREX_SMALL_KIND(Szak9)
-#undef ZANTOREX_SMALL_KIND
+ZANTOREX_KIND_ENTRIES(RowOf(Kind::Szak10), SpawnSzak10, MoveSzak10, DrawSzak10)
+ZANTOREX_KIND_ENTRIES(RowOf(Kind::Szak3), SpawnSzak3, MoveSzak3, DrawSzak3)
+ZANTOREX_KIND_ENTRIES(RowOf(Kind::Szak4), SpawnSzak4, MoveSzak4, DrawSzak4)
+ZANTOREX_KIND_ENTRIES(RowOf(Kind::Szak1A), SpawnSzak1A, MoveSzak1A, DrawSzak1A)
+ZANTOREX_KIND_ENTRIES(RowOf(Kind::Szak1B), SpawnSzak1B, MoveSzak1B, DrawSzak1B)
+ZANTOREX_KIND_ENTRIES(RowOf(Kind::Szak6A), SpawnSzak6A, MoveSzak6A, DrawSzak6A)
+ZANTOREX_KIND_ENTRIES(RowOf(Kind::Szak6B), SpawnSzak6B, MoveSzak6B, DrawSzak6B)
+ZANTOREX_KIND_ENTRIES(RowOf(Kind::Szak6C), SpawnSzak6C, MoveSzak6C, DrawSzak6C)
+ZANTOREX_KIND_ENTRIES(RowOf(Kind::Szak9), SpawnSzak9, MoveSzak9, DrawSzak9)
 
-// Each row against its array by name.
-template <typename Row, typename Pool>
-constexpr bool RowHolds(const Row& row, Pool& pool) {
-  return row.group.pool.records.data() == PoolOf(pool).records.data();
-}
+ZANTOREX_GROUP_ENTRIES(WhipShot, kWhips, gSzak10ShotA, FireSzak10ShotA, MoveSzak10ShotA, DrawSzak10ShotA)
+ZANTOREX_GROUP_ENTRIES(WhipShot, kWhips, gSzak10ShotB, FireSzak10ShotB, MoveSzak10ShotB, DrawSzak10ShotB)
+ZANTOREX_GROUP_ENTRIES(AimedShot, kAimed60, gSzak1AShotA, FireSzak1AShotA, MoveSzak1AShotA, DrawSzak1AShotA)
+ZANTOREX_GROUP_ENTRIES(AimedShot, kAimed56, gSzak1BShotA, FireSzak1BShotA, MoveSzak1BShotA, DrawSzak1BShotA)
+ZANTOREX_GROUP_ENTRIES(AimedShot, kAimed56, gSzak6AShotA, FireSzak6AShotA, MoveSzak6AShotA, DrawSzak6AShotA)
+ZANTOREX_GROUP_ENTRIES(AimedShot, kAimed56, gSzak6BShotA, FireSzak6BShotA, MoveSzak6BShotA, DrawSzak6BShotA)
+ZANTOREX_GROUP_ENTRIES(AimedShot, kAimed56, gSzak6CShotA, FireSzak6CShotA, MoveSzak6CShotA, DrawSzak6CShotA)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, gSzak9ShotB, FireSzak9ShotB, MoveSzak9ShotB, DrawSzak9ShotB)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, gSzak9ShotC, FireSzak9ShotC, MoveSzak9ShotC, DrawSzak9ShotC)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, gSzak9ShotD, FireSzak9ShotD, MoveSzak9ShotD, DrawSzak9ShotD)
+ZANTOREX_COLUMN_ENTRIES(kColumns, gSzak10ShotC, FireSzak10ShotC, MoveSzak10ShotC, DrawSzak10ShotC)
+ZANTOREX_COLUMN_ENTRIES(kColumns, gSzak9ShotA, FireSzak9ShotA, MoveSzak9ShotA, DrawSzak9ShotA)
 
-#define ZANTOREX_GROUP(family, table, name) \
-  static_assert(RowHolds(table[k##name], g##name)); \
-  void Fire##name(int) { Fire##family(table[k##name]); } \
-  void Move##name(int) { Move##family(table[k##name]); } \
-  void Draw##name(int) { Draw##family(table[k##name]); }
-ZANTOREX_GROUP(WhipShot, kWhips, Szak10ShotA)
-ZANTOREX_GROUP(WhipShot, kWhips, Szak10ShotB)
-ZANTOREX_GROUP(AimedShot, kAimed60, Szak1AShotA)
-ZANTOREX_GROUP(AimedShot, kAimed56, Szak1BShotA)
-ZANTOREX_GROUP(AimedShot, kAimed56, Szak6AShotA)
-ZANTOREX_GROUP(AimedShot, kAimed56, Szak6BShotA)
-ZANTOREX_GROUP(AimedShot, kAimed56, Szak6CShotA)
-ZANTOREX_GROUP(SpreadShot, kSpreads, Szak9ShotB)
-ZANTOREX_GROUP(SpreadShot, kSpreads, Szak9ShotC)
-ZANTOREX_GROUP(SpreadShot, kSpreads, Szak9ShotD)
-#undef ZANTOREX_GROUP
+// The kinds as visitors run them: each one's move and draw (and tick), then its groups in its order.
+namespace {
 
-// The columns' operations take two arguments, neither read.
-#define ZANTOREX_COLUMN_GROUP(name) \
-  static_assert(RowHolds(kColumns[k##name], g##name)); \
-  void Fire##name(int, int) { FireColumnShot(kColumns[k##name]); } \
-  void Move##name(int, int) { MoveColumnShot(kColumns[k##name]); } \
-  void Draw##name(int, int) { DrawColumnShot(kColumns[k##name]); }
-ZANTOREX_COLUMN_GROUP(Szak10ShotC)
-ZANTOREX_COLUMN_GROUP(Szak9ShotA)
-#undef ZANTOREX_COLUMN_GROUP
+constexpr GroupCalls kSzak10Groups[] = {{FireSzak10ShotA, MoveSzak10ShotA, DrawSzak10ShotA},
+                                        {FireSzak10ShotB, MoveSzak10ShotB, DrawSzak10ShotB},
+                                        {FireSzak10ShotC, MoveSzak10ShotC, DrawSzak10ShotC}};
+constexpr GroupCalls kSzak1AGroups[] = {{FireSzak1AShotA, MoveSzak1AShotA, DrawSzak1AShotA}};
+constexpr GroupCalls kSzak1BGroups[] = {{FireSzak1BShotA, MoveSzak1BShotA, DrawSzak1BShotA}};
+constexpr GroupCalls kSzak6AGroups[] = {{FireSzak6AShotA, MoveSzak6AShotA, DrawSzak6AShotA}};
+constexpr GroupCalls kSzak6BGroups[] = {{FireSzak6BShotA, MoveSzak6BShotA, DrawSzak6BShotA}};
+constexpr GroupCalls kSzak6CGroups[] = {{FireSzak6CShotA, MoveSzak6CShotA, DrawSzak6CShotA}};
+constexpr GroupCalls kSzak9Groups[] = {{FireSzak9ShotA, MoveSzak9ShotA, DrawSzak9ShotA},
+                                       {FireSzak9ShotB, MoveSzak9ShotB, DrawSzak9ShotB},
+                                       {FireSzak9ShotC, MoveSzak9ShotC, DrawSzak9ShotC},
+                                       {FireSzak9ShotD, MoveSzak9ShotD, DrawSzak9ShotD}};
+constexpr KindCalls kCalls[] = {
+    {Kind::Szak10, MoveSzak10, DrawSzak10, kSzak10Groups},
+    {Kind::Szak3, MoveSzak3, DrawSzak3, {}},
+    {Kind::Szak4, MoveSzak4, DrawSzak4, {}},
+    {Kind::Szak1A, MoveSzak1A, DrawSzak1A, kSzak1AGroups},
+    {Kind::Szak1B, MoveSzak1B, DrawSzak1B, kSzak1BGroups},
+    {Kind::Szak6A, MoveSzak6A, DrawSzak6A, kSzak6AGroups},
+    {Kind::Szak6B, MoveSzak6B, DrawSzak6B, kSzak6BGroups},
+    {Kind::Szak6C, MoveSzak6C, DrawSzak6C, kSzak6CGroups},
+    {Kind::Szak9, MoveSzak9, DrawSzak9, kSzak9Groups},
+};
+}  // namespace
+
+const KindCalls* SmallKindCalls(Kind kind) { return FindKindRow(kCalls, kind); }

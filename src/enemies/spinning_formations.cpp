@@ -2,12 +2,13 @@
 // Each ship turns by 7 degrees at every drawn frame of its sprite, an angle that neither the release nor the
 // reset touches, so it runs on from ship to ship and from wave to wave.
 #include "enemies/spinning_formations.h"
+#include "enemies/kind_calls.h"
 
 #include <array>
 
+#include "enemies/entry_points.h"
 #include "enemies/explosion_pieces.h"
 #include "enemies/formation_template.h"
-#include "enemies/group_entry_points.h"
 #include "game/picture_catalogue.h"
 
 namespace {
@@ -73,18 +74,38 @@ constexpr AimedLineShotRow kLines[] = {
     FormationLine(LinesOf<gSzak41AShotA>(), SlotsOf<gSzak41A>(), 0, kLadderA, kSpinnerLine),
     FormationLine(LinesOf<gSzak41AShotB>(), SlotsOf<gSzak41A>(), 1, kLadderB, kSpinnerLine),
 };
-enum LineGroup { kSzak40AShotA, kSzak40AShotB, kSzak41AShotA, kSzak41AShotB };
 
 }  // namespace
 
 const FormationRow* SpinningFormationRow(Kind kind) { return FindKindRow(kSpinners, kind); }
 
-ZANTOREX_FORMATION(kSpinners, Szak40A)
-ZANTOREX_FORMATION(kSpinners, Szak41A)
-ZANTOREX_FORMATION(kSpinners, Szak40B)
-ZANTOREX_FORMATION(kSpinners, Szak41B)
+ZANTOREX_FORMATION_ENTRIES(kSpinners[RowOfKind(kSpinners, Kind::Szak40A)], SpawnSzak40A, TickSzak40A, MoveSzak40A,
+                           DrawSzak40A)
+ZANTOREX_FORMATION_ENTRIES(kSpinners[RowOfKind(kSpinners, Kind::Szak41A)], SpawnSzak41A, TickSzak41A, MoveSzak41A,
+                           DrawSzak41A)
+ZANTOREX_FORMATION_ENTRIES(kSpinners[RowOfKind(kSpinners, Kind::Szak40B)], SpawnSzak40B, TickSzak40B, MoveSzak40B,
+                           DrawSzak40B)
+ZANTOREX_FORMATION_ENTRIES(kSpinners[RowOfKind(kSpinners, Kind::Szak41B)], SpawnSzak41B, TickSzak41B, MoveSzak41B,
+                           DrawSzak41B)
 
-ZANTOREX_GROUP_ENTRY(AimedLineShot, kLines, Szak40AShotA)
-ZANTOREX_GROUP_ENTRY(AimedLineShot, kLines, Szak40AShotB)
-ZANTOREX_GROUP_ENTRY(AimedLineShot, kLines, Szak41AShotA)
-ZANTOREX_GROUP_ENTRY(AimedLineShot, kLines, Szak41AShotB)
+ZANTOREX_GROUP_ENTRIES(AimedLineShot, kLines, gSzak40AShotA, FireSzak40AShotA, MoveSzak40AShotA, DrawSzak40AShotA)
+ZANTOREX_GROUP_ENTRIES(AimedLineShot, kLines, gSzak40AShotB, FireSzak40AShotB, MoveSzak40AShotB, DrawSzak40AShotB)
+ZANTOREX_GROUP_ENTRIES(AimedLineShot, kLines, gSzak41AShotA, FireSzak41AShotA, MoveSzak41AShotA, DrawSzak41AShotA)
+ZANTOREX_GROUP_ENTRIES(AimedLineShot, kLines, gSzak41AShotB, FireSzak41AShotB, MoveSzak41AShotB, DrawSzak41AShotB)
+
+// The kinds as visitors run them: each one's move and draw (and tick), then its groups in its order.
+namespace {
+
+constexpr GroupCalls kSzak40AGroups[] = {{{}, MoveSzak40AShotA, DrawSzak40AShotA},
+                                         {{}, MoveSzak40AShotB, DrawSzak40AShotB}};
+constexpr GroupCalls kSzak41AGroups[] = {{{}, MoveSzak41AShotA, DrawSzak41AShotA},
+                                         {{}, MoveSzak41AShotB, DrawSzak41AShotB}};
+constexpr KindCalls kCalls[] = {
+    {Kind::Szak40A, MoveSzak40A, DrawSzak40A, kSzak40AGroups, TickSzak40A},
+    {Kind::Szak41A, MoveSzak41A, DrawSzak41A, kSzak41AGroups, TickSzak41A},
+    {Kind::Szak40B, MoveSzak40B, DrawSzak40B, {}, TickSzak40B},
+    {Kind::Szak41B, MoveSzak41B, DrawSzak41B, {}, TickSzak41B},
+};
+}  // namespace
+
+const KindCalls* SpinningFormationCalls(Kind kind) { return FindKindRow(kCalls, kind); }

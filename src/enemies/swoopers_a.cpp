@@ -3,10 +3,11 @@
 // runs out of the field sideways; ship 0 fires group A while its curve lies in the window 11-20 and ship 1
 // group B in 21-30, whichever ship's window is open.
 #include "enemies/swoopers_a.h"
+#include "enemies/kind_calls.h"
 
+#include "enemies/entry_points.h"
 #include "enemies/explosion_pieces.h"
 #include "enemies/formation_template.h"
-#include "enemies/group_entry_points.h"
 #include "game/picture_catalogue.h"
 
 namespace {
@@ -75,31 +76,46 @@ constexpr AimedLineShotRow kLines[] = {
     FormationLine(LinesOf<gSzak33AShotA>(), SlotsOf<gSzak33A>(), 0, kSlowA, kSwooperLine),
     FormationLine(LinesOf<gSzak33AShotB>(), SlotsOf<gSzak33A>(), 1, kSlowB, kSwooperLine),
 };
-enum LineGroup {
-  kSzak30AShotA,
-  kSzak30AShotB,
-  kSzak31AShotA,
-  kSzak31AShotB,
-  kSzak32AShotA,
-  kSzak32AShotB,
-  kSzak33AShotA,
-  kSzak33AShotB
-};
 
 }  // namespace
 
 const FormationRow* SwooperARow(Kind kind) { return FindKindRow(kSwoopers, kind); }
 
-ZANTOREX_FORMATION(kSwoopers, Szak30A)
-ZANTOREX_FORMATION(kSwoopers, Szak31A)
-ZANTOREX_FORMATION(kSwoopers, Szak32A)
-ZANTOREX_FORMATION(kSwoopers, Szak33A)
+ZANTOREX_FORMATION_ENTRIES(kSwoopers[RowOfKind(kSwoopers, Kind::Szak30A)], SpawnSzak30A, TickSzak30A, MoveSzak30A,
+                           DrawSzak30A)
+ZANTOREX_FORMATION_ENTRIES(kSwoopers[RowOfKind(kSwoopers, Kind::Szak31A)], SpawnSzak31A, TickSzak31A, MoveSzak31A,
+                           DrawSzak31A)
+ZANTOREX_FORMATION_ENTRIES(kSwoopers[RowOfKind(kSwoopers, Kind::Szak32A)], SpawnSzak32A, TickSzak32A, MoveSzak32A,
+                           DrawSzak32A)
+ZANTOREX_FORMATION_ENTRIES(kSwoopers[RowOfKind(kSwoopers, Kind::Szak33A)], SpawnSzak33A, TickSzak33A, MoveSzak33A,
+                           DrawSzak33A)
 
-ZANTOREX_GROUP_ENTRY(AimedLineShot, kLines, Szak30AShotA)
-ZANTOREX_GROUP_ENTRY(AimedLineShot, kLines, Szak30AShotB)
-ZANTOREX_GROUP_ENTRY(AimedLineShot, kLines, Szak31AShotA)
-ZANTOREX_GROUP_ENTRY(AimedLineShot, kLines, Szak31AShotB)
-ZANTOREX_GROUP_ENTRY(AimedLineShot, kLines, Szak32AShotA)
-ZANTOREX_GROUP_ENTRY(AimedLineShot, kLines, Szak32AShotB)
-ZANTOREX_GROUP_ENTRY(AimedLineShot, kLines, Szak33AShotA)
-ZANTOREX_GROUP_ENTRY(AimedLineShot, kLines, Szak33AShotB)
+ZANTOREX_GROUP_ENTRIES(AimedLineShot, kLines, gSzak30AShotA, FireSzak30AShotA, MoveSzak30AShotA, DrawSzak30AShotA)
+ZANTOREX_GROUP_ENTRIES(AimedLineShot, kLines, gSzak30AShotB, FireSzak30AShotB, MoveSzak30AShotB, DrawSzak30AShotB)
+ZANTOREX_GROUP_ENTRIES(AimedLineShot, kLines, gSzak31AShotA, FireSzak31AShotA, MoveSzak31AShotA, DrawSzak31AShotA)
+ZANTOREX_GROUP_ENTRIES(AimedLineShot, kLines, gSzak31AShotB, FireSzak31AShotB, MoveSzak31AShotB, DrawSzak31AShotB)
+ZANTOREX_GROUP_ENTRIES(AimedLineShot, kLines, gSzak32AShotA, FireSzak32AShotA, MoveSzak32AShotA, DrawSzak32AShotA)
+ZANTOREX_GROUP_ENTRIES(AimedLineShot, kLines, gSzak32AShotB, FireSzak32AShotB, MoveSzak32AShotB, DrawSzak32AShotB)
+ZANTOREX_GROUP_ENTRIES(AimedLineShot, kLines, gSzak33AShotA, FireSzak33AShotA, MoveSzak33AShotA, DrawSzak33AShotA)
+ZANTOREX_GROUP_ENTRIES(AimedLineShot, kLines, gSzak33AShotB, FireSzak33AShotB, MoveSzak33AShotB, DrawSzak33AShotB)
+
+// The kinds as visitors run them: each one's move and draw (and tick), then its groups in its order.
+namespace {
+
+constexpr GroupCalls kSzak30AGroups[] = {{{}, MoveSzak30AShotA, DrawSzak30AShotA},
+                                         {{}, MoveSzak30AShotB, DrawSzak30AShotB}};
+constexpr GroupCalls kSzak31AGroups[] = {{{}, MoveSzak31AShotA, DrawSzak31AShotA},
+                                         {{}, MoveSzak31AShotB, DrawSzak31AShotB}};
+constexpr GroupCalls kSzak32AGroups[] = {{{}, MoveSzak32AShotA, DrawSzak32AShotA},
+                                         {{}, MoveSzak32AShotB, DrawSzak32AShotB}};
+constexpr GroupCalls kSzak33AGroups[] = {{{}, MoveSzak33AShotA, DrawSzak33AShotA},
+                                         {{}, MoveSzak33AShotB, DrawSzak33AShotB}};
+constexpr KindCalls kCalls[] = {
+    {Kind::Szak30A, MoveSzak30A, DrawSzak30A, kSzak30AGroups, TickSzak30A},
+    {Kind::Szak31A, MoveSzak31A, DrawSzak31A, kSzak31AGroups, TickSzak31A},
+    {Kind::Szak32A, MoveSzak32A, DrawSzak32A, kSzak32AGroups, TickSzak32A},
+    {Kind::Szak33A, MoveSzak33A, DrawSzak33A, kSzak33AGroups, TickSzak33A},
+};
+}  // namespace
+
+const KindCalls* SwooperACalls(Kind kind) { return FindKindRow(kCalls, kind); }

@@ -3,13 +3,14 @@
 // (or top). While any ship's curve lies in the window 11-20, every ship whose bullet is free fires it. Unlike
 // set A, a release leaves the timers alone, so the five run on one fixed cycle of 150 calls.
 #include "enemies/swoopers_b.h"
+#include "enemies/kind_calls.h"
 
 #include <array>
 
+#include "enemies/entry_points.h"
 #include "enemies/explosion_pieces.h"
 #include "enemies/families/aimed_shot.h"
 #include "enemies/formation_template.h"
-#include "enemies/group_entry_points.h"
 #include "game/picture_catalogue.h"
 
 namespace {
@@ -83,19 +84,39 @@ constexpr AimedShotRow<BulletSlot60> kAimed[] = {
     Aimed(PoolOf(gSzak32BShotA), SlotsOf<gSzak32B>()),
     Aimed(PoolOf(gSzak33BShotA), SlotsOf<gSzak33B>()),
 };
-enum AimedGroup { kSzak30BShotA, kSzak31BShotA, kSzak32BShotA, kSzak33BShotA };
 static_assert(EveryGroupFitsItsShooter(kAimed));
 
 }  // namespace
 
 const FormationRow* SwooperBRow(Kind kind) { return FindKindRow(kSwoopers, kind); }
 
-ZANTOREX_FORMATION(kSwoopers, Szak30B)
-ZANTOREX_FORMATION(kSwoopers, Szak31B)
-ZANTOREX_FORMATION(kSwoopers, Szak32B)
-ZANTOREX_FORMATION(kSwoopers, Szak33B)
+ZANTOREX_FORMATION_ENTRIES(kSwoopers[RowOfKind(kSwoopers, Kind::Szak30B)], SpawnSzak30B, TickSzak30B, MoveSzak30B,
+                           DrawSzak30B)
+ZANTOREX_FORMATION_ENTRIES(kSwoopers[RowOfKind(kSwoopers, Kind::Szak31B)], SpawnSzak31B, TickSzak31B, MoveSzak31B,
+                           DrawSzak31B)
+ZANTOREX_FORMATION_ENTRIES(kSwoopers[RowOfKind(kSwoopers, Kind::Szak32B)], SpawnSzak32B, TickSzak32B, MoveSzak32B,
+                           DrawSzak32B)
+ZANTOREX_FORMATION_ENTRIES(kSwoopers[RowOfKind(kSwoopers, Kind::Szak33B)], SpawnSzak33B, TickSzak33B, MoveSzak33B,
+                           DrawSzak33B)
 
-ZANTOREX_GROUP_ENTRY(AimedShot, kAimed, Szak30BShotA)
-ZANTOREX_GROUP_ENTRY(AimedShot, kAimed, Szak31BShotA)
-ZANTOREX_GROUP_ENTRY(AimedShot, kAimed, Szak32BShotA)
-ZANTOREX_GROUP_ENTRY(AimedShot, kAimed, Szak33BShotA)
+ZANTOREX_GROUP_ENTRIES(AimedShot, kAimed, gSzak30BShotA, FireSzak30BShotA, MoveSzak30BShotA, DrawSzak30BShotA)
+ZANTOREX_GROUP_ENTRIES(AimedShot, kAimed, gSzak31BShotA, FireSzak31BShotA, MoveSzak31BShotA, DrawSzak31BShotA)
+ZANTOREX_GROUP_ENTRIES(AimedShot, kAimed, gSzak32BShotA, FireSzak32BShotA, MoveSzak32BShotA, DrawSzak32BShotA)
+ZANTOREX_GROUP_ENTRIES(AimedShot, kAimed, gSzak33BShotA, FireSzak33BShotA, MoveSzak33BShotA, DrawSzak33BShotA)
+
+// The kinds as visitors run them: each one's move and draw (and tick), then its groups in its order.
+namespace {
+
+constexpr GroupCalls kSzak30BGroups[] = {{{}, MoveSzak30BShotA, DrawSzak30BShotA}};
+constexpr GroupCalls kSzak31BGroups[] = {{{}, MoveSzak31BShotA, DrawSzak31BShotA}};
+constexpr GroupCalls kSzak32BGroups[] = {{{}, MoveSzak32BShotA, DrawSzak32BShotA}};
+constexpr GroupCalls kSzak33BGroups[] = {{{}, MoveSzak33BShotA, DrawSzak33BShotA}};
+constexpr KindCalls kCalls[] = {
+    {Kind::Szak30B, MoveSzak30B, DrawSzak30B, kSzak30BGroups, TickSzak30B},
+    {Kind::Szak31B, MoveSzak31B, DrawSzak31B, kSzak31BGroups, TickSzak31B},
+    {Kind::Szak32B, MoveSzak32B, DrawSzak32B, kSzak32BGroups, TickSzak32B},
+    {Kind::Szak33B, MoveSzak33B, DrawSzak33B, kSzak33BGroups, TickSzak33B},
+};
+}  // namespace
+
+const KindCalls* SwooperBCalls(Kind kind) { return FindKindRow(kCalls, kind); }

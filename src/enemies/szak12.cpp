@@ -1,5 +1,6 @@
 // Szak12 as a row of the kind template, and its spread and columns as rows of their families.
 #include "enemies/szak12.h"
+#include "enemies/kind_calls.h"
 
 #include <span>
 
@@ -58,7 +59,6 @@ constexpr SpreadShotRow kSpreads[] = {
     Spread(PoolOf(gSzak12ShotC), Right, 30.0f),   Spread(PoolOf(gSzak12ShotD), Left, 46.0f),
     Spread(PoolOf(gSzak12ShotE), Right, 46.0f),
 };
-enum SpreadGroup { kSzak12ShotA, kSzak12ShotB, kSzak12ShotC, kSzak12ShotD, kSzak12ShotE };
 static_assert(EveryGroupFitsItsShooter(kSpreads));
 
 // The fan of columns: the outer columns leave a little higher up the body (y + 67, y + 63) than the middle one
@@ -76,22 +76,37 @@ constexpr ColumnShotRow kColumns[] = {
     Column(PoolOf(gSzak12ShotH), 67, kDrifts, 8.0f),   Column(PoolOf(gSzak12ShotI), 63, kDrifts, -17.0f),
     Column(PoolOf(gSzak12ShotJ), 63, kDrifts, 17.0f),
 };
-enum ColumnGroup { kSzak12ShotF, kSzak12ShotG, kSzak12ShotH, kSzak12ShotI, kSzak12ShotJ };
 static_assert(EveryColumnHoldsRowsOfFive(kColumns));
 
 }  // namespace
 
 const EnemyKindRow* Szak12Row(Kind kind) { return FindKindRow(kSzak12Rows, kind); }
 
-ZANTOREX_KIND_ENTRIES(Szak12, RowOf)
+ZANTOREX_KIND_ENTRIES(RowOf(Kind::Szak12), SpawnSzak12, MoveSzak12, DrawSzak12)
 
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak12ShotA)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak12ShotB)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak12ShotC)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak12ShotD)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak12ShotE)
-ZANTOREX_COLUMN_ENTRIES(kColumns, Szak12ShotF)
-ZANTOREX_COLUMN_ENTRIES(kColumns, Szak12ShotG)
-ZANTOREX_COLUMN_ENTRIES(kColumns, Szak12ShotH)
-ZANTOREX_COLUMN_ENTRIES(kColumns, Szak12ShotI)
-ZANTOREX_COLUMN_ENTRIES(kColumns, Szak12ShotJ)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, gSzak12ShotA, FireSzak12ShotA, MoveSzak12ShotA, DrawSzak12ShotA)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, gSzak12ShotB, FireSzak12ShotB, MoveSzak12ShotB, DrawSzak12ShotB)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, gSzak12ShotC, FireSzak12ShotC, MoveSzak12ShotC, DrawSzak12ShotC)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, gSzak12ShotD, FireSzak12ShotD, MoveSzak12ShotD, DrawSzak12ShotD)
+ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, gSzak12ShotE, FireSzak12ShotE, MoveSzak12ShotE, DrawSzak12ShotE)
+ZANTOREX_COLUMN_ENTRIES(kColumns, gSzak12ShotF, FireSzak12ShotF, MoveSzak12ShotF, DrawSzak12ShotF)
+ZANTOREX_COLUMN_ENTRIES(kColumns, gSzak12ShotG, FireSzak12ShotG, MoveSzak12ShotG, DrawSzak12ShotG)
+ZANTOREX_COLUMN_ENTRIES(kColumns, gSzak12ShotH, FireSzak12ShotH, MoveSzak12ShotH, DrawSzak12ShotH)
+ZANTOREX_COLUMN_ENTRIES(kColumns, gSzak12ShotI, FireSzak12ShotI, MoveSzak12ShotI, DrawSzak12ShotI)
+ZANTOREX_COLUMN_ENTRIES(kColumns, gSzak12ShotJ, FireSzak12ShotJ, MoveSzak12ShotJ, DrawSzak12ShotJ)
+
+// The kinds as visitors run them: each one's move and draw (and tick), then its groups in its order.
+namespace {
+
+constexpr GroupCalls kSzak12Groups[] = {
+    {FireSzak12ShotA, MoveSzak12ShotA, DrawSzak12ShotA}, {FireSzak12ShotB, MoveSzak12ShotB, DrawSzak12ShotB},
+    {FireSzak12ShotC, MoveSzak12ShotC, DrawSzak12ShotC}, {FireSzak12ShotD, MoveSzak12ShotD, DrawSzak12ShotD},
+    {FireSzak12ShotE, MoveSzak12ShotE, DrawSzak12ShotE}, {FireSzak12ShotF, MoveSzak12ShotF, DrawSzak12ShotF},
+    {FireSzak12ShotG, MoveSzak12ShotG, DrawSzak12ShotG}, {FireSzak12ShotH, MoveSzak12ShotH, DrawSzak12ShotH},
+    {FireSzak12ShotI, MoveSzak12ShotI, DrawSzak12ShotI}, {FireSzak12ShotJ, MoveSzak12ShotJ, DrawSzak12ShotJ}};
+constexpr KindCalls kCalls[] = {
+    {Kind::Szak12, MoveSzak12, DrawSzak12, kSzak12Groups},
+};
+}  // namespace
+
+const KindCalls* Szak12Calls(Kind kind) { return FindKindRow(kCalls, kind); }

@@ -2,7 +2,6 @@
 // families. The two are mirror images: they differ in the side they enter from, the sense of their drift
 // across the field and the arrays they fire from.
 #include "enemies/gunships.h"
-#include "enemies/kind_calls.h"
 
 #include <span>
 
@@ -11,6 +10,7 @@
 #include "enemies/families/aimed_fan_shot.h"
 #include "enemies/families/aimed_line_shot.h"
 #include "enemies/families/spread_shot.h"
+#include "enemies/kind_calls.h"
 #include "enemies/side_gunships.h"
 #include "game/picture_catalogue.h"
 

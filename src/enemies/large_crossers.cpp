@@ -2,7 +2,6 @@
 // their families. The two are mirror images: they differ in the corner they enter at, the sense of their
 // diagonal, the arrays they fire from and one piece of their explosion.
 #include "enemies/large_crossers.h"
-#include "enemies/kind_calls.h"
 
 #include <array>
 #include <span>
@@ -10,6 +9,7 @@
 #include "enemies/entry_points.h"
 #include "enemies/families/aimed_fan_shot.h"
 #include "enemies/families/spread_shot.h"
+#include "enemies/kind_calls.h"
 #include "game/parking.h"
 #include "game/picture_catalogue.h"
 

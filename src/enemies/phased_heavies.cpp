@@ -1,7 +1,6 @@
 // The phased heavies as rows of the heavy template, Szak60 with its own steps beside them, and their bullet
 // groups as rows of their families.
 #include "enemies/phased_heavies.h"
-#include "enemies/kind_calls.h"
 
 #include <algorithm>
 #include <numbers>
@@ -11,6 +10,7 @@
 #include "enemies/families/spiral_shot.h"
 #include "enemies/families/whip_shot.h"
 #include "enemies/heavy_template.h"
+#include "enemies/kind_calls.h"
 #include "engine/system.h"
 #include "game/picture_catalogue.h"
 

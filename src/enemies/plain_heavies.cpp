@@ -1,12 +1,13 @@
 // The plain heavies as rows of the kind template (a pool of one record), and the bullet groups of Szak51 and
 // Szak52C as rows of their families. No stage spawns Szak50A; the player's weapons still test its record.
 #include "enemies/plain_heavies.h"
-#include "enemies/kind_calls.h"
 
 #include "enemies/entry_points.h"
 #include "enemies/families/aimed_fan_shot.h"
 #include "enemies/families/pair_shot.h"
+#include "enemies/fast_pairs.h"
 #include "enemies/heavy_template.h"
+#include "enemies/kind_calls.h"
 #include "game/picture_catalogue.h"
 
 namespace {
@@ -96,29 +97,12 @@ constexpr AimedFanShotRow kFans[] = {
 };
 // clang-format on
 
-// ---- Twin drops: pairs 40 either side of the middle, 130 below the top, on the pairs' cycle of 150 (pairs 8
-// and 9 are due at 150 and 160, which the cycle never reaches, and stay parked).
-constexpr PairShotRow Pairs(std::span<PairBulletSlot56> records, Shooter owner, float middle, float fall, float spread,
-                            int32_t leftCell, int32_t rightCell) {
-  return {records,
-          owner,
-          middle,
-          40,
-          130,
-          {150, 0, Wrap::BeforeTest},
-          {10, 20, 30, 70, 80, 90, 130, 140, 150, 160},
-          fall,
-          spread,
-          {0, 20, 0, 20},
-          {&gImgVal405, 40, 40, 1, SpriteBlit::Additive},
-          leftCell,
-          rightCell};
-}
+// ---- Twin drops: the fast pairs (enemies/fast_pairs.h), 40 either side of the middle.
 constexpr PairShotRow kPairs[] = {
-    Pairs(gSzak51ShotD, RecordOf<gSzak51>(), 100, 280, 0, 3, 3),
-    Pairs(gSzak51ShotE, RecordOf<gSzak51>(), 100, 250, 120, 2, 4),
-    Pairs(gSzak52CShotA, RecordOf<gSzak52C>(), 80, 280, 0, 3, 3),
-    Pairs(gSzak52CShotB, RecordOf<gSzak52C>(), 80, 250, 120, 2, 4),
+    StraightFastPairRow({.records = gSzak51ShotD, .shooter = RecordOf<gSzak51>(), .centreX = 100, .halfSpread = 40}),
+    OpeningFastPairRow({.records = gSzak51ShotE, .shooter = RecordOf<gSzak51>(), .centreX = 100, .halfSpread = 40}),
+    StraightFastPairRow({.records = gSzak52CShotA, .shooter = RecordOf<gSzak52C>(), .centreX = 80, .halfSpread = 40}),
+    OpeningFastPairRow({.records = gSzak52CShotB, .shooter = RecordOf<gSzak52C>(), .centreX = 80, .halfSpread = 40}),
 };
 
 }  // namespace

@@ -2,7 +2,6 @@
 // families. The two are mirror images: they differ in the side they enter from, the sense of their flight and
 // the arrays they fire from.
 #include "enemies/side_crossers.h"
-#include "enemies/kind_calls.h"
 
 #include <algorithm>
 #include <array>
@@ -12,6 +11,7 @@
 #include "enemies/families/aimed_line_shot.h"
 #include "enemies/families/aimed_shot.h"
 #include "enemies/families/spread_shot.h"
+#include "enemies/kind_calls.h"
 #include "enemies/side_gunships.h"
 #include "game/picture_catalogue.h"
 

@@ -1,6 +1,5 @@
 // The side drifters as rows of the kind template, and their bullet groups as rows of their families.
 #include "enemies/side_drifters.h"
-#include "enemies/kind_calls.h"
 
 #include <array>
 
@@ -8,6 +7,7 @@
 #include "enemies/explosion_pieces.h"
 #include "enemies/families/column_shot.h"
 #include "enemies/five_way_spread.h"
+#include "enemies/kind_calls.h"
 #include "enemies/kind_template.h"
 #include "game/picture_catalogue.h"
 

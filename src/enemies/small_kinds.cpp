@@ -1,6 +1,5 @@
 // The small kinds as rows of the kind template, and their bullet groups as rows of their families.
 #include "enemies/small_kinds.h"
-#include "enemies/kind_calls.h"
 
 #include <array>
 
@@ -9,6 +8,7 @@
 #include "enemies/families/column_shot.h"
 #include "enemies/families/spread_shot.h"
 #include "enemies/families/whip_shot.h"
+#include "enemies/kind_calls.h"
 #include "enemies/kind_template.h"
 #include "engine/draw/blit.h"
 #include "game/picture_catalogue.h"

@@ -2,13 +2,13 @@
 // Each ship turns by 7 degrees at every drawn frame of its sprite, an angle that neither the release nor the
 // reset touches, so it runs on from ship to ship and from wave to wave.
 #include "enemies/spinning_formations.h"
-#include "enemies/kind_calls.h"
 
 #include <array>
 
 #include "enemies/entry_points.h"
 #include "enemies/explosion_pieces.h"
 #include "enemies/formation_template.h"
+#include "enemies/kind_calls.h"
 #include "game/picture_catalogue.h"
 
 namespace {

@@ -3,11 +3,11 @@
 // runs out of the field sideways; ship 0 fires group A while its curve lies in the window 11-20 and ship 1
 // group B in 21-30, whichever ship's window is open.
 #include "enemies/swoopers_a.h"
-#include "enemies/kind_calls.h"
 
 #include "enemies/entry_points.h"
 #include "enemies/explosion_pieces.h"
 #include "enemies/formation_template.h"
+#include "enemies/kind_calls.h"
 #include "game/picture_catalogue.h"
 
 namespace {

@@ -3,7 +3,6 @@
 // (or top). While any ship's curve lies in the window 11-20, every ship whose bullet is free fires it. Unlike
 // set A, a release leaves the timers alone, so the five run on one fixed cycle of 150 calls.
 #include "enemies/swoopers_b.h"
-#include "enemies/kind_calls.h"
 
 #include <array>
 
@@ -11,6 +10,7 @@
 #include "enemies/explosion_pieces.h"
 #include "enemies/families/aimed_shot.h"
 #include "enemies/formation_template.h"
+#include "enemies/kind_calls.h"
 #include "game/picture_catalogue.h"
 
 namespace {

@@ -1,12 +1,12 @@
 // Szak12 as a row of the kind template, and its spread and columns as rows of their families.
 #include "enemies/szak12.h"
-#include "enemies/kind_calls.h"
 
 #include <span>
 
 #include "enemies/entry_points.h"
 #include "enemies/families/column_shot.h"
 #include "enemies/families/spread_shot.h"
+#include "enemies/kind_calls.h"
 #include "game/parking.h"
 #include "game/picture_catalogue.h"
 

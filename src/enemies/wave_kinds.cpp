@@ -1,11 +1,11 @@
 // The waves of five as rows of the kind template, released by their own tick, and their bullet groups as rows
 // of the spread family.
 #include "enemies/wave_kinds.h"
-#include "enemies/kind_calls.h"
 
 #include "enemies/entry_points.h"
 #include "enemies/explosion_pieces.h"
 #include "enemies/five_way_spread.h"
+#include "enemies/kind_calls.h"
 #include "enemies/kind_template.h"
 #include "enemies/release_timers.h"
 #include "game/picture_catalogue.h"

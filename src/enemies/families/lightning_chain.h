@@ -19,7 +19,9 @@ struct LightningChainRow {
 // stands once node 0 leaves the screen with a margin of 20, no bomb clear, the 10..30 by 20..30 box.
 AimedLineShotRow LightningLine(const LightningChainRow& row);
 
-void SpawnLightningChain(const LightningChainRow& row);
+// Sends the chain out, whole, once the last one has left the screen; the schedule calls it on every frame of its
+// windows.
+void FireLightningChain(const LightningChainRow& row);
 void MoveLightningChain(const LightningChainRow& row);
 // Draws two random numbers every call, then the lines while node 0 flies.
 void DrawLightningChain(const LightningChainRow& row);

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the include check, the optimised build, then the same tests under
+# Builds and runs every test: the include and entry-point checks, the optimised build, then the same tests under
 # AddressSanitizer and UndefinedBehaviorSanitizer, with a short run of each fuzz target in between (so the run
 # ends on the test summary). Run scripts/setup.sh first.
 set -euo pipefail
@@ -8,6 +8,9 @@ JOBS=${ZANTOREX_JOBS:-$(nproc)}  # ZANTOREX_JOBS=4 on a shared machine
 
 echo "== includes"
 bash scripts/check_includes.sh
+
+echo "== entry points"
+bash scripts/check_entry_points.sh
 
 echo "== optimised build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZANTOREX_WERROR=ON

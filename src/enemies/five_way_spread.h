@@ -28,8 +28,13 @@ constexpr int kFiveWay = static_cast<int>(std::size(kFiveWayLanes));
 // Lane `lane` of the spread, one bullet per slot of the shooter.
 constexpr SpreadShotRow FiveWayLane(GroupPool<BulletSlot32> bullets, Shooter shooter, int lane) {
   const SpreadLane& l = kFiveWayLanes[lane];
-  const BulletGroup<BulletSlot32> group = {
-      bullets, shooter, l.muzzle, {&gImgVal13, {0, 0, 16, 16}}, {14, 30, l.boxTop, 30}, {16, 800}, false};
+  const BulletGroup<BulletSlot32> group = {.pool = bullets,
+                                           .shooter = shooter,
+                                           .muzzle = l.muzzle,
+                                           .picture = {&gImgVal13, {0, 0, 16, 16}},
+                                           .shipBox = {14, 30, l.boxTop, 30},
+                                           .bounds = {16, 800},
+                                           .bombClear = false};
   return {group, l.heading, l.side, {130, 0}, 0};
 }
 

@@ -21,25 +21,37 @@ namespace {
 constexpr ExplosionPiece kGunshipPieces[] = {
     kCoreBlast, Debris(-4, -6), Debris(-1, 7), Debris(-7, -1), Debris(-6, 3), Debris(7, 6), Debris(5, -8),
 };
-constexpr KindExplosion kBurst = {kGunshipPieces, 8, Wreck::Stops};
+constexpr KindExplosion kBurst = {.pieces = kGunshipPieces, .cells = 8, .wreck = Wreck::Stops};
 
 // The spinners' picture, 79 pixels square, turned 7 degrees a drawn frame, free slots too (a new gunship starts
 // at whatever angle its slot has reached). A gunship enters at a random height in the top 100 pixels and drifts
 // 51 to 100 pixels per second across and 41 to 90 down.
 constexpr KindSprite kSpinning = {&gImgSzak6, {0, 0, 79, 79}, SpriteForm::Spinning, 7};
 constexpr KindSpawn EntersAt(int32_t x) {
-  return {Fixed(x), Random(0, 100), RandomUnder(100, 50), RandomUnder(90, 50), true};
+  return {
+      .x = Fixed(x), .y = Random(0, 100), .vx = RandomUnder(100, 50), .vy = RandomUnder(90, 50), .clearsSpare = true};
 }
 
-// clang-format off
 constexpr EnemyKindRow kGunships[] = {
-    // kind, pool, spawn, move, sprite, sprite needs alive, explosion, explosion needs alive, markers, hooks
-    {Kind::Szak6D, std::span(gSzak6D), EntersAt(90), SideCrossing(Drift::Plus, false), kSpinning, false, kBurst,
-     true, SideGunshipLock(gSzak6DLock), {}},
-    {Kind::Szak6E, std::span(gSzak6E), EntersAt(620), SideCrossing(Drift::Minus, false), kSpinning, false, kBurst,
-     true, SideGunshipLock(gSzak6ELock), {}},
+    {.kind = Kind::Szak6D,
+     .slots = std::span(gSzak6D),
+     .spawn = EntersAt(90),
+     .move = SideCrossing(Drift::Plus),
+     .sprite = kSpinning,
+     .spriteNeedsAlive = false,
+     .explosion = kBurst,
+     .explosionNeedsAlive = true,
+     .lock = SideGunshipLock(gSzak6DLock)},
+    {.kind = Kind::Szak6E,
+     .slots = std::span(gSzak6E),
+     .spawn = EntersAt(620),
+     .move = SideCrossing(Drift::Minus),
+     .sprite = kSpinning,
+     .spriteNeedsAlive = false,
+     .explosion = kBurst,
+     .explosionNeedsAlive = true,
+     .lock = SideGunshipLock(gSzak6ELock)},
 };
-// clang-format on
 
 const EnemyKindRow& RowOf(Kind kind) { return *FindKindRow(kGunships, kind); }
 

@@ -34,20 +34,35 @@ constexpr auto kSzak52BPieces = Pieces(&gImgZbak2b);
 // Enters with its picture above the field at a top corner and crosses on an exact 45-degree diagonal at 80 to
 // 159 pixels per second, leaving only once past y 600 (unseen beside the field meanwhile, still firing). It
 // keeps moving while it burns, and is drawn, parked or not, unless hit.
-constexpr KindSpawn EntersAt(int32_t x) { return {Fixed(x), Fixed(-160), kNotWritten, Random(80, 80), true}; }
-constexpr KindMove Crosses(Drift drift) { return {drift, 0.0f, kBelowField, kParkX, kParkY}; }
+constexpr KindSpawn EntersAt(int32_t x) {
+  return {.x = Fixed(x), .y = Fixed(-160), .vx = kNotWritten, .vy = Random(80, 80), .clearsSpare = true};
+}
+constexpr KindMove Crosses(Drift drift) {
+  return {.drift = drift, .steer = 0.0f, .kill = kBelowField, .parkX = kParkX, .parkY = kParkY};
+}
 constexpr KindSprite kSprite = {&gImgSzak52, {0, 0, 200, 160}, SpriteForm::Keyed, 0};
-constexpr KindExplosion Burst(std::span<const ExplosionPiece> pieces) { return {pieces, 8, Wreck::KeepsMoving}; }
+constexpr KindExplosion Burst(std::span<const ExplosionPiece> pieces) {
+  return {.pieces = pieces, .cells = 8, .wreck = Wreck::KeepsMoving};
+}
 
-// clang-format off
 constexpr EnemyKindRow kCrossers[] = {
-    // kind, pool, spawn, move, sprite, sprite needs alive, explosion, explosion needs alive, markers, hooks
-    {Kind::Szak52A, std::span(gSzak52A), EntersAt(-20), Crosses(Drift::AlongVyPlus), kSprite, false,
-     Burst(kSzak52APieces), false, {}, {}},
-    {Kind::Szak52B, std::span(gSzak52B), EntersAt(620), Crosses(Drift::AlongVyMinus), kSprite, false,
-     Burst(kSzak52BPieces), false, {}, {}},
+    {.kind = Kind::Szak52A,
+     .slots = std::span(gSzak52A),
+     .spawn = EntersAt(-20),
+     .move = Crosses(Drift::AlongVyPlus),
+     .sprite = kSprite,
+     .spriteNeedsAlive = false,
+     .explosion = Burst(kSzak52APieces),
+     .explosionNeedsAlive = false},
+    {.kind = Kind::Szak52B,
+     .slots = std::span(gSzak52B),
+     .spawn = EntersAt(620),
+     .move = Crosses(Drift::AlongVyMinus),
+     .sprite = kSprite,
+     .spriteNeedsAlive = false,
+     .explosion = Burst(kSzak52BPieces),
+     .explosionNeedsAlive = false},
 };
-// clang-format on
 
 const EnemyKindRow& RowOf(Kind kind) { return *FindKindRow(kCrossers, kind); }
 
@@ -94,10 +109,13 @@ constexpr AimedFanShotRow kFans[] = {
 // Groups D to H: one VAL11 bullet each from (112, 50), refired as soon as it has left; no bomb clear.
 constexpr SpreadShotRow Drop(GroupPool<BulletSlot32> bullet, Shooter ship, SpreadHeading heading, float side,
                              int32_t fall) {
-  // clang-format off
-  const BulletGroup<BulletSlot32> group = {
-      bullet, ship, {112, 50}, {&gImgVal11, {0, 0, 16, 16}}, {14, 30, 24, 30}, {16, 800}, false};
-  // clang-format on
+  const BulletGroup<BulletSlot32> group = {.pool = bullet,
+                                           .shooter = ship,
+                                           .muzzle = {112, 50},
+                                           .picture = {&gImgVal11, {0, 0, 16, 16}},
+                                           .shipBox = {14, 30, 24, 30},
+                                           .bounds = {16, 800},
+                                           .bombClear = false};
   return {group, heading, side, {fall, 0}, 0};
 }
 using enum SpreadHeading;

@@ -16,11 +16,14 @@
 
 namespace {
 
-constexpr KindSpawn From(int32_t x, SpawnValue y) { return {Fixed(x), y, Fixed(200), Fixed(280), true}; }
+constexpr KindSpawn From(int32_t x, SpawnValue y) {
+  return {.x = Fixed(x), .y = y, .vx = Fixed(200), .vy = Fixed(280), .clearsSpare = true};
+}
 constexpr SpawnValue kHigh = Random(50, 50), kLow = Random(100, 60);
 
 constexpr KindMove GoneBeyond(float right) {
-  return {Drift::None, 0.0f, {-20.0f, right, -160.0f, 600.0f}, kParkX, kParkY};
+  return {
+      .drift = Drift::None, .steer = 0.0f, .kill = {-20.0f, right, -160.0f, 600.0f}, .parkX = kParkX, .parkY = kParkY};
 }
 
 constexpr auto kStandardRing = Ring();
@@ -29,26 +32,36 @@ constexpr auto kWideRing = Ring({.out = 1});
 
 constexpr EnemyKindRow Heavy(Kind kind, HeavySlot52& record, KindSpawn spawn, float right, const int32_t* picture,
                              std::span<const ExplosionPiece> ring) {
-  return {kind,
-          std::span(&record, 1),
-          spawn,
-          GoneBeyond(right),
-          {picture, {0, 0, 200, 160}, SpriteForm::Keyed, 0},
-          false,
-          {ring, kRingCells, Wreck::KeepsMoving, true},
-          false,
-          {},
-          {}};
+  return {.kind = kind,
+          .slots = std::span(&record, 1),
+          .spawn = spawn,
+          .move = GoneBeyond(right),
+          .sprite = {picture, {0, 0, 200, 160}, SpriteForm::Keyed, 0},
+          .spriteNeedsAlive = false,
+          .explosion = {.pieces = ring, .cells = kRingCells, .wreck = Wreck::KeepsMoving, .oneSet = true},
+          .explosionNeedsAlive = false};
 }
 
 // In from the left (side 1) or right (-1) at vx for 50 / 45 seconds, hovering to fire, then up at vy and on
 // sideways at 250.
 constexpr HeavyScript AcrossAndUp(float side, std::array<HeavyFire, kMostHeavyFires> fires) {
-  return {45, 50, side, 0, -1, 250 * side, fires};
+  return {.rate = 45,
+          .entryEnd = 50,
+          .entrySide = side,
+          .entrySink = 0,
+          .exitRise = -1,
+          .exitSide = 250 * side,
+          .fires = fires};
 }
 // In diagonally from an upper corner, sinking at 170, then down at vy and on sideways at 150.
 constexpr HeavyScript DownAndOn(float side, std::array<HeavyFire, kMostHeavyFires> fires) {
-  return {40, 40, side, 170, 1, 150 * side, fires};
+  return {.rate = 40,
+          .entryEnd = 40,
+          .entrySide = side,
+          .entrySink = 170,
+          .exitRise = 1,
+          .exitSide = 150 * side,
+          .fires = fires};
 }
 constexpr Guard kModeTwoOrSubModeOne = {{}, ModeTest::GameMode2OrSubMode1};
 
@@ -82,16 +95,19 @@ constexpr auto kSzak60Ring = [] {
   std::copy(far.begin(), far.end(), ring.begin() + kRingCells);
   return ring;
 }();
-constexpr EnemyKindRow kSzak60 = {Kind::Szak60,
-                                  std::span(&gSzak60, 1),
-                                  {Random(180, 140), Fixed(-300), Fixed(80), Fixed(80), true},
-                                  {Drift::None, 0.0f, {-120.0f, 620.0f, -300.0f, 600.0f}, kParkX, kParkY},
-                                  {&gImgSzak60, {0, 0, 300, 300}, SpriteForm::Keyed, 0},
-                                  false,
-                                  {kSzak60Ring, kRingCells, Wreck::KeepsMoving, true},
-                                  false,
-                                  {},
-                                  {}};
+constexpr EnemyKindRow kSzak60 = {
+    .kind = Kind::Szak60,
+    .slots = std::span(&gSzak60, 1),
+    .spawn = {.x = Random(180, 140), .y = Fixed(-300), .vx = Fixed(80), .vy = Fixed(80), .clearsSpare = true},
+    .move = {.drift = Drift::None,
+             .steer = 0.0f,
+             .kill = {-120.0f, 620.0f, -300.0f, 600.0f},
+             .parkX = kParkX,
+             .parkY = kParkY},
+    .sprite = {&gImgSzak60, {0, 0, 300, 300}, SpriteForm::Keyed, 0},
+    .spriteNeedsAlive = false,
+    .explosion = {.pieces = kSzak60Ring, .cells = kRingCells, .wreck = Wreck::KeepsMoving, .oneSet = true},
+    .explosionNeedsAlive = false};
 
 // Szak60 departs from the phase script: its steps count moves, not time. After the first step (moves 1 to 61
 // after the spawn) every step is 53 moves long: 12 sinking at 130, 30 firing, 10 sinking at 60 and one idle.
@@ -127,7 +143,7 @@ constexpr SpiralShotRow Arm(std::span<AngleBulletSlot> records, int32_t* counter
           sense,
           {110, 110, 110},
           {71, 0, Wrap::BeforeTest},
-          {1, 35, 0, 2, 0, false},
+          {.firstStep = 1, .lastStep = 35, .base = 0, .spacing = 2, .turnStride = 0, .stepIsRecord = false},
           -30,
           {{{800, 600}, {800, 600}, {800, 600}}},
           {0, 30, 10, 30},
@@ -179,12 +195,21 @@ constexpr std::array<float, kWhipLinks> kFastLinks = {263, 271, 278, 284, 288, 2
 constexpr WhipShotRow Whip(GroupPool<BulletSlot64> links, Shooter owner, WhipSense sense,
                            const std::array<float, kWhipLinks>& speeds) {
   const bool left = sense == WhipSense::Minus;
-  // clang-format off
-  const BulletGroup<BulletSlot64> group = {
-      links, owner, {85, 10}, {left ? &gImgVal3017a : &gImgVal3018a, {0, 0, 30, 30}}, {0, 30, 10, 30}, {30, 800},
-      false};
-  // clang-format on
-  return {group, sense, left ? -kWhipStart : kWhipStart, speeds, 35, 280, true, left ? &gImgVall3017 : &gImgVall3018};
+  const BulletGroup<BulletSlot64> group = {.pool = links,
+                                           .shooter = owner,
+                                           .muzzle = {85, 10},
+                                           .picture = {left ? &gImgVal3017a : &gImgVal3018a, {0, 0, 30, 30}},
+                                           .shipBox = {0, 30, 10, 30},
+                                           .bounds = {30, 800},
+                                           .bombClear = false};
+  return {.group = group,
+          .sense = sense,
+          .startAngle = left ? -kWhipStart : kWhipStart,
+          .speeds = speeds,
+          .turnEnd = 35,
+          .turnDivisor = 280,
+          .parksOnClear = true,
+          .headPicture = left ? &gImgVall3017 : &gImgVall3018};
 }
 constexpr WhipShotRow kWhips[] = {
     Whip(PoolOf(gSzak50BShotA), RecordOf<gSzak50B>(), WhipSense::Minus, kSlowLinks),

@@ -14,35 +14,36 @@ namespace {
 
 // In from above at a random x, sinking at 60 + r 60; vx is drawn too, and never read.
 constexpr KindSpawn Sinks(int32_t xRange, int32_t height) {
-  return {Random(180, xRange), Fixed(-height), Random(47, 50), Random(60, 60), true};
+  return {
+      .x = Random(180, xRange), .y = Fixed(-height), .vx = Random(47, 50), .vy = Random(60, 60), .clearsSpare = true};
 }
 // Gone below the field, or left of x 100.
-constexpr KindMove kSinking = {Drift::None, 0.0f, {100.0f, kNoBound, -kNoBound, 600.0f}, kParkX, kParkY};
+constexpr KindMove kSinking = {.drift = Drift::None,
+                               .steer = 0.0f,
+                               .kill = {100.0f, kNoBound, -kNoBound, 600.0f},
+                               .parkX = kParkX,
+                               .parkY = kParkY};
 
 constexpr auto kStandardRing = Ring();
 constexpr auto kBigRing = Ring({.allBig = true});
 
 constexpr EnemyKindRow Heavy(Kind kind, std::span<EnemySlot<LoopSpareExplosion>> record, KindSpawn spawn,
                              const int32_t* picture, int32_t w, int32_t h, std::span<const ExplosionPiece> ring) {
-  return {kind,
-          record,
-          spawn,
-          kSinking,
-          {picture, {0, 0, w, h}, SpriteForm::Keyed, 0},
-          false,
-          {ring, kRingCells, Wreck::KeepsMoving, true},
-          false,
-          {},
-          {}};
+  return {.kind = kind,
+          .slots = record,
+          .spawn = spawn,
+          .move = kSinking,
+          .sprite = {picture, {0, 0, w, h}, SpriteForm::Keyed, 0},
+          .spriteNeedsAlive = false,
+          .explosion = {.pieces = ring, .cells = kRingCells, .wreck = Wreck::KeepsMoving, .oneSet = true},
+          .explosionNeedsAlive = false};
 }
 
-// clang-format off
 constexpr EnemyKindRow kHeavies[] = {
     Heavy(Kind::Szak50A, std::span(&gSzak50A, 1), Sinks(300, 120), &gImgSzak50, 140, 120, kStandardRing),
     Heavy(Kind::Szak51, std::span(&gSzak51, 1), Sinks(200, 220), &gImgSzak51, 240, 220, kBigRing),
     Heavy(Kind::Szak52C, std::span(&gSzak52C, 1), Sinks(240, 160), &gImgSzak52, 200, 160, kStandardRing),
 };
-// clang-format on
 
 // ---- Timed fans and rings: the wave counter of every record counts the emitter's calls in a cycle, and at
 // each due count a wave of consecutive records leaves the muzzle about the line to the ship.

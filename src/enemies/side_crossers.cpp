@@ -28,22 +28,35 @@ constexpr std::array<ExplosionPiece, 6> CrosserPieces() {
   return pieces;
 }
 constexpr auto kCrosserPieces = CrosserPieces();
-constexpr KindExplosion kBurst = {kCrosserPieces, 8, Wreck::Stops};
+constexpr KindExplosion kBurst = {.pieces = kCrosserPieces, .cells = 8, .wreck = Wreck::Stops};
 
 // A crosser flies level at the height it entered at (the top 200 pixels), 50 to 99 pixels per second across;
 // the vy its spawn draws is never read. Only a live crosser is drawn.
 constexpr KindSprite kSprite = {&gImgSzak13, {0, 0, 80, 60}, SpriteForm::Keyed, 0};
-constexpr KindSpawn EntersAt(int32_t x) { return {Fixed(x), Random(0, 200), Random(50, 50), Random(50, 60), true}; }
+constexpr KindSpawn EntersAt(int32_t x) {
+  return {.x = Fixed(x), .y = Random(0, 200), .vx = Random(50, 50), .vy = Random(50, 60), .clearsSpare = true};
+}
 
-// clang-format off
 constexpr EnemyKindRow kCrossers[] = {
-    // kind, pool, spawn, move, sprite, sprite needs alive, explosion, explosion needs alive, markers, hooks
-    {Kind::Szak13A, std::span(gSzak13A), EntersAt(90), SideCrossing(Drift::Plus, true), kSprite, true, kBurst, true,
-     SideGunshipLock(gSzak13ALock), {}},
-    {Kind::Szak13B, std::span(gSzak13B), EntersAt(620), SideCrossing(Drift::Minus, true), kSprite, true, kBurst, true,
-     SideGunshipLock(gSzak13BLock), {}},
+    {.kind = Kind::Szak13A,
+     .slots = std::span(gSzak13A),
+     .spawn = EntersAt(90),
+     .move = LevelSideCrossing(Drift::Plus),
+     .sprite = kSprite,
+     .spriteNeedsAlive = true,
+     .explosion = kBurst,
+     .explosionNeedsAlive = true,
+     .lock = SideGunshipLock(gSzak13ALock)},
+    {.kind = Kind::Szak13B,
+     .slots = std::span(gSzak13B),
+     .spawn = EntersAt(620),
+     .move = LevelSideCrossing(Drift::Minus),
+     .sprite = kSprite,
+     .spriteNeedsAlive = true,
+     .explosion = kBurst,
+     .explosionNeedsAlive = true,
+     .lock = SideGunshipLock(gSzak13BLock)},
 };
-// clang-format on
 
 const EnemyKindRow& RowOf(Kind kind) { return *FindKindRow(kCrossers, kind); }
 
@@ -52,11 +65,13 @@ const EnemyKindRow& RowOf(Kind kind) { return *FindKindRow(kCrossers, kind); }
 // first three, one per crosser.
 constexpr int kCrosserSlots = 3;
 constexpr AimedShotRow<BulletSlot60> Aimed(std::span<BulletSlot60> bullets, Shooter ships) {
-  // clang-format off
-  const BulletGroup<BulletSlot60> group = {
-      {bullets.first(kCrosserSlots), 0}, ships, {25, 30}, {&gImgVall302, {0, 0, 30, 30}}, {0, 30, 10, 30},
-      {30, 800}, true};
-  // clang-format on
+  const BulletGroup<BulletSlot60> group = {.pool = {bullets.first(kCrosserSlots), 0},
+                                           .shooter = ships,
+                                           .muzzle = {25, 30},
+                                           .picture = {&gImgVall302, {0, 0, 30, 30}},
+                                           .shipBox = {0, 30, 10, 30},
+                                           .bounds = {30, 800},
+                                           .bombClear = true};
   return {group, 15.0f, {150, 50}, AimedDraw::Rotated, 0};
 }
 constexpr AimedShotRow<BulletSlot60> kAimed[] = {

@@ -15,7 +15,7 @@ namespace {
 
 // Every free slot starts at one point beside the field; the slots part by their random speeds.
 constexpr KindSpawn From(int32_t x, int32_t y, SpawnValue vx, SpawnValue vy) {
-  return {Fixed(x), Fixed(y), vx, vy, true};
+  return {.x = Fixed(x), .y = Fixed(y), .vx = vx, .vy = vy, .clearsSpare = true};
 }
 // The A kinds enter above a top corner; the B kinds beside the field at y 60, a little faster.
 constexpr KindSpawn kLeftA = From(90, -90, Random(60, 70), Random(70, 70));
@@ -24,43 +24,82 @@ constexpr KindSpawn kRightA = From(620, -90, Random(60, 70), Random(70, 70));
 constexpr KindSpawn kRightB = From(620, 60, Random(70, 80), Random(80, 80));
 
 // The spawn points lie on the kill box's edges and stay inside it. A slot that leaves is parked at x 355.
-constexpr KindMove Drifting(Drift drift) { return {drift, 0.0f, {90.0f, 620.0f, -90.0f, 600.0f}, 355.0f, 2550.0f}; }
+constexpr KindMove Drifting(Drift drift) {
+  return {.drift = drift, .steer = 0.0f, .kill = {90.0f, 620.0f, -90.0f, 600.0f}, .parkX = 355.0f, .parkY = 2550.0f};
+}
 
 // The B kinds lock on through the A kinds' first two markers.
 constexpr KindLock Markers(std::span<LockMarker> markers) {
-  return {markers, 15, 15, 290, 0, 370, 0, {150, 620, -70, 600}, &gImgRock1, {0, 0, 60, 60}};
+  return {.markers = markers,
+          .followX = 15,
+          .followY = 15,
+          .restX = 290,
+          .restY = 0,
+          .awayX = 370,
+          .awayY = 0,
+          .markerBox = {150, 620, -70, 600},
+          .sight = &gImgRock1,
+          .sightCell = {0, 0, 60, 60}};
 }
 
 constexpr ExplosionPiece kCoreOnly[] = {kCoreBlast};
-constexpr KindExplosion kBurns = {kCoreOnly, 8, Wreck::KeepsMoving};
-constexpr KindExplosion kScatters = {kCoreAndDebris, 8, Wreck::KeepsMoving};
+constexpr KindExplosion kBurns = {.pieces = kCoreOnly, .cells = 8, .wreck = Wreck::KeepsMoving};
+constexpr KindExplosion kScatters = {.pieces = kCoreAndDebris, .cells = 8, .wreck = Wreck::KeepsMoving};
 // Szak22B's wreck stops where it was hit.
-constexpr KindExplosion kScattersInPlace = {kCoreAndDebris, 8, Wreck::Stops};
+constexpr KindExplosion kScattersInPlace = {.pieces = kCoreAndDebris, .cells = 8, .wreck = Wreck::Stops};
 
 constexpr KindSprite Sprite(const int32_t* picture) { return {picture, {0, 0, 90, 90}, SpriteForm::Keyed, 0}; }
 
-// clang-format off
 constexpr EnemyKindRow kDrifters[] = {
-    // kind, pool, spawn, move, sprite, sprite needs alive, explosion, explosion needs alive, markers
-    {Kind::Szak21A, std::span(gSzak21A), kLeftA, Drifting(Drift::Plus), Sprite(&gImgSzak21), true, kBurns, true,
-     Markers(gSzak21ALock), {}},
-    {Kind::Szak21B, std::span(gSzak21B), kLeftB, Drifting(Drift::Plus), Sprite(&gImgSzak21), true, kScatters, true,
-     Markers(std::span(gSzak21ALock).first<2>()), {}},
-    {Kind::Szak22A, std::span(gSzak22A), kRightA, Drifting(Drift::Minus), Sprite(&gImgSzak22), true, kBurns, true,
-     Markers(gSzak22ALock), {}},
-    {Kind::Szak22B, std::span(gSzak22B), kRightB, Drifting(Drift::Minus), Sprite(&gImgSzak22), true,
-     kScattersInPlace, true, Markers(std::span(gSzak22ALock).first<2>()), {}},
+    {.kind = Kind::Szak21A,
+     .slots = std::span(gSzak21A),
+     .spawn = kLeftA,
+     .move = Drifting(Drift::Plus),
+     .sprite = Sprite(&gImgSzak21),
+     .spriteNeedsAlive = true,
+     .explosion = kBurns,
+     .explosionNeedsAlive = true,
+     .lock = Markers(gSzak21ALock)},
+    {.kind = Kind::Szak21B,
+     .slots = std::span(gSzak21B),
+     .spawn = kLeftB,
+     .move = Drifting(Drift::Plus),
+     .sprite = Sprite(&gImgSzak21),
+     .spriteNeedsAlive = true,
+     .explosion = kScatters,
+     .explosionNeedsAlive = true,
+     .lock = Markers(std::span(gSzak21ALock).first<2>())},
+    {.kind = Kind::Szak22A,
+     .slots = std::span(gSzak22A),
+     .spawn = kRightA,
+     .move = Drifting(Drift::Minus),
+     .sprite = Sprite(&gImgSzak22),
+     .spriteNeedsAlive = true,
+     .explosion = kBurns,
+     .explosionNeedsAlive = true,
+     .lock = Markers(gSzak22ALock)},
+    {.kind = Kind::Szak22B,
+     .slots = std::span(gSzak22B),
+     .spawn = kRightB,
+     .move = Drifting(Drift::Minus),
+     .sprite = Sprite(&gImgSzak22),
+     .spriteNeedsAlive = true,
+     .explosion = kScattersInPlace,
+     .explosionNeedsAlive = true,
+     .lock = Markers(std::span(gSzak22ALock).first<2>())},
 };
-// clang-format on
 
 // ---- Group A: a stream of five from each slot, each bullet drifting sideways as fast as it falls, so the five
 // string out along a 45-degree line from the muzzle.
 constexpr ColumnShotRow Slanting(GroupPool<BulletSlot32> bullets, Shooter shooter, ShooterPoint muzzle,
                                  int32_t cellLeft, float side) {
-  // clang-format off
-  const BulletGroup<BulletSlot32> group = {
-      bullets, shooter, muzzle, {&gImgVal151l, {cellLeft, 0, cellLeft + 30, 30}}, {0, 30, 10, 30}, {30, 800}, true};
-  // clang-format on
+  const BulletGroup<BulletSlot32> group = {.pool = bullets,
+                                           .shooter = shooter,
+                                           .muzzle = muzzle,
+                                           .picture = {&gImgVal151l, {cellLeft, 0, cellLeft + 30, 30}},
+                                           .shipBox = {0, 30, 10, 30},
+                                           .bounds = {30, 800},
+                                           .bombClear = true};
   return {group, ColumnSideways::Ladder, side, Blit::Additive};
 }
 constexpr ColumnShotRow kStreams[] = {

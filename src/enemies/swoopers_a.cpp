@@ -13,11 +13,15 @@
 namespace {
 
 // The ships start again from a release; the release restarts the ship's timer.
-constexpr KindSpawn StartAt(int32_t x, int32_t y) { return {Fixed(x), Fixed(y), Fixed(0), Fixed(0), false, true}; }
+constexpr KindSpawn StartAt(int32_t x, int32_t y) {
+  return {.x = Fixed(x), .y = Fixed(y), .vx = Fixed(0), .vy = Fixed(0), .clearsSpare = false, .restartsTimer = true};
+}
 
 constexpr StrictBox<float> kGoneRight = {-kNoBound, 620.0f, -kNoBound, 600.0f};
 constexpr StrictBox<float> kGoneLeft = {80.0f, kNoBound, -kNoBound, 600.0f};
-constexpr KindMove Leaves(StrictBox<float> kill) { return {Drift::Plus, 0.0f, kill, kParkX, kParkY}; }
+constexpr KindMove Leaves(StrictBox<float> kill) {
+  return {.drift = Drift::Plus, .steer = 0.0f, .kill = kill, .parkX = kParkX, .parkY = kParkY};
+}
 
 constexpr KindSprite Cells(const int32_t* picture) { return {picture, {0, 0, 100, 100}, SpriteForm::ByPhase, 0}; }
 
@@ -31,11 +35,18 @@ constexpr ExplosionPiece kPieces[] = {
     Debris(-7, -6, Blit::Translucent),
     Debris(5, -8, Blit::Translucent),
 };
-constexpr KindExplosion kBursts = {kPieces, 8, Wreck::Stops};
+constexpr KindExplosion kBursts = {.pieces = kPieces, .cells = 8, .wreck = Wreck::Stops};
 
 constexpr EnemyKindRow Ships(Kind kind, std::span<EnemySlot<FormationWords>> pool, KindSpawn start,
                              StrictBox<float> kill, const int32_t* picture) {
-  return {kind, pool, start, Leaves(kill), Cells(picture), false, kBursts, false, {}, {}};
+  return {.kind = kind,
+          .slots = pool,
+          .spawn = start,
+          .move = Leaves(kill),
+          .sprite = Cells(picture),
+          .spriteNeedsAlive = false,
+          .explosion = kBursts,
+          .explosionNeedsAlive = false};
 }
 
 // Down (sy 1) or up (-1) at 220, bending to the right (sx 1) or left (-1) by 110, 210 and 310, then straight
@@ -62,7 +73,7 @@ constexpr FormationRow kSwoopers[] = {
 
 // ---- The aimed lines, each record at its own speed from the muzzle ship's (40, 50), removed on its own and
 // fired again alone; the bomb clears them.
-constexpr FormationLineForm kSwooperLine = {{40, 50}, LineEnd::EachRecord, true};
+constexpr FormationLineForm kSwooperLine = {.muzzle = {40, 50}, .end = LineEnd::EachRecord, .bombClear = true};
 constexpr std::array<float, kMostLineRecords> kFastA = {230, 270, 310, 350}, kFastB = {200, 230, 260, 290, 340};
 constexpr std::array<float, kMostLineRecords> kSlowA = {80, 100, 120, 140}, kSlowB = {80, 100, 120, 140, 160};
 

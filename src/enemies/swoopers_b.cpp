@@ -15,13 +15,17 @@
 
 namespace {
 
-constexpr KindSpawn StartAt(int32_t x, int32_t y) { return {Fixed(x), Fixed(y), Fixed(0), Fixed(0)}; }
+constexpr KindSpawn StartAt(int32_t x, int32_t y) {
+  return {.x = Fixed(x), .y = Fixed(y), .vx = Fixed(0), .vy = Fixed(0)};
+}
 
 constexpr StrictBox<float> kGoneRightOrDown = {-kNoBound, 620.0f, -kNoBound, 600.0f};
 constexpr StrictBox<float> kGoneLeftOrDown = {80.0f, kNoBound, -kNoBound, 600.0f};
 constexpr StrictBox<float> kGoneRightOrUp = {-kNoBound, 620.0f, -100.0f, kNoBound};
 constexpr StrictBox<float> kGoneLeftOrUp = {80.0f, kNoBound, -100.0f, kNoBound};
-constexpr KindMove Leaves(StrictBox<float> kill) { return {Drift::Plus, 0.0f, kill, kParkX, kParkY}; }
+constexpr KindMove Leaves(StrictBox<float> kill) {
+  return {.drift = Drift::Plus, .steer = 0.0f, .kill = kill, .parkX = kParkX, .parkY = kParkY};
+}
 
 // The strip's cells run the other way: cell 4 at the start of the curve.
 constexpr KindSprite Cells(const int32_t* picture) {
@@ -44,7 +48,14 @@ constexpr auto kRisingBlasts = Blasts(-1);
 
 constexpr EnemyKindRow Ships(Kind kind, std::span<EnemySlot<FormationWords>> pool, KindSpawn start,
                              StrictBox<float> kill, const int32_t* picture, std::span<const ExplosionPiece> pieces) {
-  return {kind, pool, start, Leaves(kill), Cells(picture), false, {pieces, 8, Wreck::StopsWhenBlended}, false, {}, {}};
+  return {.kind = kind,
+          .slots = pool,
+          .spawn = start,
+          .move = Leaves(kill),
+          .sprite = Cells(picture),
+          .spriteNeedsAlive = false,
+          .explosion = {pieces, 8, Wreck::StopsWhenBlended},
+          .explosionNeedsAlive = false};
 }
 
 // Across at 220 to the right (sx 1) or left (-1), bending down (sy 1) or up (-1) by 110, 210 and 310, then
@@ -72,10 +83,13 @@ constexpr FormationRow kSwoopers[] = {
 
 // ---- One bullet per ship from its (42, 50), aimed 22 into the ship at 210 + r 100, animated through 24 cells.
 constexpr AimedShotRow<BulletSlot60> Aimed(GroupPool<BulletSlot60> bullets, Shooter ships) {
-  // clang-format off
-  const BulletGroup<BulletSlot60> group = {
-      bullets, ships, {42, 50}, {&gImgVal16241, {0, 0, 16, 16}}, {14, 30, 24, 30}, {16, 620}, true};
-  // clang-format on
+  const BulletGroup<BulletSlot60> group = {.pool = bullets,
+                                           .shooter = ships,
+                                           .muzzle = {42, 50},
+                                           .picture = {&gImgVal16241, {0, 0, 16, 16}},
+                                           .shipBox = {14, 30, 24, 30},
+                                           .bounds = {16, 620},
+                                           .bombClear = true};
   return {group, 22.0f, {210, 100}, AimedDraw::Animated, 24};
 }
 constexpr AimedShotRow<BulletSlot60> kAimed[] = {

@@ -31,26 +31,37 @@ constexpr ExplosionPiece kPieces[] = {
 // It enters just above the top at x 160 to 559 and falls straight at 52 to 119 pixels per second; the vx it
 // draws is never read. The kill box's left bound (x 100) frees no live Szak12: it moves the slots that the
 // reset left above the field to the parked point below it.
-constexpr KindSpawn kSpawn = {Random(160, 400), Fixed(-100), Random(50, 50), Random(52, 68), true};
-constexpr KindMove kFalls = {Drift::None, 0.0f, {100.0f, kNoBound, -kNoBound, 600.0f}, kParkX, kParkY};
+constexpr KindSpawn kSpawn = {
+    .x = Random(160, 400), .y = Fixed(-100), .vx = Random(50, 50), .vy = Random(52, 68), .clearsSpare = true};
+constexpr KindMove kFalls = {.drift = Drift::None,
+                             .steer = 0.0f,
+                             .kill = {100.0f, kNoBound, -kNoBound, 600.0f},
+                             .parkX = kParkX,
+                             .parkY = kParkY};
 
-// clang-format off
 constexpr EnemyKindRow kSzak12Rows[] = {
-    // kind, pool, spawn, move, sprite, sprite needs alive, explosion, explosion needs alive, markers, hooks
-    {Kind::Szak12, std::span(gSzak12), kSpawn, kFalls, {&gImgSzak12, {0, 0, 80, 100}, SpriteForm::Keyed, 0}, false,
-     {kPieces, 8, Wreck::Stops}, false, {}, {}},
+    {.kind = Kind::Szak12,
+     .slots = std::span(gSzak12),
+     .spawn = kSpawn,
+     .move = kFalls,
+     .sprite = {&gImgSzak12, {0, 0, 80, 100}, SpriteForm::Keyed, 0},
+     .spriteNeedsAlive = false,
+     .explosion = {kPieces, 8, Wreck::Stops},
+     .explosionNeedsAlive = false},
 };
-// clang-format on
 
 const EnemyKindRow& RowOf(Kind kind) { return *FindKindRow(kSzak12Rows, kind); }
 
 // The spread: from (32, 70), the 16-cell strip of VAL2 cycling one cell a drawn frame, falling at 100 to 149
 // pixels per second; cleared by the bomb.
 constexpr SpreadShotRow Spread(GroupPool<BulletSlot32> bullets, SpreadHeading heading, float side) {
-  // clang-format off
-  const BulletGroup<BulletSlot32> group = {
-      bullets, SlotsOf<gSzak12>(), {32, 70}, {&gImgVal2, {0, 0, 16, 16}}, {14, 30, 24, 30}, {16, 800}, true};
-  // clang-format on
+  const BulletGroup<BulletSlot32> group = {.pool = bullets,
+                                           .shooter = SlotsOf<gSzak12>(),
+                                           .muzzle = {32, 70},
+                                           .picture = {&gImgVal2, {0, 0, 16, 16}},
+                                           .shipBox = {14, 30, 24, 30},
+                                           .bounds = {16, 800},
+                                           .bombClear = true};
   return {group, heading, side, {100, 50}, 16};
 }
 using enum SpreadHeading;
@@ -64,10 +75,13 @@ static_assert(EveryGroupFitsItsShooter(kSpreads));
 // The fan of columns: the outer columns leave a little higher up the body (y + 67, y + 63) than the middle one
 // (y + 70) and drift wider; cleared by the bomb.
 constexpr ColumnShotRow Column(GroupPool<BulletSlot32> bullets, float muzzleY, ColumnSideways sideways, float side) {
-  // clang-format off
-  const BulletGroup<BulletSlot32> group = {
-      bullets, SlotsOf<gSzak12>(), {32, muzzleY}, {&gImgVal15l, {0, 0, 15, 30}}, {14, 30, 10, 30}, {16, 800}, true};
-  // clang-format on
+  const BulletGroup<BulletSlot32> group = {.pool = bullets,
+                                           .shooter = SlotsOf<gSzak12>(),
+                                           .muzzle = {32, muzzleY},
+                                           .picture = {&gImgVal15l, {0, 0, 15, 30}},
+                                           .shipBox = {14, 30, 10, 30},
+                                           .bounds = {16, 800},
+                                           .bombClear = true};
   return {group, sideways, side, Additive};
 }
 constexpr ColumnSideways kStraight = ColumnSideways::None, kDrifts = ColumnSideways::Constant;

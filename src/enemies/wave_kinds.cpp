@@ -17,20 +17,32 @@ namespace {
 
 // The ships dive along one 45-degree line at 200 pixels per second on each axis and leave at the far side
 // about 2.65 seconds later.
-constexpr KindSpawn Dive(int32_t x, int32_t vx) { return {Fixed(x), Fixed(20), Fixed(vx), Fixed(200), true}; }
-constexpr KindMove kDives = {Drift::Plus, 0.0f, {90.0f, 620.0f, -90.0f, 600.0f}, kParkX, kParkY};
+constexpr KindSpawn Dive(int32_t x, int32_t vx) {
+  return {.x = Fixed(x), .y = Fixed(20), .vx = Fixed(vx), .vy = Fixed(200), .clearsSpare = true};
+}
+constexpr KindMove kDives = {
+    .drift = Drift::Plus, .steer = 0.0f, .kill = {90.0f, 620.0f, -90.0f, 600.0f}, .parkX = kParkX, .parkY = kParkY};
 constexpr KindSprite Sprite(const int32_t* picture) { return {picture, {0, 0, 90, 90}, SpriteForm::Keyed, 0}; }
 
-// clang-format off
 constexpr EnemyKindRow kWaves[] = {
-    // kind, pool, spawn, move, sprite, sprite needs alive, explosion, explosion needs alive, markers
-    {Kind::Szak21C, std::span(gSzak21C), Dive(90, 200), kDives, Sprite(&gImgSzak21), true,
-     {kCoreAndDebris, 8, Wreck::KeepsMoving}, true, {}, {}},
+    {.kind = Kind::Szak21C,
+     .slots = std::span(gSzak21C),
+     .spawn = Dive(90, 200),
+     .move = kDives,
+     .sprite = Sprite(&gImgSzak21),
+     .spriteNeedsAlive = true,
+     .explosion = {kCoreAndDebris, 8, Wreck::KeepsMoving},
+     .explosionNeedsAlive = true},
     // Szak22C's wreck stops where it was hit.
-    {Kind::Szak22C, std::span(gSzak22C), Dive(620, -200), kDives, Sprite(&gImgSzak22), true,
-     {kCoreAndDebris, 8, Wreck::Stops}, true, {}, {}},
+    {.kind = Kind::Szak22C,
+     .slots = std::span(gSzak22C),
+     .spawn = Dive(620, -200),
+     .move = kDives,
+     .sprite = Sprite(&gImgSzak22),
+     .spriteNeedsAlive = true,
+     .explosion = {kCoreAndDebris, 8, Wreck::Stops},
+     .explosionNeedsAlive = true},
 };
-// clang-format on
 
 constexpr auto kSpread21C =
     FiveWaySpread<gSzak21C, gSzak21CShotA, gSzak21CShotB, gSzak21CShotC, gSzak21CShotD, gSzak21CShotE>();

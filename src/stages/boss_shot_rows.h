@@ -1,7 +1,7 @@
 // What the bosses' shot kinds share beyond their families: the glowing ball most of them fly as, the usual pairs,
-// the volleys' arch with its drift ladder, the rings aimed at the ship, the sprays, whose drift and fall go with
-// their size, the weave streams and the whips. Each builder takes a row's values by name; where a field has a value
-// here, that value is what the bosses share, and a row that departs from it names its own.
+// the volleys' arch with its drift ladder, the rings and fans aimed at the ship, the sprays, whose drift and fall go
+// with their size, the weave streams and the whips. Each builder takes a row's values by name; where a field has a
+// value here, that value is what the bosses share, and a row that departs from it names its own.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -169,6 +169,43 @@ constexpr AimedFanShotRow AimedRingRow(const AimedRing& r) {
           .box = kGlowBallBox,
           .draw = FanDraw::Sprite,
           .sprite = kGlowBall};
+}
+
+// A fan aimed at the ship: waves of `waveSize` bullets 12 degrees apart (a circle in 30 steps) about the line to
+// 20 pixels inside the ship's corner, the wave's first bullet `lead` steps before it; unless the row says
+// otherwise the glowing ball, gone once past -20 or the field's far edges.
+struct AimedFan {
+  FanRecords records;
+  Shooter shooter;
+  Offset muzzle;
+  float speed;  // pixels a second
+  int32_t waveSize;
+  int32_t lead;
+  FanSum sum;
+  TickCycle cycle;
+  DueTicks due;
+  ShipBox box = kGlowBallBox;
+  Sprite sprite = kGlowBall;
+};
+
+constexpr AimedFanShotRow AimedFanRow(const AimedFan& f) {
+  return {.records = f.records,
+          .shooter = f.shooter,
+          .shooterSlot = 0,
+          .muzzle = f.muzzle,
+          .speed = f.speed,
+          .aim = 20.0f,
+          .shape = FanShape::Fan,
+          .steps = 30,
+          .lead = f.lead,
+          .sum = f.sum,
+          .waveSize = f.waveSize,
+          .cycle = f.cycle,
+          .due = f.due,
+          .edge = -20.0f,
+          .box = f.box,
+          .draw = FanDraw::Sprite,
+          .sprite = f.sprite};
 }
 
 // A spray's size sets its drift ladder (per pass, one pass per record) and its fall speed.

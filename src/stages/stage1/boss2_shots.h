@@ -243,40 +243,12 @@ inline constexpr SpiralShotRow kArms[] = {
 
 // Fans of 12-degree steps about the line to the ship, in five waves a cycle. 28's counter runs to 150, so its
 // fifth wave, due at 150, comes in every cycle.
-struct Fan {
-  std::span<AngleBulletSlot> records;
-  float speed;   // pixels a second
-  int32_t lead;  // steps before the aim of a wave's first bullet
-  int32_t waveSize;
-  int32_t period;  // emitter calls
-  DueTicks due;
-  Sprite sprite;
-};
-constexpr AimedFanShotRow FanRow(const Fan& f) {
-  return {.records = f.records,
-          .shooter = kBoss2,
-          .shooterSlot = 0,
-          .muzzle = {210, 130},
-          .speed = f.speed,
-          .aim = 20.0f,
-          .shape = FanShape::Fan,
-          .steps = 30,
-          .lead = f.lead,
-          .sum = FanSum::StepsThenLead,
-          .waveSize = f.waveSize,
-          .cycle = {f.period, 0, Wrap::BeforeTest},
-          .due = f.due,
-          .edge = -20.0f,
-          .box = kSmallBox,
-          .draw = FanDraw::Sprite,
-          .sprite = f.sprite};
-}
-
+constexpr TickCycle FanCycle(int32_t period) { return {period, 0, Wrap::BeforeTest}; }
 // clang-format off
 inline constexpr AimedFanShotRow kFans[] = {
-    FanRow({.records = gBoss2Shot27, .speed = 220, .lead = 2, .waveSize = 5, .period = 260, .due = {40, 80, 120, 160, 200}, .sprite = kAnimatedBall}),
-    FanRow({.records = gBoss2Shot28, .speed = 200, .lead = 3, .waveSize = 7, .period = 151, .due = {30, 60, 90, 120, 150}, .sprite = kStillBall}),
-    FanRow({.records = gBoss2Shot29, .speed = 200, .lead = 3, .waveSize = 7, .period = 130, .due = {20, 40, 60, 80, 100},  .sprite = kAnimatedBall}),
+    AimedFanRow({.records = gBoss2Shot27, .shooter = kBoss2, .muzzle = {210, 130}, .speed = 220, .waveSize = 5, .lead = 2, .sum = FanSum::StepsThenLead, .cycle = FanCycle(260), .due = {40, 80, 120, 160, 200}, .sprite = kAnimatedBall}),
+    AimedFanRow({.records = gBoss2Shot28, .shooter = kBoss2, .muzzle = {210, 130}, .speed = 200, .waveSize = 7, .lead = 3, .sum = FanSum::StepsThenLead, .cycle = FanCycle(151), .due = {30, 60, 90, 120, 150}, .sprite = kStillBall}),
+    AimedFanRow({.records = gBoss2Shot29, .shooter = kBoss2, .muzzle = {210, 130}, .speed = 200, .waveSize = 7, .lead = 3, .sum = FanSum::StepsThenLead, .cycle = FanCycle(130), .due = {20, 40, 60, 80, 100},  .sprite = kAnimatedBall}),
 };
 // clang-format on
 
@@ -321,26 +293,12 @@ inline constexpr DropShotRow kDrops[] = {BigDrop(gBoss2Shot32, 0, &gImgValarm11)
 // --- Pairs (34, 35) -------------------------------------------------------------------------------------------
 
 // The usual pairs about the centre line, as the still ball.
+// clang-format off
 inline constexpr PairShotRow kPairs[] = {
-    PairRow({.records = gBoss2Shot34,
-             .shooter = kBoss2,
-             .centreX = 210,
-             .halfSpread = 100,
-             .height = 170,
-             .box = kSmallBox,
-             .sprite = kStillBall,
-             .leftCell = 0,
-             .rightCell = 0}),
-    PairRow({.records = gBoss2Shot35,
-             .shooter = kBoss2,
-             .centreX = 210,
-             .halfSpread = 135,
-             .height = 150,
-             .box = kSmallBox,
-             .sprite = kStillBall,
-             .leftCell = 0,
-             .rightCell = 0}),
+    PairRow({.records = gBoss2Shot34, .shooter = kBoss2, .centreX = 210, .halfSpread = 100, .height = 170, .box = kSmallBox, .sprite = kStillBall, .leftCell = 0, .rightCell = 0}),
+    PairRow({.records = gBoss2Shot35, .shooter = kBoss2, .centreX = 210, .halfSpread = 135, .height = 150, .box = kSmallBox, .sprite = kStillBall, .leftCell = 0, .rightCell = 0}),
 };
+// clang-format on
 
 // --- Volleys (36 to 38) ---------------------------------------------------------------------------------------
 

@@ -38,16 +38,14 @@ namespace boss4 {
 inline constexpr Shooter kBoss4 = RecordOf<gBoss4>();
 
 // Six rings of twelve a cycle of 140 calls, from under both ends of the hull.
-constexpr AimedFanShotRow Ring(std::span<FanBulletSlot56> records, float muzzleX) {
-  return AimedRingRow({.records = records,
-                       .shooter = kBoss4,
-                       .muzzle = {muzzleX, 130},
-                       .speed = 140.0f,
-                       .size = 12,
-                       .cycle = {140, 0, Wrap::BeforeTest},
-                       .due = {20, 40, 60, 80, 100, 120}});
-}
-inline constexpr AimedFanShotRow kRings[] = {Ring(gBoss4Shot01, 110), Ring(gBoss4Shot02, 310)};
+inline constexpr TickCycle kRingCycle = {140, 0, Wrap::BeforeTest};
+inline constexpr DueTicks kRingDue = {20, 40, 60, 80, 100, 120};
+// clang-format off
+inline constexpr AimedFanShotRow kRings[] = {
+    AimedRingRow({.records = gBoss4Shot01, .shooter = kBoss4, .muzzle = {110, 130}, .speed = 140, .size = 12, .cycle = kRingCycle, .due = kRingDue}),
+    AimedRingRow({.records = gBoss4Shot02, .shooter = kBoss4, .muzzle = {310, 130}, .speed = 140, .size = 12, .cycle = kRingCycle, .due = kRingDue}),
+};
+// clang-format on
 
 // Ten arches of five a cycle, the still ball of VALL20; the launch puts the whole arch back under the muzzle. The
 // outer members drift apart, one pass per member; the drifting kinds also slide sideways as a whole, in pairs that

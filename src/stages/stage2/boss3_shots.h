@@ -157,16 +157,14 @@ inline constexpr AimedLineShotRow kLines[] = {
 // --- Rings ----------------------------------------------------------------------------------------------------
 
 // Six rings of twelve per 200 calls from either side of the middle.
-constexpr AimedFanShotRow Ring(std::span<FanBulletSlot56> records, float muzzleX) {
-  return AimedRingRow({.records = records,
-                       .shooter = kBoss3,
-                       .muzzle = {muzzleX, 130},
-                       .speed = 140.0f,
-                       .size = 12,
-                       .cycle = {200, 0, Wrap::BeforeTest},
-                       .due = {30, 50, 90, 110, 130, 150}});
-}
-inline constexpr AimedFanShotRow kRings[] = {Ring(gBoss3Shot17, 140), Ring(gBoss3Shot18, 340)};
+inline constexpr TickCycle kRingCycle = {200, 0, Wrap::BeforeTest};
+inline constexpr DueTicks kRingDue = {30, 50, 90, 110, 130, 150};
+// clang-format off
+inline constexpr AimedFanShotRow kRings[] = {
+    AimedRingRow({.records = gBoss3Shot17, .shooter = kBoss3, .muzzle = {140, 130}, .speed = 140, .size = 12, .cycle = kRingCycle, .due = kRingDue}),
+    AimedRingRow({.records = gBoss3Shot18, .shooter = kBoss3, .muzzle = {340, 130}, .speed = 140, .size = 12, .cycle = kRingCycle, .due = kRingDue}),
+};
+// clang-format on
 
 // --- Drops ----------------------------------------------------------------------------------------------------
 

@@ -237,37 +237,20 @@ inline constexpr PairShotRow kPairs[] = {
 // The rings send a wave of 12 every 30 calls from one flank, 6 waves a cycle of 250; the fans send three bullets
 // 12 degrees apart (a circle in 30 steps, the first one step before the aim), the middle one at the ship, on five
 // ticks of a cycle of 200, as the glowing ball, aimed 20 pixels into the ship and gone past -20.
-constexpr AimedFanShotRow Ring(std::span<FanBulletSlot56> records, float muzzleX) {
-  return AimedRingRow({.records = records,
-                       .shooter = kBoss5,
-                       .muzzle = {muzzleX, 130},
-                       .speed = 140.0f,
-                       .size = 12,
-                       .cycle = {250, 0, Wrap::BeforeTest},
-                       .due = {30, 60, 90, 120, 150, 180}});
-}
-inline constexpr AimedFanShotRow kRings[] = {Ring(gBoss5Shot38, 110), Ring(gBoss5Shot39, 310)};
-
-constexpr AimedFanShotRow FanOfThree(std::span<FanBulletSlot56> records, float muzzleX) {
-  return {.records = records,
-          .shooter = kBoss5,
-          .shooterSlot = 0,
-          .muzzle = {muzzleX, 100},
-          .speed = 150.0f,
-          .aim = 20.0f,
-          .shape = FanShape::Fan,
-          .steps = 30,
-          .lead = 1,
-          .sum = FanSum::LeadFirst,
-          .waveSize = 3,
-          .cycle = {200, 0, Wrap::BeforeTest},
-          .due = {20, 40, 90, 110, 160},
-          .edge = -20.0f,
-          .box = kGlowBallBox,
-          .draw = FanDraw::Sprite,
-          .sprite = kGlowBall};
-}
-inline constexpr AimedFanShotRow kFans[] = {FanOfThree(gBoss5Shot40, 60), FanOfThree(gBoss5Shot41, 360)};
+inline constexpr TickCycle kRingCycle = {250, 0, Wrap::BeforeTest};
+inline constexpr DueTicks kRingDue = {30, 60, 90, 120, 150, 180};
+inline constexpr TickCycle kFanCycle = {200, 0, Wrap::BeforeTest};
+inline constexpr DueTicks kFanDue = {20, 40, 90, 110, 160};
+// clang-format off
+inline constexpr AimedFanShotRow kRings[] = {
+    AimedRingRow({.records = gBoss5Shot38, .shooter = kBoss5, .muzzle = {110, 130}, .speed = 140, .size = 12, .cycle = kRingCycle, .due = kRingDue}),
+    AimedRingRow({.records = gBoss5Shot39, .shooter = kBoss5, .muzzle = {310, 130}, .speed = 140, .size = 12, .cycle = kRingCycle, .due = kRingDue}),
+};
+inline constexpr AimedFanShotRow kFans[] = {
+    AimedFanRow({.records = std::span<FanBulletSlot56>(gBoss5Shot40), .shooter = kBoss5, .muzzle = {60, 100},  .speed = 150, .waveSize = 3, .lead = 1, .sum = FanSum::LeadFirst, .cycle = kFanCycle, .due = kFanDue}),
+    AimedFanRow({.records = std::span<FanBulletSlot56>(gBoss5Shot41), .shooter = kBoss5, .muzzle = {360, 100}, .speed = 150, .waveSize = 3, .lead = 1, .sum = FanSum::LeadFirst, .cycle = kFanCycle, .due = kFanDue}),
+};
+// clang-format on
 
 // --- Volleys (48 to 54) ---------------------------------------------------------------------------------------
 

@@ -101,43 +101,18 @@ static_assert(EveryWhipHoldsChainsOfSeven(kWhips));
 
 // Five waves a cycle from a muzzle on either side, each wave spread 12 degrees a shot about the line to 20 pixels
 // inside the ship's corner, flying straight on as the glowing ball. The counts wrap after the waves are tested, so
-// the last wave is due on the very call the count reaches the cycle.
-struct Fan {
-  FanRecords records;
-  Offset muzzle;
-  float speed;  // pixels a second
-  int32_t waveSize;
-  int32_t period;  // emitter calls
-  DueTicks due;
-};
-constexpr AimedFanShotRow FanRow(const Fan& f) {
-  return {.records = f.records,
-          .shooter = kBoss6,
-          .shooterSlot = 0,
-          .muzzle = f.muzzle,
-          .speed = f.speed,
-          .aim = 20.0f,
-          .shape = FanShape::Fan,
-          .steps = 30,
-          .lead = (f.waveSize - 1) / 2,
-          .sum = FanSum::LeadFirst,
-          .waveSize = f.waveSize,
-          .cycle = {f.period, 0, Wrap::AfterTest},
-          .due = f.due,
-          .edge = -20.0f,
-          .box = kGlowBallBox,
-          .draw = FanDraw::Sprite,
-          .sprite = kGlowBall};
-}
-
+// the last wave is due on the very call the count reaches the cycle. A wave's first shot lies half the wave before
+// the aim.
 inline constexpr DueTicks kWideFanDue = {30, 60, 90, 120, 150};
 inline constexpr DueTicks kNarrowFanDue = {20, 40, 90, 110, 160};
+inline constexpr TickCycle kWideFanCycle = {150, 0, Wrap::AfterTest};
+inline constexpr TickCycle kNarrowFanCycle = {200, 0, Wrap::AfterTest};
 // clang-format off
 inline constexpr AimedFanShotRow kFans[] = {
-    FanRow({.records = std::span<AngleBulletSlot>(gBoss6Shot09), .muzzle = {50, 80},   .speed = 200, .waveSize = 7, .period = 150, .due = kWideFanDue}),
-    FanRow({.records = std::span<AngleBulletSlot>(gBoss6Shot10), .muzzle = {210, 80},  .speed = 200, .waveSize = 7, .period = 150, .due = kWideFanDue}),
-    FanRow({.records = std::span<FanBulletSlot56>(gBoss6Shot11), .muzzle = {30, 130},  .speed = 150, .waveSize = 5, .period = 200, .due = kNarrowFanDue}),
-    FanRow({.records = std::span<FanBulletSlot56>(gBoss6Shot12), .muzzle = {330, 130}, .speed = 150, .waveSize = 5, .period = 200, .due = kNarrowFanDue}),
+    AimedFanRow({.records = std::span<AngleBulletSlot>(gBoss6Shot09), .shooter = kBoss6, .muzzle = {50, 80},   .speed = 200, .waveSize = 7, .lead = 3, .sum = FanSum::LeadFirst, .cycle = kWideFanCycle,   .due = kWideFanDue}),
+    AimedFanRow({.records = std::span<AngleBulletSlot>(gBoss6Shot10), .shooter = kBoss6, .muzzle = {210, 80},  .speed = 200, .waveSize = 7, .lead = 3, .sum = FanSum::LeadFirst, .cycle = kWideFanCycle,   .due = kWideFanDue}),
+    AimedFanRow({.records = std::span<FanBulletSlot56>(gBoss6Shot11), .shooter = kBoss6, .muzzle = {30, 130},  .speed = 150, .waveSize = 5, .lead = 2, .sum = FanSum::LeadFirst, .cycle = kNarrowFanCycle, .due = kNarrowFanDue}),
+    AimedFanRow({.records = std::span<FanBulletSlot56>(gBoss6Shot12), .shooter = kBoss6, .muzzle = {330, 130}, .speed = 150, .waveSize = 5, .lead = 2, .sum = FanSum::LeadFirst, .cycle = kNarrowFanCycle, .due = kNarrowFanDue}),
 };
 // clang-format on
 

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "enemies/families/family.h"
 #include "enemies/kind_template.h"
 
 // The address of a row's first record, whichever way its family holds its records.
@@ -51,41 +52,59 @@ consteval const auto& RowHolding(const Table& table, const Pool& pool) {
   }
 }
 
+// The operations of a row's family (enemies/families/family.h), found by the row's type.
+template <typename Row>
+void FireRow(const Row& row) {
+  Family<Row>::Fire(row);
+}
+template <typename Row>
+void LaunchRow(const Row& row, int i, int first) {
+  Family<Row>::Launch(row, i, first);
+}
+template <typename Row>
+void MoveRow(const Row& row) {
+  Family<Row>::Move(row);
+}
+template <typename Row>
+void DrawRow(const Row& row) {
+  Family<Row>::Draw(row);
+}
+
 // The move and draw that every group and shot kind has over its family's row, each taking an argument it does not
-// read: ZANTOREX_MOVE_DRAW_ENTRIES(VolleyShot, kVolleys, gBoss2Shot37, MoveBoss2Shot37, DrawBoss2Shot37).
-#define ZANTOREX_MOVE_DRAW_ENTRIES(family, table, pool, move, draw) \
-  void move(int) { Move##family(RowHolding(table, pool)); } \
-  void draw(int) { Draw##family(RowHolding(table, pool)); }
+// read: ZANTOREX_MOVE_DRAW_ENTRIES(kVolleys, gBoss2Shot37, MoveBoss2Shot37, DrawBoss2Shot37).
+#define ZANTOREX_MOVE_DRAW_ENTRIES(table, pool, move, draw) \
+  void move(int) { MoveRow(RowHolding(table, pool)); } \
+  void draw(int) { DrawRow(RowHolding(table, pool)); }
 
 // A group or shot kind whose one call sends out what is due, its family's Fire (an emitter, or the schedule's
 // spawn of a spray, a whip or a lightning chain), with its move and draw.
-#define ZANTOREX_GROUP_ENTRIES(family, table, pool, fire, move, draw) \
-  void fire(int) { Fire##family(RowHolding(table, pool)); } \
-  ZANTOREX_MOVE_DRAW_ENTRIES(family, table, pool, move, draw)
+#define ZANTOREX_GROUP_ENTRIES(table, pool, fire, move, draw) \
+  void fire(int) { FireRow(RowHolding(table, pool)); } \
+  ZANTOREX_MOVE_DRAW_ENTRIES(table, pool, move, draw)
 
 // A group or shot kind whose emitter hands each record that is due to a launch of its own: the record and the
 // first record of its wave, pair, stack or volley (a spiral's: the record and its step; a drop's: the record
 // twice), whatever the launch is called (LaunchSzak51ShotA, SpawnBoss3Shot19).
-#define ZANTOREX_TIMED_ENTRIES(family, table, pool, fire, launch, move, draw) \
-  ZANTOREX_GROUP_ENTRIES(family, table, pool, fire, move, draw) \
-  void launch(int i, int first) { Launch##family(RowHolding(table, pool), i, first); }
+#define ZANTOREX_TIMED_ENTRIES(table, pool, fire, launch, move, draw) \
+  ZANTOREX_GROUP_ENTRIES(table, pool, fire, move, draw) \
+  void launch(int i, int first) { LaunchRow(RowHolding(table, pool), i, first); }
 
 // A ring's launch takes the record alone: its place in the whole pool is its place in the ring, and its wave's
 // first record follows from the wave's size.
 #define ZANTOREX_RING_ENTRIES(table, pool, fire, launch, move, draw) \
-  ZANTOREX_GROUP_ENTRIES(AimedFanShot, table, pool, fire, move, draw) \
-  void launch(int i) { LaunchAimedFanShot(RowHolding(table, pool), i, i - i % RowHolding(table, pool).waveSize); }
+  ZANTOREX_GROUP_ENTRIES(table, pool, fire, move, draw) \
+  void launch(int i) { LaunchRow(RowHolding(table, pool), i, i - i % RowHolding(table, pool).waveSize); }
 
 // A weave stream's spawn fills the record alone.
 #define ZANTOREX_STREAM_ENTRIES(table, pool, fire, spawn, move, draw) \
-  ZANTOREX_GROUP_ENTRIES(WeaveStream, table, pool, fire, move, draw) \
+  ZANTOREX_GROUP_ENTRIES(table, pool, fire, move, draw) \
   void spawn(int i) { SpawnWeaveStream(RowHolding(table, pool), i); }
 
 // The columns' operations take two arguments, neither read.
 #define ZANTOREX_COLUMN_ENTRIES(table, pool, fire, move, draw) \
-  void fire(int, int) { FireColumnShot(RowHolding(table, pool)); } \
-  void move(int, int) { MoveColumnShot(RowHolding(table, pool)); } \
-  void draw(int, int) { DrawColumnShot(RowHolding(table, pool)); }
+  void fire(int, int) { FireRow(RowHolding(table, pool)); } \
+  void move(int, int) { MoveRow(RowHolding(table, pool)); } \
+  void draw(int, int) { DrawRow(RowHolding(table, pool)); }
 
 // Spawn, Move and Draw of a kind over its row of the kind template, each taking an argument it does not read.
 #define ZANTOREX_KIND_ENTRIES(row, spawn, move, draw) \

@@ -140,28 +140,22 @@ const EnemyKindRow* LargeCrosserRow(Kind kind) { return FindKindRow(kCrossers, k
 ZANTOREX_KIND_ENTRIES(RowOf(Kind::Szak52A), SpawnSzak52A, MoveSzak52A, DrawSzak52A)
 ZANTOREX_KIND_ENTRIES(RowOf(Kind::Szak52B), SpawnSzak52B, MoveSzak52B, DrawSzak52B)
 
-ZANTOREX_TIMED_ENTRIES(AimedFanShot, kFans, gSzak52AShotA, FireSzak52AShotA, LaunchSzak52AShotA, MoveSzak52AShotA,
-                       DrawSzak52AShotA)
-ZANTOREX_TIMED_ENTRIES(AimedFanShot, kFans, gSzak52AShotB, FireSzak52AShotB, LaunchSzak52AShotB, MoveSzak52AShotB,
-                       DrawSzak52AShotB)
-ZANTOREX_TIMED_ENTRIES(AimedFanShot, kFans, gSzak52AShotC, FireSzak52AShotC, LaunchSzak52AShotC, MoveSzak52AShotC,
-                       DrawSzak52AShotC)
-ZANTOREX_TIMED_ENTRIES(AimedFanShot, kFans, gSzak52BShotA, FireSzak52BShotA, LaunchSzak52BShotA, MoveSzak52BShotA,
-                       DrawSzak52BShotA)
-ZANTOREX_TIMED_ENTRIES(AimedFanShot, kFans, gSzak52BShotB, FireSzak52BShotB, LaunchSzak52BShotB, MoveSzak52BShotB,
-                       DrawSzak52BShotB)
-ZANTOREX_TIMED_ENTRIES(AimedFanShot, kFans, gSzak52BShotC, FireSzak52BShotC, LaunchSzak52BShotC, MoveSzak52BShotC,
-                       DrawSzak52BShotC)
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, gSzak52AShotD, FireSzak52AShotD, MoveSzak52AShotD, DrawSzak52AShotD)
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, gSzak52AShotE, FireSzak52AShotE, MoveSzak52AShotE, DrawSzak52AShotE)
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, gSzak52AShotF, FireSzak52AShotF, MoveSzak52AShotF, DrawSzak52AShotF)
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, gSzak52AShotG, FireSzak52AShotG, MoveSzak52AShotG, DrawSzak52AShotG)
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, gSzak52AShotH, FireSzak52AShotH, MoveSzak52AShotH, DrawSzak52AShotH)
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, gSzak52BShotD, FireSzak52BShotD, MoveSzak52BShotD, DrawSzak52BShotD)
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, gSzak52BShotE, FireSzak52BShotE, MoveSzak52BShotE, DrawSzak52BShotE)
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, gSzak52BShotF, FireSzak52BShotF, MoveSzak52BShotF, DrawSzak52BShotF)
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, gSzak52BShotG, FireSzak52BShotG, MoveSzak52BShotG, DrawSzak52BShotG)
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpreads, gSzak52BShotH, FireSzak52BShotH, MoveSzak52BShotH, DrawSzak52BShotH)
+ZANTOREX_TIMED_ENTRIES(kFans, gSzak52AShotA, FireSzak52AShotA, LaunchSzak52AShotA, MoveSzak52AShotA, DrawSzak52AShotA)
+ZANTOREX_TIMED_ENTRIES(kFans, gSzak52AShotB, FireSzak52AShotB, LaunchSzak52AShotB, MoveSzak52AShotB, DrawSzak52AShotB)
+ZANTOREX_TIMED_ENTRIES(kFans, gSzak52AShotC, FireSzak52AShotC, LaunchSzak52AShotC, MoveSzak52AShotC, DrawSzak52AShotC)
+ZANTOREX_TIMED_ENTRIES(kFans, gSzak52BShotA, FireSzak52BShotA, LaunchSzak52BShotA, MoveSzak52BShotA, DrawSzak52BShotA)
+ZANTOREX_TIMED_ENTRIES(kFans, gSzak52BShotB, FireSzak52BShotB, LaunchSzak52BShotB, MoveSzak52BShotB, DrawSzak52BShotB)
+ZANTOREX_TIMED_ENTRIES(kFans, gSzak52BShotC, FireSzak52BShotC, LaunchSzak52BShotC, MoveSzak52BShotC, DrawSzak52BShotC)
+ZANTOREX_GROUP_ENTRIES(kSpreads, gSzak52AShotD, FireSzak52AShotD, MoveSzak52AShotD, DrawSzak52AShotD)
+ZANTOREX_GROUP_ENTRIES(kSpreads, gSzak52AShotE, FireSzak52AShotE, MoveSzak52AShotE, DrawSzak52AShotE)
+ZANTOREX_GROUP_ENTRIES(kSpreads, gSzak52AShotF, FireSzak52AShotF, MoveSzak52AShotF, DrawSzak52AShotF)
+ZANTOREX_GROUP_ENTRIES(kSpreads, gSzak52AShotG, FireSzak52AShotG, MoveSzak52AShotG, DrawSzak52AShotG)
+ZANTOREX_GROUP_ENTRIES(kSpreads, gSzak52AShotH, FireSzak52AShotH, MoveSzak52AShotH, DrawSzak52AShotH)
+ZANTOREX_GROUP_ENTRIES(kSpreads, gSzak52BShotD, FireSzak52BShotD, MoveSzak52BShotD, DrawSzak52BShotD)
+ZANTOREX_GROUP_ENTRIES(kSpreads, gSzak52BShotE, FireSzak52BShotE, MoveSzak52BShotE, DrawSzak52BShotE)
+ZANTOREX_GROUP_ENTRIES(kSpreads, gSzak52BShotF, FireSzak52BShotF, MoveSzak52BShotF, DrawSzak52BShotF)
+ZANTOREX_GROUP_ENTRIES(kSpreads, gSzak52BShotG, FireSzak52BShotG, MoveSzak52BShotG, DrawSzak52BShotG)
+ZANTOREX_GROUP_ENTRIES(kSpreads, gSzak52BShotH, FireSzak52BShotH, MoveSzak52BShotH, DrawSzak52BShotH)
 
 // The kinds as visitors run them: each one's move and draw (and tick), then its groups in its order.
 namespace {

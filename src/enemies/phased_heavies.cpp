@@ -250,25 +250,21 @@ void SpawnSzak60(int) { SpawnKind(kSzak60); }
 void MoveSzak60(int) { StepSzak60(); }
 void DrawSzak60(int) { DrawKind(kSzak60); }
 
-ZANTOREX_TIMED_ENTRIES(SpiralShot, kArms, gSzak53AShotA, FireSzak53AShotA, LaunchSzak53AShotA, MoveSzak53AShotA,
-                       DrawSzak53AShotA)
-ZANTOREX_TIMED_ENTRIES(SpiralShot, kArms, gSzak53AShotB, FireSzak53AShotB, LaunchSzak53AShotB, MoveSzak53AShotB,
-                       DrawSzak53AShotB)
-ZANTOREX_TIMED_ENTRIES(SpiralShot, kArms, gSzak53BShotB, FireSzak53BShotB, LaunchSzak53BShotB, MoveSzak53BShotB,
-                       DrawSzak53BShotB)
-ZANTOREX_TIMED_ENTRIES(SpiralShot, kArms, gSzak53BShotC, FireSzak53BShotC, LaunchSzak53BShotC, MoveSzak53BShotC,
-                       DrawSzak53BShotC)
-ZANTOREX_GROUP_ENTRIES(BurstShot, kBursts, gSzak53AShotC, FireSzak53AShotC, MoveSzak53AShotC, DrawSzak53AShotC)
-ZANTOREX_GROUP_ENTRIES(BurstShot, kBursts, gSzak53BShotA, FireSzak53BShotA, MoveSzak53BShotA, DrawSzak53BShotA)
-ZANTOREX_GROUP_ENTRIES(BurstShot, kBursts, gSzak50BShotC, FireSzak50BShotC, MoveSzak50BShotC, DrawSzak50BShotC)
-ZANTOREX_GROUP_ENTRIES(BurstShot, kBursts, gSzak50CShotC, FireSzak50CShotC, MoveSzak50CShotC, DrawSzak50CShotC)
-ZANTOREX_GROUP_ENTRIES(BurstShot, kBursts, gSzak54AShotA, FireSzak54AShotA, MoveSzak54AShotA, DrawSzak54AShotA)
-ZANTOREX_GROUP_ENTRIES(BurstShot, kBursts, gSzak54BShotA, FireSzak54BShotA, MoveSzak54BShotA, DrawSzak54BShotA)
-ZANTOREX_GROUP_ENTRIES(BurstShot, kBursts, gSzak60ShotA, FireSzak60ShotA, MoveSzak60ShotA, DrawSzak60ShotA)
-ZANTOREX_GROUP_ENTRIES(WhipShot, kWhips, gSzak50BShotA, FireSzak50BShotA, MoveSzak50BShotA, DrawSzak50BShotA)
-ZANTOREX_GROUP_ENTRIES(WhipShot, kWhips, gSzak50BShotB, FireSzak50BShotB, MoveSzak50BShotB, DrawSzak50BShotB)
-ZANTOREX_GROUP_ENTRIES(WhipShot, kWhips, gSzak50CShotA, FireSzak50CShotA, MoveSzak50CShotA, DrawSzak50CShotA)
-ZANTOREX_GROUP_ENTRIES(WhipShot, kWhips, gSzak50CShotB, FireSzak50CShotB, MoveSzak50CShotB, DrawSzak50CShotB)
+ZANTOREX_TIMED_ENTRIES(kArms, gSzak53AShotA, FireSzak53AShotA, LaunchSzak53AShotA, MoveSzak53AShotA, DrawSzak53AShotA)
+ZANTOREX_TIMED_ENTRIES(kArms, gSzak53AShotB, FireSzak53AShotB, LaunchSzak53AShotB, MoveSzak53AShotB, DrawSzak53AShotB)
+ZANTOREX_TIMED_ENTRIES(kArms, gSzak53BShotB, FireSzak53BShotB, LaunchSzak53BShotB, MoveSzak53BShotB, DrawSzak53BShotB)
+ZANTOREX_TIMED_ENTRIES(kArms, gSzak53BShotC, FireSzak53BShotC, LaunchSzak53BShotC, MoveSzak53BShotC, DrawSzak53BShotC)
+ZANTOREX_GROUP_ENTRIES(kBursts, gSzak53AShotC, FireSzak53AShotC, MoveSzak53AShotC, DrawSzak53AShotC)
+ZANTOREX_GROUP_ENTRIES(kBursts, gSzak53BShotA, FireSzak53BShotA, MoveSzak53BShotA, DrawSzak53BShotA)
+ZANTOREX_GROUP_ENTRIES(kBursts, gSzak50BShotC, FireSzak50BShotC, MoveSzak50BShotC, DrawSzak50BShotC)
+ZANTOREX_GROUP_ENTRIES(kBursts, gSzak50CShotC, FireSzak50CShotC, MoveSzak50CShotC, DrawSzak50CShotC)
+ZANTOREX_GROUP_ENTRIES(kBursts, gSzak54AShotA, FireSzak54AShotA, MoveSzak54AShotA, DrawSzak54AShotA)
+ZANTOREX_GROUP_ENTRIES(kBursts, gSzak54BShotA, FireSzak54BShotA, MoveSzak54BShotA, DrawSzak54BShotA)
+ZANTOREX_GROUP_ENTRIES(kBursts, gSzak60ShotA, FireSzak60ShotA, MoveSzak60ShotA, DrawSzak60ShotA)
+ZANTOREX_GROUP_ENTRIES(kWhips, gSzak50BShotA, FireSzak50BShotA, MoveSzak50BShotA, DrawSzak50BShotA)
+ZANTOREX_GROUP_ENTRIES(kWhips, gSzak50BShotB, FireSzak50BShotB, MoveSzak50BShotB, DrawSzak50BShotB)
+ZANTOREX_GROUP_ENTRIES(kWhips, gSzak50CShotA, FireSzak50CShotA, MoveSzak50CShotA, DrawSzak50CShotA)
+ZANTOREX_GROUP_ENTRIES(kWhips, gSzak50CShotB, FireSzak50CShotB, MoveSzak50CShotB, DrawSzak50CShotB)
 
 // The kinds as visitors run them: each one's move and draw (and tick), then its groups in its order.
 namespace {

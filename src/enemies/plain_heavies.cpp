@@ -114,30 +114,18 @@ ZANTOREX_KIND_ENTRIES(kHeavies[RowOfKind(kHeavies, Kind::Szak50A)], SpawnSzak50A
 ZANTOREX_KIND_ENTRIES(kHeavies[RowOfKind(kHeavies, Kind::Szak51)], SpawnSzak51, MoveSzak51, DrawSzak51)
 ZANTOREX_KIND_ENTRIES(kHeavies[RowOfKind(kHeavies, Kind::Szak52C)], SpawnSzak52C, MoveSzak52C, DrawSzak52C)
 
-ZANTOREX_TIMED_ENTRIES(AimedFanShot, kFans, gSzak51ShotA, FireSzak51ShotA, LaunchSzak51ShotA, MoveSzak51ShotA,
-                       DrawSzak51ShotA)
-ZANTOREX_TIMED_ENTRIES(AimedFanShot, kFans, gSzak51ShotB, FireSzak51ShotB, LaunchSzak51ShotB, MoveSzak51ShotB,
-                       DrawSzak51ShotB)
-ZANTOREX_TIMED_ENTRIES(AimedFanShot, kFans, gSzak51ShotC, FireSzak51ShotC, LaunchSzak51ShotC, MoveSzak51ShotC,
-                       DrawSzak51ShotC)
-ZANTOREX_TIMED_ENTRIES(PairShot, kPairs, gSzak51ShotD, FireSzak51ShotD, LaunchSzak51ShotD, MoveSzak51ShotD,
-                       DrawSzak51ShotD)
-ZANTOREX_TIMED_ENTRIES(PairShot, kPairs, gSzak51ShotE, FireSzak51ShotE, LaunchSzak51ShotE, MoveSzak51ShotE,
-                       DrawSzak51ShotE)
-ZANTOREX_TIMED_ENTRIES(AimedFanShot, kFans, gSzak51ShotF, FireSzak51ShotF, LaunchSzak51ShotF, MoveSzak51ShotF,
-                       DrawSzak51ShotF)
-ZANTOREX_TIMED_ENTRIES(AimedFanShot, kFans, gSzak51ShotG, FireSzak51ShotG, LaunchSzak51ShotG, MoveSzak51ShotG,
-                       DrawSzak51ShotG)
-ZANTOREX_TIMED_ENTRIES(AimedFanShot, kFans, gSzak51ShotH, FireSzak51ShotH, LaunchSzak51ShotH, MoveSzak51ShotH,
-                       DrawSzak51ShotH)
-ZANTOREX_TIMED_ENTRIES(PairShot, kPairs, gSzak52CShotA, FireSzak52CShotA, LaunchSzak52CShotA, MoveSzak52CShotA,
-                       DrawSzak52CShotA)
-ZANTOREX_TIMED_ENTRIES(PairShot, kPairs, gSzak52CShotB, FireSzak52CShotB, LaunchSzak52CShotB, MoveSzak52CShotB,
-                       DrawSzak52CShotB)
-ZANTOREX_TIMED_ENTRIES(AimedFanShot, kFans, gSzak52CShotC, FireSzak52CShotC, LaunchSzak52CShotC, MoveSzak52CShotC,
-                       DrawSzak52CShotC)
-ZANTOREX_TIMED_ENTRIES(AimedFanShot, kFans, gSzak52CShotD, FireSzak52CShotD, LaunchSzak52CShotD, MoveSzak52CShotD,
-                       DrawSzak52CShotD)
+ZANTOREX_TIMED_ENTRIES(kFans, gSzak51ShotA, FireSzak51ShotA, LaunchSzak51ShotA, MoveSzak51ShotA, DrawSzak51ShotA)
+ZANTOREX_TIMED_ENTRIES(kFans, gSzak51ShotB, FireSzak51ShotB, LaunchSzak51ShotB, MoveSzak51ShotB, DrawSzak51ShotB)
+ZANTOREX_TIMED_ENTRIES(kFans, gSzak51ShotC, FireSzak51ShotC, LaunchSzak51ShotC, MoveSzak51ShotC, DrawSzak51ShotC)
+ZANTOREX_TIMED_ENTRIES(kPairs, gSzak51ShotD, FireSzak51ShotD, LaunchSzak51ShotD, MoveSzak51ShotD, DrawSzak51ShotD)
+ZANTOREX_TIMED_ENTRIES(kPairs, gSzak51ShotE, FireSzak51ShotE, LaunchSzak51ShotE, MoveSzak51ShotE, DrawSzak51ShotE)
+ZANTOREX_TIMED_ENTRIES(kFans, gSzak51ShotF, FireSzak51ShotF, LaunchSzak51ShotF, MoveSzak51ShotF, DrawSzak51ShotF)
+ZANTOREX_TIMED_ENTRIES(kFans, gSzak51ShotG, FireSzak51ShotG, LaunchSzak51ShotG, MoveSzak51ShotG, DrawSzak51ShotG)
+ZANTOREX_TIMED_ENTRIES(kFans, gSzak51ShotH, FireSzak51ShotH, LaunchSzak51ShotH, MoveSzak51ShotH, DrawSzak51ShotH)
+ZANTOREX_TIMED_ENTRIES(kPairs, gSzak52CShotA, FireSzak52CShotA, LaunchSzak52CShotA, MoveSzak52CShotA, DrawSzak52CShotA)
+ZANTOREX_TIMED_ENTRIES(kPairs, gSzak52CShotB, FireSzak52CShotB, LaunchSzak52CShotB, MoveSzak52CShotB, DrawSzak52CShotB)
+ZANTOREX_TIMED_ENTRIES(kFans, gSzak52CShotC, FireSzak52CShotC, LaunchSzak52CShotC, MoveSzak52CShotC, DrawSzak52CShotC)
+ZANTOREX_TIMED_ENTRIES(kFans, gSzak52CShotD, FireSzak52CShotD, LaunchSzak52CShotD, MoveSzak52CShotD, DrawSzak52CShotD)
 
 // The kinds as visitors run them: each one's move and draw (and tick), then its groups in its order.
 namespace {

@@ -110,10 +110,10 @@ ZANTOREX_FORMATION_ENTRIES(kSpinners[RowOfKind(kSpinners, Kind::Szak40B)], Spawn
 ZANTOREX_FORMATION_ENTRIES(kSpinners[RowOfKind(kSpinners, Kind::Szak41B)], SpawnSzak41B, TickSzak41B, MoveSzak41B,
                            DrawSzak41B)
 
-ZANTOREX_GROUP_ENTRIES(AimedLineShot, kLines, gSzak40AShotA, FireSzak40AShotA, MoveSzak40AShotA, DrawSzak40AShotA)
-ZANTOREX_GROUP_ENTRIES(AimedLineShot, kLines, gSzak40AShotB, FireSzak40AShotB, MoveSzak40AShotB, DrawSzak40AShotB)
-ZANTOREX_GROUP_ENTRIES(AimedLineShot, kLines, gSzak41AShotA, FireSzak41AShotA, MoveSzak41AShotA, DrawSzak41AShotA)
-ZANTOREX_GROUP_ENTRIES(AimedLineShot, kLines, gSzak41AShotB, FireSzak41AShotB, MoveSzak41AShotB, DrawSzak41AShotB)
+ZANTOREX_GROUP_ENTRIES(kLines, gSzak40AShotA, FireSzak40AShotA, MoveSzak40AShotA, DrawSzak40AShotA)
+ZANTOREX_GROUP_ENTRIES(kLines, gSzak40AShotB, FireSzak40AShotB, MoveSzak40AShotB, DrawSzak40AShotB)
+ZANTOREX_GROUP_ENTRIES(kLines, gSzak41AShotA, FireSzak41AShotA, MoveSzak41AShotA, DrawSzak41AShotA)
+ZANTOREX_GROUP_ENTRIES(kLines, gSzak41AShotB, FireSzak41AShotB, MoveSzak41AShotB, DrawSzak41AShotB)
 
 // The kinds as visitors run them: each one's move and draw (and tick), then its groups in its order.
 namespace {

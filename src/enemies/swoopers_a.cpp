@@ -101,14 +101,14 @@ ZANTOREX_FORMATION_ENTRIES(kSwoopers[RowOfKind(kSwoopers, Kind::Szak32A)], Spawn
 ZANTOREX_FORMATION_ENTRIES(kSwoopers[RowOfKind(kSwoopers, Kind::Szak33A)], SpawnSzak33A, TickSzak33A, MoveSzak33A,
                            DrawSzak33A)
 
-ZANTOREX_GROUP_ENTRIES(AimedLineShot, kLines, gSzak30AShotA, FireSzak30AShotA, MoveSzak30AShotA, DrawSzak30AShotA)
-ZANTOREX_GROUP_ENTRIES(AimedLineShot, kLines, gSzak30AShotB, FireSzak30AShotB, MoveSzak30AShotB, DrawSzak30AShotB)
-ZANTOREX_GROUP_ENTRIES(AimedLineShot, kLines, gSzak31AShotA, FireSzak31AShotA, MoveSzak31AShotA, DrawSzak31AShotA)
-ZANTOREX_GROUP_ENTRIES(AimedLineShot, kLines, gSzak31AShotB, FireSzak31AShotB, MoveSzak31AShotB, DrawSzak31AShotB)
-ZANTOREX_GROUP_ENTRIES(AimedLineShot, kLines, gSzak32AShotA, FireSzak32AShotA, MoveSzak32AShotA, DrawSzak32AShotA)
-ZANTOREX_GROUP_ENTRIES(AimedLineShot, kLines, gSzak32AShotB, FireSzak32AShotB, MoveSzak32AShotB, DrawSzak32AShotB)
-ZANTOREX_GROUP_ENTRIES(AimedLineShot, kLines, gSzak33AShotA, FireSzak33AShotA, MoveSzak33AShotA, DrawSzak33AShotA)
-ZANTOREX_GROUP_ENTRIES(AimedLineShot, kLines, gSzak33AShotB, FireSzak33AShotB, MoveSzak33AShotB, DrawSzak33AShotB)
+ZANTOREX_GROUP_ENTRIES(kLines, gSzak30AShotA, FireSzak30AShotA, MoveSzak30AShotA, DrawSzak30AShotA)
+ZANTOREX_GROUP_ENTRIES(kLines, gSzak30AShotB, FireSzak30AShotB, MoveSzak30AShotB, DrawSzak30AShotB)
+ZANTOREX_GROUP_ENTRIES(kLines, gSzak31AShotA, FireSzak31AShotA, MoveSzak31AShotA, DrawSzak31AShotA)
+ZANTOREX_GROUP_ENTRIES(kLines, gSzak31AShotB, FireSzak31AShotB, MoveSzak31AShotB, DrawSzak31AShotB)
+ZANTOREX_GROUP_ENTRIES(kLines, gSzak32AShotA, FireSzak32AShotA, MoveSzak32AShotA, DrawSzak32AShotA)
+ZANTOREX_GROUP_ENTRIES(kLines, gSzak32AShotB, FireSzak32AShotB, MoveSzak32AShotB, DrawSzak32AShotB)
+ZANTOREX_GROUP_ENTRIES(kLines, gSzak33AShotA, FireSzak33AShotA, MoveSzak33AShotA, DrawSzak33AShotA)
+ZANTOREX_GROUP_ENTRIES(kLines, gSzak33AShotB, FireSzak33AShotB, MoveSzak33AShotB, DrawSzak33AShotB)
 
 // The kinds as visitors run them: each one's move and draw (and tick), then its groups in its order.
 namespace {

@@ -113,10 +113,10 @@ ZANTOREX_FORMATION_ENTRIES(kSwoopers[RowOfKind(kSwoopers, Kind::Szak32B)], Spawn
 ZANTOREX_FORMATION_ENTRIES(kSwoopers[RowOfKind(kSwoopers, Kind::Szak33B)], SpawnSzak33B, TickSzak33B, MoveSzak33B,
                            DrawSzak33B)
 
-ZANTOREX_GROUP_ENTRIES(AimedShot, kAimed, gSzak30BShotA, FireSzak30BShotA, MoveSzak30BShotA, DrawSzak30BShotA)
-ZANTOREX_GROUP_ENTRIES(AimedShot, kAimed, gSzak31BShotA, FireSzak31BShotA, MoveSzak31BShotA, DrawSzak31BShotA)
-ZANTOREX_GROUP_ENTRIES(AimedShot, kAimed, gSzak32BShotA, FireSzak32BShotA, MoveSzak32BShotA, DrawSzak32BShotA)
-ZANTOREX_GROUP_ENTRIES(AimedShot, kAimed, gSzak33BShotA, FireSzak33BShotA, MoveSzak33BShotA, DrawSzak33BShotA)
+ZANTOREX_GROUP_ENTRIES(kAimed, gSzak30BShotA, FireSzak30BShotA, MoveSzak30BShotA, DrawSzak30BShotA)
+ZANTOREX_GROUP_ENTRIES(kAimed, gSzak31BShotA, FireSzak31BShotA, MoveSzak31BShotA, DrawSzak31BShotA)
+ZANTOREX_GROUP_ENTRIES(kAimed, gSzak32BShotA, FireSzak32BShotA, MoveSzak32BShotA, DrawSzak32BShotA)
+ZANTOREX_GROUP_ENTRIES(kAimed, gSzak33BShotA, FireSzak33BShotA, MoveSzak33BShotA, DrawSzak33BShotA)
 
 // The kinds as visitors run them: each one's move and draw (and tick), then its groups in its order.
 namespace {

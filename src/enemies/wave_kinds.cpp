@@ -62,16 +62,16 @@ void SpawnSzak22C(int i) { SpawnKindSlot(kWaves[RowOfKind(kWaves, Kind::Szak22C)
 void MoveSzak22C(int) { MoveKind(kWaves[RowOfKind(kWaves, Kind::Szak22C)]); }
 void DrawSzak22C(int) { DrawKind(kWaves[RowOfKind(kWaves, Kind::Szak22C)]); }
 
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpread21C, gSzak21CShotA, FireSzak21CShotA, MoveSzak21CShotA, DrawSzak21CShotA)
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpread21C, gSzak21CShotB, FireSzak21CShotB, MoveSzak21CShotB, DrawSzak21CShotB)
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpread21C, gSzak21CShotC, FireSzak21CShotC, MoveSzak21CShotC, DrawSzak21CShotC)
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpread21C, gSzak21CShotD, FireSzak21CShotD, MoveSzak21CShotD, DrawSzak21CShotD)
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpread21C, gSzak21CShotE, FireSzak21CShotE, MoveSzak21CShotE, DrawSzak21CShotE)
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpread22C, gSzak22CShotA, FireSzak22CShotA, MoveSzak22CShotA, DrawSzak22CShotA)
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpread22C, gSzak22CShotB, FireSzak22CShotB, MoveSzak22CShotB, DrawSzak22CShotB)
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpread22C, gSzak22CShotC, FireSzak22CShotC, MoveSzak22CShotC, DrawSzak22CShotC)
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpread22C, gSzak22CShotD, FireSzak22CShotD, MoveSzak22CShotD, DrawSzak22CShotD)
-ZANTOREX_GROUP_ENTRIES(SpreadShot, kSpread22C, gSzak22CShotE, FireSzak22CShotE, MoveSzak22CShotE, DrawSzak22CShotE)
+ZANTOREX_GROUP_ENTRIES(kSpread21C, gSzak21CShotA, FireSzak21CShotA, MoveSzak21CShotA, DrawSzak21CShotA)
+ZANTOREX_GROUP_ENTRIES(kSpread21C, gSzak21CShotB, FireSzak21CShotB, MoveSzak21CShotB, DrawSzak21CShotB)
+ZANTOREX_GROUP_ENTRIES(kSpread21C, gSzak21CShotC, FireSzak21CShotC, MoveSzak21CShotC, DrawSzak21CShotC)
+ZANTOREX_GROUP_ENTRIES(kSpread21C, gSzak21CShotD, FireSzak21CShotD, MoveSzak21CShotD, DrawSzak21CShotD)
+ZANTOREX_GROUP_ENTRIES(kSpread21C, gSzak21CShotE, FireSzak21CShotE, MoveSzak21CShotE, DrawSzak21CShotE)
+ZANTOREX_GROUP_ENTRIES(kSpread22C, gSzak22CShotA, FireSzak22CShotA, MoveSzak22CShotA, DrawSzak22CShotA)
+ZANTOREX_GROUP_ENTRIES(kSpread22C, gSzak22CShotB, FireSzak22CShotB, MoveSzak22CShotB, DrawSzak22CShotB)
+ZANTOREX_GROUP_ENTRIES(kSpread22C, gSzak22CShotC, FireSzak22CShotC, MoveSzak22CShotC, DrawSzak22CShotC)
+ZANTOREX_GROUP_ENTRIES(kSpread22C, gSzak22CShotD, FireSzak22CShotD, MoveSzak22CShotD, DrawSzak22CShotD)
+ZANTOREX_GROUP_ENTRIES(kSpread22C, gSzak22CShotE, FireSzak22CShotE, MoveSzak22CShotE, DrawSzak22CShotE)
 
 // The kinds as visitors run them: each one's move and draw (and tick), then its groups in its order.
 namespace {

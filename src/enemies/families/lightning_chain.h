@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "enemies/families/aimed_line_shot.h"
+#include "enemies/families/family.h"
 
 constexpr int kLightningNodes = 6;
 
@@ -25,3 +26,10 @@ void FireLightningChain(const LightningChainRow& row);
 void MoveLightningChain(const LightningChainRow& row);
 // Draws two random numbers every call, then the lines while node 0 flies.
 void DrawLightningChain(const LightningChainRow& row);
+
+template <>
+struct Family<LightningChainRow> {
+  static constexpr auto Fire = FireLightningChain;
+  static constexpr auto Move = MoveLightningChain;
+  static constexpr auto Draw = DrawLightningChain;
+};

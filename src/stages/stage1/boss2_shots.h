@@ -375,6 +375,7 @@ inline constexpr auto& kArchesOfSeven = Calls<FireBoss2Shot36>;
 // a cycle.
 inline constexpr Guard kMiddleOrHard{OnDifficulty(2, 3)};
 inline constexpr Guard kModeTwoOrSubModeOne{{}, ModeTest::GameMode2OrSubMode1};
+// clang-format off
 inline constexpr Attack kAttacks[] = {
     {{0, 200}, kAlways, kTurnedFans},
     {{600, 900}, kAlways, kTurnedFans},
@@ -401,5 +402,6 @@ inline constexpr Attack kAttacks[] = {
     {{900, 1100}, kAlways, kArchesOfSeven},
     {{1100, 1400}, kAlways, kSixLines},
 };
+// clang-format on
 
 }  // namespace boss2

@@ -99,6 +99,7 @@ inline constexpr auto& kThreeSprays = Calls<FireBoss4Shot08, FireBoss4Shot09, Fi
 // raised before the test and set back to 0 after it once it has reached 1100, so the last window acts from 980 to
 // 1100 and the first two from 1 on. The sprays go out only outside the first game mode.
 inline constexpr Guard kGameModeNot1{{}, ModeTest::GameModeNot1};
+// clang-format off
 inline constexpr Attack kAttacks[] = {
     {{0, 100}, kAlways, boss3::kLeftStack},
     {{0, 100}, kAlways, boss3::kRightStack},
@@ -118,5 +119,6 @@ inline constexpr Attack kAttacks[] = {
     {{250, 300}, kGameModeNot1, kFiveSprays},
     {{500, 600}, kGameModeNot1, kThreeSprays},
 };
+// clang-format on
 
 }  // namespace boss4

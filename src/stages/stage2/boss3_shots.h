@@ -284,18 +284,31 @@ inline constexpr auto& kNineSprays =
 // after 1300 on difficulties 1 and 2 and after 2710 on 3, so the drops of the last seven windows come only on the
 // hard difficulty, at the end of its longer cycle; the sprays come on the first 30 frames of every cycle.
 inline constexpr Guard kHard{OnDifficulty(3)};
+// clang-format off
 inline constexpr Attack kAttacks[] = {
-    {{30, 150}, kAlways, kLeaningStacks},     {{110, 200}, kAlways, kUsualPairs},
-    {{200, 250}, kAlways, kFourVolleys},      {{250, 400}, kAlways, kFourVolleys},
-    {{350, 380}, kAlways, kTwelveLines},      {{400, 500}, kAlways, kTwinRings},
-    {{450, 500}, kAlways, kDeepVolley},       {{500, 700}, kAlways, kSlowVolleys},
-    {{480, 580}, kAlways, kFastPairs},        {{580, 700}, kAlways, kFanVolleys},
-    {{800, 900}, kAlways, kTwelveLines},      {{700, 1000}, kAlways, kSlowVolleys},
-    {{750, 1100}, kAlways, kBurstVolleys},    {{1050, 1300}, kAlways, kFanVolleys},
-    {{1320, 1600}, kHard, kBigDrop},          {{1380, 1650}, kHard, kSlantingBigDrops},
-    {{1660, 1900}, kHard, kTallDrops},        {{1690, 1950}, kHard, kSlantingSmallDrops},
-    {{1960, 2700}, kHard, kSlantingBigDrops}, {{1990, 2700}, kHard, kSlantingSmallDrops},
-    {{2300, 2700}, kHard, kStraightDrops},    {{0, 30}, kAlways, kNineSprays},
+    {{30, 150}, kAlways, kLeaningStacks},
+    {{110, 200}, kAlways, kUsualPairs},
+    {{200, 250}, kAlways, kFourVolleys},
+    {{250, 400}, kAlways, kFourVolleys},
+    {{350, 380}, kAlways, kTwelveLines},
+    {{400, 500}, kAlways, kTwinRings},
+    {{450, 500}, kAlways, kDeepVolley},
+    {{500, 700}, kAlways, kSlowVolleys},
+    {{480, 580}, kAlways, kFastPairs},
+    {{580, 700}, kAlways, kFanVolleys},
+    {{800, 900}, kAlways, kTwelveLines},
+    {{700, 1000}, kAlways, kSlowVolleys},
+    {{750, 1100}, kAlways, kBurstVolleys},
+    {{1050, 1300}, kAlways, kFanVolleys},
+    {{1320, 1600}, kHard, kBigDrop},
+    {{1380, 1650}, kHard, kSlantingBigDrops},
+    {{1660, 1900}, kHard, kTallDrops},
+    {{1690, 1950}, kHard, kSlantingSmallDrops},
+    {{1960, 2700}, kHard, kSlantingBigDrops},
+    {{1990, 2700}, kHard, kSlantingSmallDrops},
+    {{2300, 2700}, kHard, kStraightDrops},
+    {{0, 30}, kAlways, kNineSprays},
 };
+// clang-format on
 
 }  // namespace boss3

@@ -90,6 +90,7 @@ inline constexpr auto& kNineSprays =
 // after 1220 on every difficulty. Where two windows share a bound both act, so at 800 the outer volleys are fired
 // twice. The rings of Boss8Shot41 start from the parked Boss8, far outside the field, and are parked by their
 // first move.
+// clang-format off
 inline constexpr Attack kAttacks[] = {
     {{20, 80}, kAlways, kOuterVolleys},
     {{80, 160}, kAlways, kInnerVolleys},
@@ -102,5 +103,6 @@ inline constexpr Attack kAttacks[] = {
     {{1000, 1050}, kAlways, boss8::kHighRings},
     {{1140, 1200}, kAlways, kNineSprays},
 };
+// clang-format on
 
 }  // namespace boss9

@@ -348,10 +348,12 @@ inline constexpr Attack kAttacks[] = {
 // After the counter's windows, while the game mode is not 1: the nine sprays at once on every frame of attack
 // whose energy lies in a window, both bounds included. A hit that jumps over a window skips it.
 inline constexpr Guard kGameModeNotOne{{}, ModeTest::GameModeNot1};
+// clang-format off
 inline constexpr EnergyAttack kEnergyAttacks[] = {
     {{740, 770}, kGameModeNotOne, kNineSprays},
     {{460, 490}, kGameModeNotOne, kNineSprays},
     {{60, 90}, kGameModeNotOne, kNineSprays},
 };
+// clang-format on
 
 }  // namespace boss5

@@ -183,17 +183,28 @@ inline constexpr auto& kNineSprays =
 // difficulty 1 the sprays fall instead, with extra volleys.
 inline constexpr Guard kMiddleOrHard{OnDifficulty(2, 3)};
 inline constexpr Guard kEasy{OnDifficulty(1)};
+// clang-format off
 inline constexpr Attack kAttacks[] = {
-    {{5, 200}, kAlways, kSixStreams},          {{50, 120}, kAlways, kBothWhips},
-    {{0, 100}, kAlways, kCellVolleys},         {{200, 300}, kAlways, kLowCellVolley},
-    {{240, 280}, kAlways, kWideFans},          {{300, 600}, kMiddleOrHard, kBothBeams},
-    {{600, 700}, kAlways, kBothWhips},         {{500, 700}, kAlways, kNarrowFans},
-    {{770, 900}, kAlways, kSlowVolleys},       {{800, 980}, kAlways, kSlidingVolleys},
-    {{1000, 1300}, kMiddleOrHard, kBothBeams}, {{1200, 1300}, kAlways, kCellVolleys},
-    {{300, 500}, kEasy, kNineSprays},          {{1020, 1200}, kEasy, kNineSprays},
-    {{1120, 1200}, kEasy, kCellVolleys},       {{1100, 1200}, kEasy, kLowCellVolley},
-    {{1300, 1450}, kAlways, kNarrowFans},      {{1450, 1500}, kAlways, kWideFans},
+    {{5, 200}, kAlways, kSixStreams},
+    {{50, 120}, kAlways, kBothWhips},
+    {{0, 100}, kAlways, kCellVolleys},
+    {{200, 300}, kAlways, kLowCellVolley},
+    {{240, 280}, kAlways, kWideFans},
+    {{300, 600}, kMiddleOrHard, kBothBeams},
+    {{600, 700}, kAlways, kBothWhips},
+    {{500, 700}, kAlways, kNarrowFans},
+    {{770, 900}, kAlways, kSlowVolleys},
+    {{800, 980}, kAlways, kSlidingVolleys},
+    {{1000, 1300}, kMiddleOrHard, kBothBeams},
+    {{1200, 1300}, kAlways, kCellVolleys},
+    {{300, 500}, kEasy, kNineSprays},
+    {{1020, 1200}, kEasy, kNineSprays},
+    {{1120, 1200}, kEasy, kCellVolleys},
+    {{1100, 1200}, kEasy, kLowCellVolley},
+    {{1300, 1450}, kAlways, kNarrowFans},
+    {{1450, 1500}, kAlways, kWideFans},
     {{1500, 1750}, kAlways, kSixStreams},
 };
+// clang-format on
 
 }  // namespace boss6

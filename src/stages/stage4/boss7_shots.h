@@ -152,6 +152,7 @@ inline constexpr auto& kRingsOfThirty = Calls<FireBoss7Shot16>;
 
 // The windows, inclusive on the attack counter, tested in this order on every frame of attack; the counter wraps
 // after 1610 on every difficulty. No two windows of one emitter or spawn overlap.
+// clang-format off
 inline constexpr Attack kAttacks[] = {
     {{30, 100}, kAlways, kBolts12},
     {{100, 150}, kAlways, kDeepVolley},
@@ -181,5 +182,6 @@ inline constexpr Attack kAttacks[] = {
     {{1450, 1550}, kAlways, kBothPairs},
     {{1150, 1600}, kAlways, kRingsOfThirty},
 };
+// clang-format on
 
 }  // namespace boss7

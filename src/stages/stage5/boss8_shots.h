@@ -278,6 +278,7 @@ inline constexpr auto& kLowVolleys = Calls<FireBoss8Shot32, FireBoss8Shot33>;
 // volleys 30 and 31 step twice in that frame.
 inline constexpr Guard kEasy{OnDifficulty(1)};
 inline constexpr Guard kMiddleOrHard{OnDifficulty(2, 3)};
+// clang-format off
 inline constexpr Attack kAttacks[] = {
     {{5, 500}, kAlways, kCentreLargeSpirals},
     {{1500, 2500}, kEasy, kSmallSpirals},
@@ -309,5 +310,6 @@ inline constexpr Attack kAttacks[] = {
     {{1500, 1960}, kMiddleOrHard, kSlantingDrops},
     {{1750, 1900}, kMiddleOrHard, kStraightDrops},
 };
+// clang-format on
 
 }  // namespace boss8

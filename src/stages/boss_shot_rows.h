@@ -1,7 +1,7 @@
 // What the bosses' shot kinds share beyond their families: the glowing ball most of them fly as, the usual pairs,
-// the volleys' arch with its drift ladder, the rings and fans aimed at the ship, the sprays, whose drift and fall go
-// with their size, the weave streams and the whips. Each builder takes a row's values by name; where a field has a
-// value here, that value is what the bosses share, and a row that departs from it names its own.
+// the volleys' arch with its drift ladder, the lines, rings and fans aimed at the ship, the sprays, whose drift and
+// fall go with their size, the weave streams and the whips. Each builder takes a row's values by name; where a field
+// has a value here, that value is what the bosses share, and a row that departs from it names its own.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -9,6 +9,7 @@
 #include <span>
 
 #include "enemies/families/aimed_fan_shot.h"
+#include "enemies/families/aimed_line_shot.h"
 #include "enemies/families/pair_shot.h"
 #include "enemies/families/spray_shot.h"
 #include "enemies/families/volley_shot.h"
@@ -67,6 +68,9 @@ constexpr PairShotRow PairRow(const Pair& p) {
 // falling straight.
 using VolleyMembers = std::array<float, kMostVolleyMembers>;
 inline constexpr VolleyMembers kArchDrift = {-20, -10, 0, 10, 20};
+// The arch of five that every boss's volleys make: the outer members `top` below the boss's top, the next 23 and
+// the middle one 30 further down.
+constexpr VolleyMembers ArchFrom(float top) { return {top, top + 23, top + 30, top + 23, top}; }
 // The volleys that show a cell of VAL402 per member, added on, and hit in a 20-pixel box.
 inline constexpr Sprite kMemberCells = {&gImgVal402A, 40, 40, 1, SpriteBlit::Additive};
 inline constexpr ShipBox kMemberCellBox = {0, 20, 0, 20};
@@ -114,7 +118,7 @@ struct FanPlacedVolley {
   float centreX;
   float outerDrift;
   float memberGap = 22.0f;
-  VolleyMembers archY = {50, 73, 80, 73, 50};
+  VolleyMembers archY = ArchFrom(50);
   int32_t period = 150;  // emitter calls
   DueTicks due = kEvery10;
   float fall = 180.0f;  // pixels a second
@@ -169,6 +173,37 @@ constexpr AimedFanShotRow AimedRingRow(const AimedRing& r) {
           .box = kGlowBallBox,
           .draw = FanDraw::Sprite,
           .sprite = kGlowBall};
+}
+
+// A line of bullets aimed 15 pixels into the ship, turned `turn` from the aim, its records at `speeds` (record 0 the
+// slowest): it goes with its slowest record, is left where it ends, has no bomb clear and draws every record turned
+// with its heading.
+struct AimedLine {
+  LineRecords records;
+  Shooter shooter;
+  Offset muzzle;
+  std::array<float, kMostLineRecords> speeds;  // pixels a second
+  float turn;                                  // radians, positive clockwise on the screen
+  Sprite sprite;
+  Swerve swerve = Swerve::None;
+};
+
+constexpr AimedLineShotRow AimedLineRow(const AimedLine& l) {
+  return {.records = l.records,
+          .shooter = l.shooter,
+          .firstSlot = 0,
+          .muzzle = l.muzzle,
+          .speeds = l.speeds,
+          .aim = 15.0f,
+          .turn = l.turn,
+          .swerve = l.swerve,
+          .end = LineEnd::WithRecordZero,
+          .area = {30, 800},
+          .bombClear = false,
+          .freed = Freed::LeftInPlace,
+          .box = {0, 30, 10, 30},
+          .draw = LineDraw::TurnedEvery,
+          .sprite = l.sprite};
 }
 
 // A fan aimed at the ship: waves of `waveSize` bullets 12 degrees apart (a circle in 30 steps) about the line to

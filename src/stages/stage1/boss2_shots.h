@@ -308,7 +308,7 @@ constexpr VolleyShotRow NarrowArch(std::span<BulletSlot32> records, float muzzle
   return ArchVolleyRow({.records = records,
                         .shooter = kBoss2,
                         .muzzleX = muzzleX,
-                        .archY = {90, 113, 120, 113, 90},
+                        .archY = ArchFrom(90),
                         .period = 340,
                         .due = kEvery30,
                         .fall = 130,

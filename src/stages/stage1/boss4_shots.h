@@ -50,9 +50,6 @@ inline constexpr AimedFanShotRow kRings[] = {
 // Ten arches of five a cycle, the still ball of VALL20; the launch puts the whole arch back under the muzzle. The
 // outer members drift apart, one pass per member; the drifting kinds also slide sideways as a whole, in pairs that
 // mirror each other.
-inline constexpr VolleyMembers kLowArch = {170, 193, 200, 193, 170};
-inline constexpr VolleyMembers kMiddleArch = {90, 113, 120, 113, 90};
-inline constexpr VolleyMembers kHighArch = {50, 73, 80, 73, 50};
 inline constexpr VolleyMembers kNarrowOpening = {-16, -8, 0, 8, 16};
 inline constexpr DueTicks kEvenDue = {30, 60, 90, 120, 150, 180, 210, 240, 270, 300};
 // Three quick volleys, a pause, three more, a pause, four more.
@@ -61,11 +58,11 @@ inline constexpr Sprite kStillBall = {&gImgVall20, 20, 20, 1, SpriteBlit::Additi
 
 // clang-format off
 inline constexpr VolleyShotRow kVolleys[] = {
-    ArchVolleyRow({.records = gBoss4Shot03, .shooter = kBoss4, .muzzleX = 210, .archY = kLowArch,    .period = 340, .due = kEvenDue,  .fall = 176, .sprite = kStillBall, .drift = kNarrowOpening}),
-    ArchVolleyRow({.records = gBoss4Shot04, .shooter = kBoss4, .muzzleX = 150, .archY = kMiddleArch, .period = 170, .due = kBurstDue, .fall = 100, .sprite = kStillBall, .slide = 90}),
-    ArchVolleyRow({.records = gBoss4Shot05, .shooter = kBoss4, .muzzleX = 270, .archY = kMiddleArch, .period = 170, .due = kBurstDue, .fall = 100, .sprite = kStillBall, .slide = 90, .slides = Sense::Minus}),
-    ArchVolleyRow({.records = gBoss4Shot06, .shooter = kBoss4, .muzzleX = 90,  .archY = kHighArch,   .period = 370, .due = kEvenDue,  .fall = 180, .sprite = kStillBall, .slide = 45}),
-    ArchVolleyRow({.records = gBoss4Shot07, .shooter = kBoss4, .muzzleX = 330, .archY = kHighArch,   .period = 370, .due = kEvenDue,  .fall = 180, .sprite = kStillBall, .slide = 45, .slides = Sense::Minus}),
+    ArchVolleyRow({.records = gBoss4Shot03, .shooter = kBoss4, .muzzleX = 210, .archY = ArchFrom(170), .period = 340, .due = kEvenDue, .fall = 176, .sprite = kStillBall, .drift = kNarrowOpening}),
+    ArchVolleyRow({.records = gBoss4Shot04, .shooter = kBoss4, .muzzleX = 150, .archY = ArchFrom(90), .period = 170, .due = kBurstDue, .fall = 100, .sprite = kStillBall, .slide = 90}),
+    ArchVolleyRow({.records = gBoss4Shot05, .shooter = kBoss4, .muzzleX = 270, .archY = ArchFrom(90), .period = 170, .due = kBurstDue, .fall = 100, .sprite = kStillBall, .slide = 90, .slides = Sense::Minus}),
+    ArchVolleyRow({.records = gBoss4Shot06, .shooter = kBoss4, .muzzleX = 90, .archY = ArchFrom(50), .period = 370, .due = kEvenDue, .fall = 180, .sprite = kStillBall, .slide = 45}),
+    ArchVolleyRow({.records = gBoss4Shot07, .shooter = kBoss4, .muzzleX = 330, .archY = ArchFrom(50), .period = 370, .due = kEvenDue, .fall = 180, .sprite = kStillBall, .slide = 45, .slides = Sense::Minus}),
 };
 // clang-format on
 

@@ -128,21 +128,12 @@ inline constexpr Sprite kLine = {&gImgVall301, 30, 30, 1, SpriteBlit::Additive};
 inline constexpr Sprite kLineAtShip = {&gImgVall302, 30, 30, 1, SpriteBlit::Additive};
 
 constexpr AimedLineShotRow Line(LineRecords records, Offset muzzle, int steps, const Sprite& sprite) {
-  return {.records = records,
-          .shooter = kBoss3,
-          .firstSlot = 0,
-          .muzzle = muzzle,
-          .speeds = kLineSpeeds,
-          .aim = 15.0f,
-          .turn = Turn(steps, 20),
-          .swerve = Swerve::None,
-          .end = LineEnd::WithRecordZero,
-          .area = {30, 800},
-          .bombClear = false,
-          .freed = Freed::LeftInPlace,
-          .box = {0, 30, 10, 30},
-          .draw = LineDraw::TurnedEvery,
-          .sprite = sprite};
+  return AimedLineRow({.records = records,
+                       .shooter = kBoss3,
+                       .muzzle = muzzle,
+                       .speeds = kLineSpeeds,
+                       .turn = Turn(steps, 20),
+                       .sprite = sprite});
 }
 
 inline constexpr AimedLineShotRow kLines[] = {
@@ -212,14 +203,13 @@ inline constexpr DropShotRow kDrops[] = {
 
 // A deep arch from the middle, four arches with a cell per member (two slow, two in bursts: four volleys ten calls
 // apart, then three, then three), and two volleys placed already in the arch's shape.
-inline constexpr VolleyMembers kHighArch = {60, 83, 90, 83, 60};
 inline constexpr DueTicks kBursts = {10, 20, 30, 40, 100, 110, 120, 180, 190, 200};
 constexpr VolleyShotRow MemberCellVolley(std::span<BulletSlot32> records, float muzzleX, int32_t period,
                                          const DueTicks& due) {
   return ArchVolleyRow({.records = records,
                         .shooter = kBoss3,
                         .muzzleX = muzzleX,
-                        .archY = kHighArch,
+                        .archY = ArchFrom(60),
                         .period = period,
                         .due = due,
                         .fall = 120,
@@ -232,7 +222,7 @@ inline constexpr VolleyShotRow kVolleys[] = {
     ArchVolleyRow({.records = gBoss3Shot30,
                    .shooter = kBoss3,
                    .muzzleX = 240,
-                   .archY = {110, 133, 140, 133, 110},
+                   .archY = ArchFrom(110),
                    .period = 230,
                    .due = {20, 40, 60, 80, 100, 120, 140, 160, 180, 200},
                    .fall = 130}),

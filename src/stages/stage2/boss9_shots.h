@@ -39,12 +39,11 @@ inline constexpr Shooter kBoss9 = RecordOf<gBoss9>();
 // Unlike the other bosses' volleys these are keyed onto the picture, not added: the deep one from the middle
 // (+230 centres the 20-pixel ball) shows the still ball, the four others a cell per member of the second copy
 // of VAL402, one pattern at four places in pairs mirrored about +220 (40 and 120 to either side).
-inline constexpr VolleyMembers kHighArch = {60, 83, 90, 83, 60};
 constexpr VolleyShotRow KeyedCellVolley(std::span<BulletSlot32> records, float muzzleX) {
   return ArchVolleyRow({.records = records,
                         .shooter = kBoss9,
                         .muzzleX = muzzleX,
-                        .archY = kHighArch,
+                        .archY = ArchFrom(60),
                         .period = 660,
                         .due = {60, 120, 180, 240, 300, 360, 420, 480, 540, 600},
                         .fall = 120,
@@ -57,7 +56,7 @@ inline constexpr VolleyShotRow kVolleys[] = {
     ArchVolleyRow({.records = gBoss9Shot01,
                    .shooter = kBoss9,
                    .muzzleX = 230,
-                   .archY = {110, 133, 140, 133, 110},
+                   .archY = ArchFrom(110),
                    .period = 230,
                    .due = {20, 40, 60, 80, 100, 120, 140, 160, 180, 200},
                    .fall = 130,

@@ -150,9 +150,8 @@ static_assert(EveryWhipHoldsChainsOfSeven(kWhips));
 
 // --- Aimed lines (11 to 34, 42 to 47) -------------------------------------------------------------------------
 
-// Every line aims 15 pixels into the ship, ends with its slowest record, is left where it ends, has no bomb clear
-// and draws every record turned with its heading. The fan lines step their speeds by 30, 30, 20, 20; the straight
-// ones by 20, the swerving eight up to 400.
+// The bosses' aimed lines, turned in steps of 30 degrees. The fan lines step their speeds by 30, 30, 20, 20; the
+// straight ones by 20, the swerving eight up to 400.
 using Ladder = std::array<float, kMostLineRecords>;
 inline constexpr Ladder kFanLadder = {170, 200, 230, 250, 270};
 inline constexpr Ladder kStraightLadder = {260, 280, 300, 320, 340};
@@ -166,21 +165,13 @@ inline constexpr Offset kOuterLeft = {75, 140}, kOuterRight = {335, 140};
 // Turned by k steps of 30 degrees from the aim, positive clockwise on the screen.
 constexpr AimedLineShotRow Line(LineRecords records, Offset muzzle, const Ladder& speeds, int k,
                                 Swerve swerve = Swerve::None) {
-  return {.records = records,
-          .shooter = kBoss5,
-          .firstSlot = 0,
-          .muzzle = muzzle,
-          .speeds = speeds,
-          .aim = 15.0f,
-          .turn = Turn(k, 12),
-          .swerve = swerve,
-          .end = LineEnd::WithRecordZero,
-          .area = {30, 800},
-          .bombClear = false,
-          .freed = Freed::LeftInPlace,
-          .box = {0, 30, 10, 30},
-          .draw = LineDraw::TurnedEvery,
-          .sprite = {&gImgVall3011, 30, 30, 1, SpriteBlit::Additive}};
+  return AimedLineRow({.records = records,
+                       .shooter = kBoss5,
+                       .muzzle = muzzle,
+                       .speeds = speeds,
+                       .turn = Turn(k, 12),
+                       .sprite = {&gImgVall3011, 30, 30, 1, SpriteBlit::Additive},
+                       .swerve = swerve});
 }
 
 // clang-format off
@@ -255,11 +246,9 @@ inline constexpr AimedFanShotRow kFans[] = {
 // --- Volleys (48 to 54) ---------------------------------------------------------------------------------------
 
 // Arches of five from x offsets mirrored about +210 (the middle of the hull for a 20-pixel bullet), opening as the
-// shared arch's outer members drift apart. The high arch starts 60 under the boss's top, the low one 30. 49 to 52
+// shared arch's outer members drift apart, from 60 or 30 under the boss's top. 49 to 52
 // slide sideways as they fall; the never-fired pair 49, 50 would show the glowing ball, the others a still cell of
 // VALL20.
-inline constexpr VolleyMembers kHighArch = {60, 83, 90, 83, 60};
-inline constexpr VolleyMembers kLowArch = {30, 53, 60, 53, 30};
 inline constexpr DueTicks kCentreDue = {10, 20, 30, 40, 50, 80, 90, 100, 120, 130};
 inline constexpr DueTicks kFivesDue = {10, 20, 30, 40, 50, 80, 90, 100, 110, 120};
 inline constexpr DueTicks kThreesDue = {10, 20, 30, 60, 70, 80, 110, 120, 130, 140};
@@ -268,13 +257,13 @@ inline constexpr Sprite kStillBall = {&gImgVall20, 20, 20, 1, SpriteBlit::Additi
 
 // clang-format off
 inline constexpr VolleyShotRow kVolleys[] = {
-    ArchVolleyRow({.records = gBoss5Shot48, .shooter = kBoss5, .muzzleX = 210, .archY = kHighArch, .period = 150, .due = kCentreDue,  .fall = 210, .sprite = kStillBall}),
-    ArchVolleyRow({.records = gBoss5Shot49, .shooter = kBoss5, .muzzleX = 180, .archY = kLowArch,  .period = 140, .due = kFivesDue,   .fall = 250, .slide = 30}),
-    ArchVolleyRow({.records = gBoss5Shot50, .shooter = kBoss5, .muzzleX = 240, .archY = kLowArch,  .period = 140, .due = kFivesDue,   .fall = 250, .slide = 30, .slides = Sense::Minus}),
-    ArchVolleyRow({.records = gBoss5Shot51, .shooter = kBoss5, .muzzleX = 150, .archY = kHighArch, .period = 170, .due = kThreesDue,  .fall = 110, .sprite = kStillBall, .slide = 90}),
-    ArchVolleyRow({.records = gBoss5Shot52, .shooter = kBoss5, .muzzleX = 270, .archY = kHighArch, .period = 170, .due = kThreesDue,  .fall = 110, .sprite = kStillBall, .slide = -90}),
-    ArchVolleyRow({.records = gBoss5Shot53, .shooter = kBoss5, .muzzleX = 90,  .archY = kLowArch,  .period = 720, .due = kSixtiesDue, .fall = 280, .sprite = kStillBall}),
-    ArchVolleyRow({.records = gBoss5Shot54, .shooter = kBoss5, .muzzleX = 330, .archY = kLowArch,  .period = 720, .due = kSixtiesDue, .fall = 280, .sprite = kStillBall}),
+    ArchVolleyRow({.records = gBoss5Shot48, .shooter = kBoss5, .muzzleX = 210, .archY = ArchFrom(60), .period = 150, .due = kCentreDue, .fall = 210, .sprite = kStillBall}),
+    ArchVolleyRow({.records = gBoss5Shot49, .shooter = kBoss5, .muzzleX = 180, .archY = ArchFrom(30), .period = 140, .due = kFivesDue, .fall = 250, .slide = 30}),
+    ArchVolleyRow({.records = gBoss5Shot50, .shooter = kBoss5, .muzzleX = 240, .archY = ArchFrom(30), .period = 140, .due = kFivesDue, .fall = 250, .slide = 30, .slides = Sense::Minus}),
+    ArchVolleyRow({.records = gBoss5Shot51, .shooter = kBoss5, .muzzleX = 150, .archY = ArchFrom(60), .period = 170, .due = kThreesDue, .fall = 110, .sprite = kStillBall, .slide = 90}),
+    ArchVolleyRow({.records = gBoss5Shot52, .shooter = kBoss5, .muzzleX = 270, .archY = ArchFrom(60), .period = 170, .due = kThreesDue, .fall = 110, .sprite = kStillBall, .slide = -90}),
+    ArchVolleyRow({.records = gBoss5Shot53, .shooter = kBoss5, .muzzleX = 90, .archY = ArchFrom(30), .period = 720, .due = kSixtiesDue, .fall = 280, .sprite = kStillBall}),
+    ArchVolleyRow({.records = gBoss5Shot54, .shooter = kBoss5, .muzzleX = 330, .archY = ArchFrom(30), .period = 720, .due = kSixtiesDue, .fall = 280, .sprite = kStillBall}),
 };
 // clang-format on
 

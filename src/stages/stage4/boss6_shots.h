@@ -136,18 +136,16 @@ inline constexpr BeamShotRow kBeams[] = {
 // shared arch's ladder). 15 to 17 show a cell of VAL402 per member; the others are the glowing ball. 18 and 19
 // slide 100 pixels a second to the right and to the left as they fall, and leave only at the bottom, however far
 // they have slid.
-inline constexpr VolleyMembers kLowArch = {90, 113, 120, 113, 90};
-inline constexpr VolleyMembers kHighArch = {60, 83, 90, 83, 60};
 
 // clang-format off
 inline constexpr VolleyShotRow kVolleys[] = {
-    ArchVolleyRow({.records = gBoss6Shot15, .shooter = kBoss6, .muzzleX = 170, .archY = kLowArch,  .period = 140, .due = kEvery10, .fall = 155, .box = kMemberCellBox, .sprite = kMemberCells, .cells = VolleyCells::ByMember}),
-    ArchVolleyRow({.records = gBoss6Shot16, .shooter = kBoss6, .muzzleX = 110, .archY = kHighArch, .period = 150, .due = kEvery10, .fall = 155, .box = kMemberCellBox, .sprite = kMemberCells, .cells = VolleyCells::ByMember}),
-    ArchVolleyRow({.records = gBoss6Shot17, .shooter = kBoss6, .muzzleX = 230, .archY = kHighArch, .period = 150, .due = kEvery10, .fall = 155, .box = kMemberCellBox, .sprite = kMemberCells, .cells = VolleyCells::ByMember}),
-    ArchVolleyRow({.records = gBoss6Shot18, .shooter = kBoss6, .muzzleX = 160, .archY = kHighArch, .period = 150, .due = kEvery10, .fall = 120, .slide = 100}),
-    ArchVolleyRow({.records = gBoss6Shot19, .shooter = kBoss6, .muzzleX = 200, .archY = kHighArch, .period = 150, .due = kEvery10, .fall = 120, .slide = -100}),
-    ArchVolleyRow({.records = gBoss6Shot20, .shooter = kBoss6, .muzzleX = 130, .archY = kHighArch, .period = 330, .due = kEvery30, .fall = 120}),
-    ArchVolleyRow({.records = gBoss6Shot21, .shooter = kBoss6, .muzzleX = 230, .archY = kHighArch, .period = 330, .due = kEvery30, .fall = 120}),
+    ArchVolleyRow({.records = gBoss6Shot15, .shooter = kBoss6, .muzzleX = 170, .archY = ArchFrom(90), .period = 140, .due = kEvery10, .fall = 155, .box = kMemberCellBox, .sprite = kMemberCells, .cells = VolleyCells::ByMember}),
+    ArchVolleyRow({.records = gBoss6Shot16, .shooter = kBoss6, .muzzleX = 110, .archY = ArchFrom(60), .period = 150, .due = kEvery10, .fall = 155, .box = kMemberCellBox, .sprite = kMemberCells, .cells = VolleyCells::ByMember}),
+    ArchVolleyRow({.records = gBoss6Shot17, .shooter = kBoss6, .muzzleX = 230, .archY = ArchFrom(60), .period = 150, .due = kEvery10, .fall = 155, .box = kMemberCellBox, .sprite = kMemberCells, .cells = VolleyCells::ByMember}),
+    ArchVolleyRow({.records = gBoss6Shot18, .shooter = kBoss6, .muzzleX = 160, .archY = ArchFrom(60), .period = 150, .due = kEvery10, .fall = 120, .slide = 100}),
+    ArchVolleyRow({.records = gBoss6Shot19, .shooter = kBoss6, .muzzleX = 200, .archY = ArchFrom(60), .period = 150, .due = kEvery10, .fall = 120, .slide = -100}),
+    ArchVolleyRow({.records = gBoss6Shot20, .shooter = kBoss6, .muzzleX = 130, .archY = ArchFrom(60), .period = 330, .due = kEvery30, .fall = 120}),
+    ArchVolleyRow({.records = gBoss6Shot21, .shooter = kBoss6, .muzzleX = 230, .archY = ArchFrom(60), .period = 330, .due = kEvery30, .fall = 120}),
 };
 // clang-format on
 

@@ -63,12 +63,11 @@ inline constexpr PairShotRow kPairs[] = {
 // The deep volley from the middle (+220 centres the 20-pixel ball), the four with a cell per member of VAL401 in
 // pairs mirrored about +210, where a 40-pixel ball is centred, and the two fan-placed ones left and right of the
 // middle, the left one opening twice as fast.
-inline constexpr VolleyMembers kHighArch = {60, 83, 90, 83, 60};
 constexpr VolleyShotRow CellVolley(std::span<BulletSlot32> records, float muzzleX) {
   return ArchVolleyRow({.records = records,
                         .shooter = kBoss7,
                         .muzzleX = muzzleX,
-                        .archY = kHighArch,
+                        .archY = ArchFrom(60),
                         .period = 860,
                         .due = kVolleyEvery80,
                         .fall = 120,
@@ -81,7 +80,7 @@ inline constexpr VolleyShotRow kVolleys[] = {
     ArchVolleyRow({.records = gBoss7Shot03,
                    .shooter = kBoss7,
                    .muzzleX = 220,
-                   .archY = {110, 133, 140, 133, 110},
+                   .archY = ArchFrom(110),
                    .period = 330,
                    .due = kEvery30,
                    .fall = 130}),

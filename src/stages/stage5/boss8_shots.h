@@ -227,16 +227,15 @@ inline constexpr AimedFanShotRow kRings[] = {
 // --- Volleys (29 to 33) ---------------------------------------------------------------------------------------
 
 // From the middle (+220 centres the 20-pixel ball) and in pairs mirrored about it; the two lowest show a still ball.
-inline constexpr VolleyMembers kMiddleArch = {90, 113, 120, 113, 90}, kLowArch = {170, 193, 200, 193, 170};
 inline constexpr Sprite kStillBall = {&gImgVall20, 20, 20, 1, SpriteBlit::Additive};
 
 // clang-format off
 inline constexpr VolleyShotRow kVolleys[] = {
-    ArchVolleyRow({.records = gBoss8Shot29, .shooter = kBoss8, .muzzleX = 220, .archY = {110, 133, 140, 133, 110}, .period = 360, .due = kEvery30,       .fall = 230}),
-    ArchVolleyRow({.records = gBoss8Shot30, .shooter = kBoss8, .muzzleX = 170, .archY = kMiddleArch,               .period = 350, .due = kEvery30,       .fall = 90}),
-    ArchVolleyRow({.records = gBoss8Shot31, .shooter = kBoss8, .muzzleX = 270, .archY = kMiddleArch,               .period = 350, .due = kEvery30,       .fall = 90}),
-    ArchVolleyRow({.records = gBoss8Shot32, .shooter = kBoss8, .muzzleX = 140, .archY = kLowArch,                  .period = 900, .due = kVolleyEvery80, .fall = 120, .sprite = kStillBall}),
-    ArchVolleyRow({.records = gBoss8Shot33, .shooter = kBoss8, .muzzleX = 300, .archY = kLowArch,                  .period = 900, .due = kVolleyEvery80, .fall = 120, .sprite = kStillBall}),
+    ArchVolleyRow({.records = gBoss8Shot29, .shooter = kBoss8, .muzzleX = 220, .archY = ArchFrom(110), .period = 360, .due = kEvery30, .fall = 230}),
+    ArchVolleyRow({.records = gBoss8Shot30, .shooter = kBoss8, .muzzleX = 170, .archY = ArchFrom(90), .period = 350, .due = kEvery30, .fall = 90}),
+    ArchVolleyRow({.records = gBoss8Shot31, .shooter = kBoss8, .muzzleX = 270, .archY = ArchFrom(90), .period = 350, .due = kEvery30, .fall = 90}),
+    ArchVolleyRow({.records = gBoss8Shot32, .shooter = kBoss8, .muzzleX = 140, .archY = ArchFrom(170), .period = 900, .due = kVolleyEvery80, .fall = 120, .sprite = kStillBall}),
+    ArchVolleyRow({.records = gBoss8Shot33, .shooter = kBoss8, .muzzleX = 300, .archY = ArchFrom(170), .period = 900, .due = kVolleyEvery80, .fall = 120, .sprite = kStillBall}),
 };
 // clang-format on
 

@@ -1,7 +1,9 @@
 // The pictures the game loads at start-up: every file opens, has the size its drawing code
-// assumes, keeps its visible pixels visible in 16 bits, and the backdrop strips tile.
+// assumes, keeps its visible pixels visible in 16 bits, the backdrop strips tile, and the lettering stays
+// between its lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -227,6 +229,19 @@ struct HitBox {
 };
 constexpr HitBox kHitBoxes[] = {{"BOSS4B", 80, 10, 300, 200}, {"BOSS9B", 50, 10, 370, 200}};
 
+// Rows of the panels that only the panel covers, across the lettering's width: above the first line and
+// between the lines. A corner of a letter that pokes past the cap height or the baseline lands in them.
+struct PlainRows {
+  const char* name;
+  int left, right, top, bottom;
+};
+constexpr PlainRows kPlainRows[] = {
+    {"CONTINU1", 16, 184, 10, 16},  // above "CONTINUE?"
+    {"CONTINU1", 16, 184, 42, 59},  // between it and "PRESS Y"
+    {"MYGOODN", 16, 284, 1, 10},    // above "MISSION"
+    {"MYGOODN", 16, 284, 42, 42},   // between it and "COMPLETE"
+};
+
 Bitmap Open(const std::string& name) {
   std::string why;
   const auto bmp = ReadBmp24(ReadBytes(ProgramDir() + "/IMAGE/" + name + ".BMP"), why);
@@ -361,5 +376,23 @@ TEST(Pictures, BossBodiesFillTheirHitBoxes) {
       }
     }
     EXPECT_GT(visible, all * 3 / 4) << box.name << ": " << visible << " of " << all << " pixels painted";
+  }
+}
+
+TEST(Pictures, LetteringStaysBetweenItsLines) {
+  for (const PlainRows& rows : kPlainRows) {
+    const Bitmap b = Open(rows.name);
+    ASSERT_LT(rows.right, b.width) << rows.name;
+    ASSERT_LT(rows.bottom, b.height) << rows.name;
+    int odd = 0, firstRow = -1;
+    for (int y = rows.top; y <= rows.bottom; ++y) {
+      const uint8_t* panel = b.Pixel(rows.left, y);
+      for (int x = rows.left; x <= rows.right; ++x) {
+        if (std::equal(panel, panel + 3, b.Pixel(x, y))) continue;
+        ++odd;
+        if (firstRow < 0) firstRow = y;
+      }
+    }
+    EXPECT_EQ(odd, 0) << rows.name << " rows " << rows.top << " to " << rows.bottom << ", first at row " << firstRow;
   }
 }

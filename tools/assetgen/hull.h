@@ -32,6 +32,15 @@ extern const HullPalette kBossCrimson;
 extern const HullPalette kBossCobalt;
 extern const HullPalette kBossBrass;
 
+// What sets one craft family apart: its hull, its armour plates, its trim, and the glow of its eyes and turret
+// lamps.
+struct Livery {
+  const HullPalette* hull;
+  const HullPalette* armour;
+  const HullPalette* trim;
+  Rgb eye;
+};
+
 // A closed path through the points, each moved by (dx, dy) and its x multiplied by sx.
 void PolyPath(cairo_t* cr, const std::vector<Pt>& pts, double dx = 0, double dy = 0, double sx = 1, double sy = 1);
 // A closed path symmetric about x = cx: `half` lists the right side from top to bottom, as

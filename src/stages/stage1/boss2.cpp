@@ -45,7 +45,7 @@ const BossDescription kBoss2Description = {
                .spreadX = 440,
                .bigSpreadY = 360,
                .smallSpreadY = 360,
-               .nextScene = 3,
+               .nextScene = Scene::Stage2,
                .wipeSteps = 30},
 };
 

@@ -51,7 +51,7 @@ const BossDescription kBoss4Description = {
                .spreadX = 440,
                .bigSpreadY = 280,
                .smallSpreadY = 280,
-               .nextScene = 5,
+               .nextScene = Scene::Stage3,
                .wipeSteps = 30},
 };
 

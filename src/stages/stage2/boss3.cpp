@@ -59,7 +59,7 @@ const BossDescription kBoss3Description = {
                .spreadX = 500,
                .bigSpreadY = 350,
                .smallSpreadY = 350,
-               .nextScene = 5,
+               .nextScene = Scene::Stage3,
                .wipeSteps = 60},
 };
 

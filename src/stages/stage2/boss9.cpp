@@ -46,7 +46,7 @@ const BossDescription kBoss9Description = {
                .spreadX = 480,
                .bigSpreadY = 320,
                .smallSpreadY = 320,
-               .nextScene = 10,
+               .nextScene = Scene::Ending,
                .wipeSteps = 60},
 };
 

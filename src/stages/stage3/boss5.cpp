@@ -48,7 +48,7 @@ const BossDescription kBoss5Description = {
                .spreadX = 440,
                .bigSpreadY = 320,
                .smallSpreadY = 310,
-               .nextScene = 6,
+               .nextScene = Scene::Stage4,
                .wipeSteps = 30},
 };
 

@@ -46,7 +46,7 @@ const BossDescription kBoss6Description = {
                .spreadX = 380,
                .bigSpreadY = 320,
                .smallSpreadY = 320,
-               .nextScene = 8,
+               .nextScene = Scene::Stage5,
                .wipeSteps = 30},
 };
 

@@ -47,7 +47,7 @@ const BossDescription kBoss7Description = {
                .spreadX = 460,
                .bigSpreadY = 330,
                .smallSpreadY = 330,
-               .nextScene = 8,
+               .nextScene = Scene::Stage5,
                .wipeSteps = 30},
 };
 

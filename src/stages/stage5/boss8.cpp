@@ -46,7 +46,7 @@ const BossDescription kBoss8Description = {
                .spreadX = 460,
                .bigSpreadY = 320,
                .smallSpreadY = 320,
-               .nextScene = 10,
+               .nextScene = Scene::Ending,
                .wipeSteps = 30},
 };
 

@@ -85,5 +85,5 @@ TEST(Sounds, ExplosionOpensWithASteadyRoarAndRingsOut) {
 // effects on top of each other, so their peaks together leave the music its loudest moments: the songs' test
 // holds every song's loudest ten-thousandth of samples under kMusicLoud.
 TEST(Sounds, EffectsLeaveTheMusicRoomUnderFullScale) {
-  EXPECT_LE(Peak(OpenWave("SHOT.WAV")) + Peak(OpenWave("BOM.WAV")) + kMusicLoud, 1.0);
+  EXPECT_LT(Peak(OpenWave("SHOT.WAV")) + Peak(OpenWave("BOM.WAV")) + kMusicLoud, 1.0);
 }

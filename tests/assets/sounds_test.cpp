@@ -68,7 +68,7 @@ TEST(Sounds, ExplosionOpensWithASteadyRoarAndRingsOut) {
   const Wave w = OpenWave("BOM.WAV");
   EXPECT_GE(Seconds(w), 0.5);
   EXPECT_LE(Seconds(w), 1.5);
-  // Restarted every frame, only its first 12 to 23 ms is heard (the device takes a restart at its next block):
+  // Restarted every frame, only its first 12 or 23 ms is heard (the device takes a restart at its next block):
   // that opening holds one level from its first sample, so the restarts neither gap nor beat, and it has no
   // mean of its own to pile up into a DC offset.
   const double opening = Rms(w, 0.0, 0.04);
@@ -76,7 +76,8 @@ TEST(Sounds, ExplosionOpensWithASteadyRoarAndRingsOut) {
   for (double t = 0.0; t < 0.04; t += 0.004) {
     EXPECT_LT(std::fabs(Db(Rms(w, t, t + 0.004) / opening)), 3.0) << t;
   }
-  EXPECT_LT(std::fabs(Mean(w, 0.0, 0.023)), 0.01 * Peak(w));
+  for (double cut : {512.0 / 44100, 1024.0 / 44100}) EXPECT_LT(std::fabs(Mean(w, 0.0, cut)), 0.002 * Peak(w)) << cut;
+  EXPECT_LT(std::fabs(Mean(w, 0.0, Seconds(w))), 0.002 * Peak(w));  // nor has the whole
   EXPECT_GT(Rms(w, 0.3, 0.5), 0.05 * Peak(w));
   EXPECT_LT(Rms(w, Seconds(w) - 0.05, Seconds(w)), 0.1 * Peak(w));
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/audio.h"
 #include "random_field.h"
 
 namespace assetgen {
@@ -27,6 +28,14 @@ std::vector<int16_t> ToPcm(const std::vector<double>& v, double peak) {
   std::vector<int16_t> out(v.size());
   for (size_t i = 0; i < v.size(); ++i) out[i] = static_cast<int16_t>(std::lround(v[i] / max * peak * 32767.0));
   return out;
+}
+
+// The mean of the first `seconds` of v.
+double MeanOf(const std::vector<double>& v, double seconds) {
+  const auto n = static_cast<size_t>(seconds * kEffectRate);
+  double sum = 0.0;
+  for (size_t i = 0; i < n; ++i) sum += v[i];
+  return sum / static_cast<double>(n);
 }
 
 }  // namespace
@@ -62,10 +71,9 @@ std::vector<int16_t> SynthShot() {
 // peaks near its body. The thump and the falling rumble come after, and ring out over a second.
 std::vector<int16_t> SynthExplosion() {
   constexpr double kSeconds = 1.1;
-  constexpr double kSteady = 0.04;    // the roar holds its level this long
-  constexpr double kRunIn = 0.05;     // the filters settle on noise before the first sample
-  constexpr double kDrive = 2.5;      // soft-clip drive: higher is denser
-  constexpr double kOpening = 0.023;  // the longest stretch heard between two restarts
+  constexpr double kSteady = 0.04;  // the roar holds its level this long
+  constexpr double kRunIn = 0.05;   // the filters settle on noise before the first sample
+  constexpr double kDrive = 2.5;    // soft-clip drive: higher is denser
   const int n = static_cast<int>(kSeconds * kEffectRate);
   const int runIn = static_cast<int>(kRunIn * kEffectRate);
   std::vector<double> v(static_cast<size_t>(n));
@@ -92,15 +100,29 @@ std::vector<int16_t> SynthExplosion() {
     const double blast = (1.6 * noise + 1.3 * rumble + 0.9 * thump + 0.5 * crack) * env;
     v[static_cast<size_t>(i)] = std::tanh(kDrive * blast) / kDrive * fade;
   }
-  // Replayed over and over, the opening's own mean would be a DC offset: it is taken out of the opening, and
-  // the correction fades away with the roar.
-  const auto opening = static_cast<size_t>(kOpening * kEffectRate);
-  double mean = 0.0;
-  for (size_t i = 0; i < opening; ++i) mean += v[i] / static_cast<double>(opening);
+  // Replayed over and over, the opening's own mean would become a DC offset. The device's blocks cut it after
+  // one or two blocks (11.6 or 23.2 ms): a straight line taken out of the opening zeroes its mean over both,
+  // and what the line leaves at the second fades out over the next 20 ms.
+  const double shortCut = static_cast<double>(plat::kDeviceBlockFrames) / plat::kMixRate, longCut = 2.0 * shortCut;
+  const double shortMean = MeanOf(v, shortCut), longMean = MeanOf(v, longCut);
+  const double slope = 2.0 * (longMean - shortMean) / (longCut - shortCut);
+  const double base = shortMean - slope * shortCut / 2.0;
   for (size_t i = 0; i < v.size(); ++i) {
     const double t = static_cast<double>(i) / kEffectRate;
-    v[i] -= mean * std::clamp(1.0 - (t - kSteady) / 0.02, 0.0, 1.0);
+    const double line = base + slope * std::min(t, longCut);
+    v[i] -= line * std::clamp(1.0 - (t - longCut) / 0.02, 0.0, 1.0);
   }
+  // The ring-out's rumble has a mean of its own too, heard as an offset while enemies burst one after another:
+  // it is taken out under a window that rises after the opening and falls with the fade.
+  std::vector<double> window(v.size());
+  double sum = 0.0, weight = 0.0;
+  for (size_t i = 0; i < v.size(); ++i) {
+    const double t = static_cast<double>(i) / kEffectRate;
+    window[i] = std::clamp((t - longCut) / 0.02, 0.0, 1.0) * std::min(1.0, (kSeconds - t) / 0.15);
+    sum += v[i];
+    weight += window[i];
+  }
+  for (size_t i = 0; i < v.size(); ++i) v[i] -= sum / weight * window[i];
   return ToPcm(v, kExplosionPeak);
 }
 

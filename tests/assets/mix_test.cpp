@@ -43,7 +43,7 @@ audio_figures::Figures Stretch(const Wave& w, double from, double to) {
 
 // Before the songs and effects were mastered this stage with fire held clamped 0.08 % of its samples at full
 // scale (a boss's defeat 0.3 %), its music sat at -22 dBFS with half its power below 250 Hz, a centroid of
-// 590 Hz and -0.9 % of DC offset, and firing covered it, 9 dB louder.
+// 590 Hz and -0.9 % of DC offset (its first seconds at -22 dBFS), and firing covered it, 9 dB louder.
 TEST(Mix, FirstStageWithFireHeldThroughTheBossDefeat) {
   const Wave w = RecordMix(ZANTOREX_TEST_DATA "/mix/fire_through_defeat.script");
   ASSERT_EQ(w.channels, 2);
@@ -55,7 +55,7 @@ TEST(Mix, FirstStageWithFireHeldThroughTheBossDefeat) {
   EXPECT_LT(whole.peak, 1.0);
 
   const audio_figures::Figures music = Stretch(w, kMusicFrom, kMusicTo);
-  EXPECT_GE(music.rmsDb, -20.0);
+  for (double t = kMusicFrom; t + 1.0 <= kMusicTo; t += 1.0) EXPECT_GE(Stretch(w, t, t + 1.0).rmsDb, -20.0) << t;
   EXPECT_LT(std::fabs(music.dc), 0.001);
   EXPECT_LT(music.ShareBelow(250), 0.45);
   EXPECT_GT(music.ShareAbove(1000), 0.25);

@@ -254,6 +254,23 @@ TEST_F(Scene4Test, TheSubModeChoosesWhichOfSzak51sGroupsMove) {
   }
 }
 
+// In Szak51's window every call of a group counts its records' ticks: the pairs D count in every mode, the pairs
+// E only in the sub-mode, as the fans G and H do.
+TEST_F(Scene4Test, Szak51sSecondPairsFireOnlyInTheSubMode) {
+  for (const int32_t subMode : {0, 1}) {
+    TearDown();
+    SetUp();
+    gGameSubMode = subMode;
+    gFrameSeconds = 0.0f;
+    gStageClock = 700.0f;
+    const int32_t d = gSzak51ShotD[0].tick, e = gSzak51ShotE[0].tick, g = gSzak51ShotG[0].tick;
+    Frame();
+    EXPECT_NE(gSzak51ShotD[0].tick, d) << subMode;
+    EXPECT_EQ(gSzak51ShotE[0].tick != e, subMode == 1) << subMode;
+    EXPECT_EQ(gSzak51ShotG[0].tick != g, subMode == 1) << subMode;
+  }
+}
+
 // Szak10 moves three times every frame; Szak9 once, and once more in its wave; Szak6C once, and twice more in
 // its wave.
 TEST_F(Scene4Test, TheKindsMoveAsManyTimesAsTheirRowsSay) {

@@ -257,17 +257,19 @@ TEST_F(Scene4Test, TheSubModeChoosesWhichOfSzak51sGroupsMove) {
 // In Szak51's window every call of a group counts its records' ticks: the pairs D count in every mode, the pairs
 // E only in the sub-mode, as the fans G and H do.
 TEST_F(Scene4Test, Szak51sSecondPairsFireOnlyInTheSubMode) {
+  struct Ticks {
+    int32_t d, e, g;
+  };
+  const auto ticksAfterAFrameAt = [this](float clock, int32_t subMode) {
+    FrozenFrameAt(clock, subMode);
+    return Ticks{gSzak51ShotD[0].tick, gSzak51ShotE[0].tick, gSzak51ShotG[0].tick};
+  };
   for (const int32_t subMode : {0, 1}) {
-    TearDown();
-    SetUp();
-    gGameSubMode = subMode;
-    gFrameSeconds = 0.0f;
-    gStageClock = 700.0f;
-    const int32_t d = gSzak51ShotD[0].tick, e = gSzak51ShotE[0].tick, g = gSzak51ShotG[0].tick;
-    Frame();
-    EXPECT_NE(gSzak51ShotD[0].tick, d) << subMode;
-    EXPECT_EQ(gSzak51ShotE[0].tick != e, subMode == 1) << subMode;
-    EXPECT_EQ(gSzak51ShotG[0].tick != g, subMode == 1) << subMode;
+    const Ticks before = ticksAfterAFrameAt(500.0f, subMode);  // before the window: as the reset left them
+    const Ticks in = ticksAfterAFrameAt(700.0f, subMode);
+    EXPECT_NE(in.d, before.d) << subMode;
+    EXPECT_EQ(in.e != before.e, subMode == 1) << subMode;
+    EXPECT_EQ(in.g != before.g, subMode == 1) << subMode;
   }
 }
 

@@ -8,10 +8,6 @@
 #include <cstdio>
 #include <map>
 
-// fontconfig 2.14 loses a few hundred bytes while it parses its configuration files; under the leak checker
-// that would fail every run that draws text.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
 namespace plat::fonts {
 namespace {
 

@@ -206,11 +206,9 @@ void ParseScript(const std::string& path, Options& fromScript) {
   }
 }
 
-constexpr int kFirstStageScene = 2, kLastStageScene = 9;
-
 // The boss of the stage in play; none outside the stages.
 const BossView* ActiveBoss() {
-  if (gScene < kFirstStageScene || gScene > kLastStageScene) return nullptr;
+  if (!IsStageScene(gScene)) return nullptr;
   return &BossDescriptionOf(StageProgramOf(gScene).boss.boss).view;
 }
 
@@ -219,8 +217,8 @@ void QueueThrough(long frame) {
   while (!gActions.empty() && gActions.begin()->first <= frame) {
     const Action& action = gActions.begin()->second;
     if (action.forceScene) {
-      gScene = action.forceScene;
-      gPrevScene = 0;
+      gScene = SceneOfNumber(action.forceScene);
+      gPrevScene = Scene::None;
     } else if (action.hitShip) {
       gPlayerAlive = 0;
     } else if (action.setClock) {
@@ -312,7 +310,7 @@ std::string StateLine() {
   std::snprintf(line, sizeof(line),
                 "frame=%ld scene=%d changed=%d clock=%.3f score=%d energy=%d bombs=%d ship=%d,%d "
                 "live=%d/%d/%d/%d/%d/%d boss=%.1f/%.1f/%.1f/%.1f/%.1f/%.1f/%.1f/%.1f %s hash=%016" PRIx64,
-                gFrame, gScene, gSceneChanged, static_cast<double>(gStageClock), gScore, gEnergy, gBombs,
+                gFrame, SceneNumber(gScene), gSceneChanged, static_cast<double>(gStageClock), gScore, gEnergy, gBombs,
                 static_cast<int>(gPlayerX), static_cast<int>(gPlayerY), live.shots, live.missiles, live.homing,
                 live.enemies, live.bullets, live.capsule, static_cast<double>(gBoss2.hp),
                 static_cast<double>(gBoss4.hp), static_cast<double>(gBoss8.hp), static_cast<double>(gBoss5.hp),

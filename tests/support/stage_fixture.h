@@ -40,10 +40,11 @@ class StageTest : public PlayerTest {
     gScene = scene;
     for (int i = 0; i < frames; ++i) RunStageFrame(StageProgramOf(scene));
   }
-  // One frame of a fresh stage whose clock stands at `clock`, in which no time passes.
-  void RunFrozenAt(Scene scene, float clock) {
+  // One frame of a fresh stage whose clock stands at `clock`, in which no time passes, in the sub-mode given.
+  void RunFrozenAt(Scene scene, float clock, int32_t subMode = 0) {
     TearDown();
     SetUp();
+    gGameSubMode = subMode;
     gFrameSeconds = 0.0f;
     gStageClock = clock;
     Run(scene);
@@ -106,7 +107,7 @@ class SceneTest : public StageTest {
   }
 
   static void Frame() { Run(S); }
-  void FrozenFrameAt(float clock) { RunFrozenAt(S, clock); }
+  void FrozenFrameAt(float clock, int32_t subMode = 0) { RunFrozenAt(S, clock, subMode); }
 };
 
 // The emitters that a stage's attack windows call on one counter value, in the frame's order.

@@ -322,12 +322,7 @@ TEST_F(Scene3Test, TheFormationsTickInsideTheirWindowsAndSzak51ComesOnlyInTheSub
                                                  {1100, ""}};
   for (const auto& [clock, counted] : ticks) EXPECT_EQ(TicksCountedAt(Scene::Stage2, clock), counted) << clock;
   for (const int32_t subMode : {0, 1}) {
-    TearDown();
-    SetUp();
-    gGameSubMode = subMode;
-    gFrameSeconds = 0.0f;
-    gStageClock = 200.01f;
-    Frame();
+    RunFrozenAt(Scene::Stage2, 200.01f, subMode);
     EXPECT_EQ(gSzak51.alive != 0, subMode == 1);
   }
 }

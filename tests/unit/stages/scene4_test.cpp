@@ -254,6 +254,25 @@ TEST_F(Scene4Test, TheSubModeChoosesWhichOfSzak51sGroupsMove) {
   }
 }
 
+// In Szak51's window every call of a group counts its records' ticks: the pairs D count in every mode, the pairs
+// E only in the sub-mode, as the fans G and H do.
+TEST_F(Scene4Test, Szak51sSecondPairsFireOnlyInTheSubMode) {
+  struct Ticks {
+    int32_t d, e, g;
+  };
+  const auto ticksAfterAFrameAt = [this](float clock, int32_t subMode) {
+    FrozenFrameAt(clock, subMode);
+    return Ticks{gSzak51ShotD[0].tick, gSzak51ShotE[0].tick, gSzak51ShotG[0].tick};
+  };
+  for (const int32_t subMode : {0, 1}) {
+    const Ticks before = ticksAfterAFrameAt(500.0f, subMode);  // before the window: as the reset left them
+    const Ticks in = ticksAfterAFrameAt(700.0f, subMode);
+    EXPECT_NE(in.d, before.d) << subMode;
+    EXPECT_EQ(in.e != before.e, subMode == 1) << subMode;
+    EXPECT_EQ(in.g != before.g, subMode == 1) << subMode;
+  }
+}
+
 // Szak10 moves three times every frame; Szak9 once, and once more in its wave; Szak6C once, and twice more in
 // its wave.
 TEST_F(Scene4Test, TheKindsMoveAsManyTimesAsTheirRowsSay) {

@@ -3,6 +3,7 @@
 // is named by its table and the pool it fires, RowHolding(kFans, gBoss5Shot40), so an entry point cannot be bound
 // to a row out of place: a pool that no row of the table holds, or that two rows hold, does not compile.
 #pragma once
+#include <cstddef>
 #include <iterator>
 #include <type_traits>
 #include <variant>
@@ -28,24 +29,32 @@ constexpr const void* FirstRecordOf(const Row& row) {
   }
 }
 
-// Whether the row holds the pool: an array of records (of one or two dimensions) or a single record.
+// Whether the row holds the pool: an array of records (of one or two dimensions) or a single record. The pools are
+// inline variables, and GCC does not fold the comparison of two different ones' addresses while it checks for
+// undefined behaviour; such a comparison is never the one that matches, so it counts as no match.
 template <typename Row, typename Pool>
-constexpr bool RowHolds(const Row& row, const Pool& pool) {
-  return FirstRecordOf(row) == static_cast<const void*>(&pool);
+consteval bool RowHolds(const Row& row, const Pool& pool) {
+  const void* first = FirstRecordOf(row);
+  const void* wanted = &pool;
+  return __builtin_constant_p(first == wanted) && first == wanted;
 }
 
-// The row of `table` that holds `pool`; `table` may also be a single row, which must hold it.
+// The row of `table` that holds `pool`; `table` may also be a single row, which must hold it. It counts rows rather
+// than keep a pointer to the one found, as GCC, while it checks for undefined behaviour, does not hold the address
+// of an inline table (a boss's rows) to be other than null.
 template <typename Table, typename Pool>
 consteval const auto& RowHolding(const Table& table, const Pool& pool) {
   if constexpr (requires { std::begin(table); }) {
-    const std::remove_cvref_t<decltype(*std::begin(table))>* found = nullptr;
+    std::size_t found = std::size(table), i = 0;
     for (const auto& row : table) {
-      if (!RowHolds(row, pool)) continue;
-      if (found != nullptr) throw "two rows of the table hold the pool";
-      found = &row;
+      if (RowHolds(row, pool)) {
+        if (found != std::size(table)) throw "two rows of the table hold the pool";
+        found = i;
+      }
+      ++i;
     }
-    if (found == nullptr) throw "no row of the table holds the pool";
-    return *found;
+    if (found == std::size(table)) throw "no row of the table holds the pool";
+    return std::begin(table)[found];
   } else {
     if (!RowHolds(table, pool)) throw "the row does not hold the pool";
     return table;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <map>
+#include <optional>
 
 // fontconfig 2.14 loses a few hundred bytes while it parses its configuration files; under the leak checker
 // that would fail every run that draws text.
@@ -36,9 +37,21 @@ constexpr Preferred kMincho{
      "/usr/share/fonts/opentype/ipaexfont-mincho/ipaexm.ttf", nullptr},
     "serif"};
 
+// Read once, on first use; ForgetSetup drops it with every face found through it.
+struct Setup {
+  FcConfig* config = nullptr;
+  bool configRead = false;
+  std::map<std::string, FaceFile, std::less<>> families;
+  std::optional<std::vector<FaceFile>> gothic, mincho;
+};
+Setup gSetup;
+
 FcConfig* Config() {
-  static FcConfig* config = FcInitLoadConfigAndFonts();
-  return config;
+  if (!gSetup.configRead) {
+    gSetup.config = FcInitLoadConfigAndFonts();
+    gSetup.configRead = true;
+  }
+  return gSetup.config;
 }
 
 bool SameName(std::string_view a, const char* b) {
@@ -152,20 +165,21 @@ std::vector<FaceFile> Resolve(const Preferred& preferred) {
 }  // namespace
 
 FaceFile FindFamily(std::string_view family) {
-  static std::map<std::string, FaceFile, std::less<>> cache;
-  if (const auto it = cache.find(family); it != cache.end()) return it->second;
+  if (const auto it = gSetup.families.find(family); it != gSetup.families.end()) return it->second;
   FaceFile found = MatchFamily(family);
-  cache.emplace(std::string(family), found);
+  gSetup.families.emplace(std::string(family), found);
   return found;
 }
 
 const std::vector<FaceFile>& Candidates(FaceKind kind) {
-  if (kind == FaceKind::Gothic) {
-    static const std::vector<FaceFile> gothic = Resolve(kGothic);
-    return gothic;
-  }
-  static const std::vector<FaceFile> mincho = Resolve(kMincho);
-  return mincho;
+  std::optional<std::vector<FaceFile>>& faces = kind == FaceKind::Gothic ? gSetup.gothic : gSetup.mincho;
+  if (!faces) faces = Resolve(kind == FaceKind::Gothic ? kGothic : kMincho);
+  return *faces;
+}
+
+void ForgetSetup() {
+  if (gSetup.config != nullptr) FcConfigDestroy(gSetup.config);
+  gSetup = Setup{};
 }
 
 std::vector<FaceInfo> List() {

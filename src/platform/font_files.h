@@ -21,8 +21,12 @@ FaceFile FindFamily(std::string_view family);
 // paths, then whatever fontconfig offers for Japanese text. Each file once;
 // empty when the system has no font at all. Writes one stderr line per kind when none of the preferred families
 // is installed. A face listed here may still fail to open (a file gone since fontconfig saw it): the caller
-// tries the next.
+// tries the next. The list stays valid until ForgetSetup.
 const std::vector<FaceFile>& Candidates(FaceKind kind);
+
+// Drops fontconfig's configuration and every face found through it: the next lookup reads the configuration
+// again (FONTCONFIG_FILE included) and finds the faces afresh.
+void ForgetSetup();
 
 std::vector<FaceInfo> List();
 

@@ -28,7 +28,6 @@ class StageTest : public PlayerTest {
     gSceneChanged = 0;
     gPaused = gContinuePrompt = 0;
     gStageClock = 0.0f;
-    gFireHeld = 0;  // a test that holds fire must not leave the next stage firing at its boss
   }
   void TearDown() override {
     zoDraw::Release();

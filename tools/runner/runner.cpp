@@ -18,9 +18,9 @@
 //                                        free slot or only SLOT; from then on the stage flies it and its bullets
 //   at F visitors-only                   from then on the stages leave out their own kinds, waves and bullet
 //                                        groups: only the spawned kinds fly (a bare stage to watch them in)
-//   at F expect NAME=VALUE ...           the state line after frame F must hold each value (the run fails
-//                                        otherwise); NAME is a field of the line, or a part of live= (shots
-//                                        missiles homing enemies bullets capsule) or of boss= (boss2 ... boss9)
+//   at F expect NAME=VALUE ...           as print, and the line must hold each value (the run fails otherwise);
+//                                        NAME is a field of the line, or a part of live= (shots missiles homing
+//                                        enemies bullets capsule) or of boss= (boss2 ... boss9)
 // KEY is a number (virtual-key code) or a name: Enter Esc Space Left Right Up Down Shift Ctrl Alt F1..F12 A..Z 0..9.
 // With ZANTOREX_UPDATE_EXPECTED=1 in the environment, --expect writes the file instead of comparing.
 #include <cctype>
@@ -204,6 +204,7 @@ void ParseScript(const std::string& path, Options& fromScript) {
       gPrintFrames.insert(frame);
     } else if (what == "expect") {
       gExpectations.emplace(frame, ParseExpectation(words, where));
+      gPrintFrames.insert(frame);
     } else if (what == "clock" || what == "boss-energy") {
       Action action;
       if (!(words >> action.value)) Fail(where + "expected '" + what + " VALUE'");

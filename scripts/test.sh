@@ -1,10 +1,26 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the include check, the optimised build, then the same tests under
 # AddressSanitizer and UndefinedBehaviorSanitizer, with a short run of each fuzz target in between (so the run
-# ends on the test summary). Run scripts/setup.sh first.
+# ends on the test summary). In each build ctest runs every test in a process of its own, then the whole unit
+# test binary runs in one process a few times in shuffled orders, so that a test that depends on another having
+# run before it, or not, fails here. Run scripts/setup.sh first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 JOBS=${ZANTOREX_JOBS:-$(nproc)}  # ZANTOREX_JOBS=4 on a shared machine
+# ZANTOREX_SHUFFLE_SEEDS="17 4242" repeats the shuffled runs of a failure; by default each run draws new seeds.
+SHUFFLE_RUNS=${ZANTOREX_SHUFFLE_RUNS:-3}
+
+# The unit test binary of a build in one process, once per seed, in the order the seed shuffles it to.
+shuffled_runs() {
+  local binary=$1 seeds=${ZANTOREX_SHUFFLE_SEEDS:-}
+  if [ -z "$seeds" ]; then
+    for ((i = 0; i < SHUFFLE_RUNS; i++)); do seeds+=" $((RANDOM % 99999 + 1))"; done
+  fi
+  for seed in $seeds; do
+    echo "== $binary in one process, shuffled with seed $seed"
+    "$binary" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1
+  done
+}
 
 echo "== includes"
 bash scripts/check_includes.sh
@@ -13,6 +29,7 @@ echo "== optimised build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZANTOREX_WERROR=ON
 cmake --build build -j "$JOBS"
 ctest --test-dir build --output-on-failure -j "$JOBS"
+shuffled_runs build/bin/zantorex_tests
 
 echo "== fuzz targets"
 bash scripts/fuzz.sh "${ZANTOREX_FUZZ_SECONDS:-30}"
@@ -21,5 +38,7 @@ echo "== sanitizer build"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZANTOREX_WERROR=ON -DZANTOREX_SANITIZE=ON \
   -DZANTOREX_BENCH=OFF
 cmake --build build-asan -j "$JOBS"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure -j "$JOBS"
+export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+ctest --test-dir build-asan --output-on-failure -j "$JOBS"
+shuffled_runs build-asan/bin/zantorex_tests
 

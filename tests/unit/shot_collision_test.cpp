@@ -52,6 +52,19 @@ int SlotCount(const KindBox& box) {
 
 constexpr Striker kPools[] = {Striker::ShotA, Striker::ShotB, Striker::Missile};
 
+// The box of reaches x by y from (ox, oy): a strike at each of its corners lands, one a pixel beyond any edge
+// does not.
+template <typename Strikes>
+void ExpectStruckExactlyInside(Strikes strikes, Reach x, Reach y, int ox, int oy) {
+  for (const int sx : {x.from, x.to}) {
+    for (const int sy : {y.from, y.to}) EXPECT_TRUE(strikes(ox + sx, oy + sy)) << sx << "," << sy;
+  }
+  EXPECT_FALSE(strikes(ox + x.from - 1, oy + y.from));
+  EXPECT_FALSE(strikes(ox + x.to + 1, oy + y.from));
+  EXPECT_FALSE(strikes(ox + x.from, oy + y.from - 1));
+  EXPECT_FALSE(strikes(ox + x.from, oy + y.to + 1));
+}
+
 // Whether a shot of the pool at (sx, sy) strikes the last slot of the kind standing at (300.9, 200.7), which
 // counts as (300, 200); the score must grow by the row's points exactly when it does.
 bool StrikesKind(const KindBox& box, int p, int sx, int sy) {
@@ -82,20 +95,11 @@ TEST_F(ShotCollision, EveryKindIsStruckExactlyInsideItsBoxFromItsLowestYOn) {
     SCOPED_TRACE(kKindNames[static_cast<int>(box.kind)]);
     for (int p = 0; p < 3; ++p) {
       SCOPED_TRACE(p);
-      const auto [x0, x1] = box.x[p];
-      const auto [y0, y1] = box.y;
-      if (x0 > x1) {
+      if (box.x[p].from > box.x[p].to) {
         for (int dx = -100; dx <= 300; dx += 10) EXPECT_FALSE(StrikesKind(box, p, 300 + dx, 200)) << dx;
         continue;
       }
-      EXPECT_TRUE(StrikesKind(box, p, 300 + x0, 200 + y0));
-      EXPECT_TRUE(StrikesKind(box, p, 300 + x1, 200 + y1));
-      EXPECT_TRUE(StrikesKind(box, p, 300 + x0, 200 + y1));
-      EXPECT_TRUE(StrikesKind(box, p, 300 + x1, 200 + y0));
-      EXPECT_FALSE(StrikesKind(box, p, 300 + x0 - 1, 200 + y0));
-      EXPECT_FALSE(StrikesKind(box, p, 300 + x1 + 1, 200 + y0));
-      EXPECT_FALSE(StrikesKind(box, p, 300 + x0, 200 + y0 - 1));
-      EXPECT_FALSE(StrikesKind(box, p, 300 + x0, 200 + y1 + 1));
+      ExpectStruckExactlyInside([&](int sx, int sy) { return StrikesKind(box, p, sx, sy); }, box.x[p], box.y, 300, 200);
       const float lowest = p == 2 ? box.lowestYMissile : box.lowestY;
       EXPECT_TRUE(TestedAt(box, p, lowest));
       EXPECT_FALSE(TestedAt(box, p, lowest - 0.5f));
@@ -223,14 +227,8 @@ TEST_F(ShotCollision, EveryBossTakesHitsPointsAndDamageInItsBox) {
     SCOPED_TRACE(static_cast<int>(box.boss));
     for (const Striker striker : kBossStrikers) {
       SCOPED_TRACE(static_cast<int>(striker));
-      const auto [x0, x1] = box.x[BoxColumn(striker)];
-      const auto [y0, y1] = box.y;
-      EXPECT_TRUE(StrikesBoss(box, striker, 180 + x0, 20 + y0));
-      EXPECT_TRUE(StrikesBoss(box, striker, 180 + x1, 20 + y1));
-      EXPECT_FALSE(StrikesBoss(box, striker, 180 + x0 - 1, 20 + y0));
-      EXPECT_FALSE(StrikesBoss(box, striker, 180 + x1 + 1, 20 + y0));
-      EXPECT_FALSE(StrikesBoss(box, striker, 180 + x0, 20 + y0 - 1));
-      EXPECT_FALSE(StrikesBoss(box, striker, 180 + x0, 20 + y1 + 1));
+      ExpectStruckExactlyInside([&](int sx, int sy) { return StrikesBoss(box, striker, sx, sy); },
+                                box.x[BoxColumn(striker)], box.y, 180, 20);
     }
   }
 }

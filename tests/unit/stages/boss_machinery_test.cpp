@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <span>
 #include <utility>
 #include <vector>
@@ -65,23 +66,29 @@ struct ScriptStep {
 };
 constexpr float kAt = 100.0f;
 
-// The sway and the diamond that most bosses fly from 162 to 240, as seen from (kAt, kAt).
-#define ZANTOREX_SWAY_AND_DIAMOND_STEPS \
-  {171.0f, kAt, kAt, 171.15625f}, /* between sways nothing moves */ \
-      {172.0f, kAt - 1.25f, kAt, 172.15625f}, {191.0f, kAt + 1.25f, kAt, 191.15625f}, \
-      {205.0f, kAt + 1.5625f, kAt + 0.78125f, 205.15625f}, {215.0f, kAt - 1.5625f, kAt - 0.78125f, 215.15625f}, \
-      {225.0f, kAt - 1.5625f, kAt + 0.78125f, 225.15625f}, { \
-    235.0f, kAt + 1.5625f, kAt - 0.78125f, 235.15625f \
-  }
-
 // clang-format off
+// The sway and the diamond that most bosses fly from 162 to 240, as seen from (kAt, kAt).
+#define ZANTOREX_SWAY_AND_DIAMOND_STEPS                                                        \
+    {171.0f, kAt, kAt, 171.15625f},                      /* between sways nothing moves */   \
+    {172.0f, kAt - 1.25f, kAt, 172.15625f},                                                   \
+    {191.0f, kAt + 1.25f, kAt, 191.15625f},                                                   \
+    {205.0f, kAt + 1.5625f, kAt + 0.78125f, 205.15625f},                                      \
+    {215.0f, kAt - 1.5625f, kAt - 0.78125f, 215.15625f},                                      \
+    {225.0f, kAt - 1.5625f, kAt + 0.78125f, 225.15625f},                                      \
+    {235.0f, kAt + 1.5625f, kAt - 0.78125f, 235.15625f}
+
+// The steps of the bosses placed above the field just after 60, coming down by `descent` a step from 91 and
+// placed at (x, 0) from 135 until the sway starts at 162.
+#define ZANTOREX_PLACED_AFTER_60_STEPS(x, y, descent)                                            \
+    {59.84375f, kAt, kAt, 60.0f},               /* 60 is outside the placing above the field */ \
+    {60.0f, x, y, 60.15625f},                   /* just after 60 it is placed */                \
+    {90.0f, kAt, kAt, 90.15625f},               /* between 90 and 91 nothing moves */           \
+    {90.84375f, kAt, kAt + descent, 91.0f},     /* the descent from 91 on */                    \
+    {134.84375f, x, 0, 135.0f},                 /* at 135 the descent steps, then the placing wins */ \
+    {161.84375f, x + 1.25f, 0, 162.0f}          /* at 162 placed, then the first sway step */
+
 constexpr ScriptStep kBoss2Steps[] = {
-    {59.84375f, kAt, kAt, 60.0f},            // 60 is outside the placing above the field
-    {60.0f, 180, -360, 60.15625f},           // just after 60 it is placed
-    {90.0f, kAt, kAt, 90.15625f},            // between 90 and 91 nothing moves
-    {90.84375f, kAt, kAt + 1.25f, 91.0f},    // the descent from 91 on
-    {134.84375f, 180, 0, 135.0f},            // at 135 the descent steps, then the placing wins
-    {161.84375f, 181.25f, 0, 162.0f},        // at 162 placed, then the first sway step
+    ZANTOREX_PLACED_AFTER_60_STEPS(180, -360, 1.25f),
     ZANTOREX_SWAY_AND_DIAMOND_STEPS,
     {240.84375f, kAt, kAt, 138.0f},          // at 241 the timer goes back to the hold; the boss stays
 };
@@ -148,12 +155,7 @@ constexpr ScriptStep kBoss5Steps[] = {
     {330.84375f, 180, 0, 80.0f},             // at 331 back to 80, and settled in the same step
 };
 constexpr ScriptStep kBoss6Steps[] = {
-    {59.84375f, kAt, kAt, 60.0f},            // 60 is outside the placing above the field
-    {60.0f, 210, -460, 60.15625f},           // just after 60 it is placed
-    {90.0f, kAt, kAt, 90.15625f},            // between 90 and 91 nothing moves
-    {90.84375f, kAt, kAt + 1.5625f, 91.0f},  // the descent from 91 on, at 100 a second
-    {134.84375f, 210, 0, 135.0f},            // at 135 the descent steps, then the placing wins
-    {161.84375f, 211.25f, 0, 162.0f},        // at 162 placed, then the first sway step
+    ZANTOREX_PLACED_AFTER_60_STEPS(210, -460, 1.5625f),
     ZANTOREX_SWAY_AND_DIAMOND_STEPS,
     {240.84375f, kAt, kAt, 151.0f},          // at 241 the timer goes back into the resting window
 };
@@ -169,12 +171,7 @@ constexpr ScriptStep kBoss7Steps[] = {
     {151.0f, 170, 0, 151.15625f},            // which snaps the boss back to (170, 0)
 };
 constexpr ScriptStep kBoss3Steps[] = {
-    {59.84375f, kAt, kAt, 60.0f},              // 60 is outside the placing above the field
-    {60.0f, 150, -400, 60.15625f},             // just after 60 it is placed
-    {90.0f, kAt, kAt, 90.15625f},              // between 90 and 91 nothing moves
-    {90.84375f, kAt, kAt + 1.453125f, 91.0f},  // the descent from 91 on
-    {134.84375f, 150, 0, 135.0f},              // at 135 the descent steps, then the placing wins
-    {161.84375f, 151.25f, 0, 162.0f},          // at 162 placed, then the first sway step
+    ZANTOREX_PLACED_AFTER_60_STEPS(150, -400, 1.453125f),
     {171.0f, kAt, kAt, 171.15625f},            // between sways nothing moves
     {172.0f, kAt - 1.25f, kAt, 172.15625f},
     {191.0f, kAt + 1.25f, kAt, 191.15625f},
@@ -209,6 +206,7 @@ constexpr ScriptStep kBoss9Steps[] = {
 };
 // clang-format on
 #undef ZANTOREX_SWAY_AND_DIAMOND_STEPS
+#undef ZANTOREX_PLACED_AFTER_60_STEPS
 
 struct ScriptCase {
   Boss boss;
@@ -323,46 +321,55 @@ TEST_F(BossMachinery, TheEntryPicturesStandRiseAndAreParkedOnceGone) {
 // stood the frame before; the first frame on which the timer goes back to its loop point and the frames between
 // the first two; the lowest timer after that (the entry runs once) and where the boss stands on the frame after
 // every rewind.
+struct EntryFrames {
+  int rises, gone, introShows;
+  int placed, descends, settles;
+  int firstRewind, cycle;
+  bool operator==(const EntryFrames&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const EntryFrames& e) {
+  return out << "rises " << e.rises << ", gone " << e.gone << ", shows " << e.introShows << ", placed " << e.placed
+             << ", descends " << e.descends << ", settles " << e.settles << ", first rewind " << e.firstRewind
+             << ", cycle " << e.cycle;
+}
 struct EntryCase {
   Boss boss;
   void (*move)();
   IntroRecord* intro;
   uint16_t introColour;
   float waitY;
-  int rises, gone, introShows;
-  int placed, descends, settles;
+  EntryFrames frames;
   float yBeforeSettling, yTolerance;
-  int firstRewind, cycle;
   float loopPoint;
   float restX, restY;
 };
 // clang-format off
 const EntryCase kEntries[] = {
     // Boss2: 352 pixels down in 4.4 seconds; a cycle of 10.3 seconds.
-    {Boss::Boss2, MoveBoss2, &gBoss2Intro, kIntroColour, -360, 127, 289, 73, 360, 547, 811, -8.0f, 0.01f,
-     1446, 618, 138, 180, 0},
+    {Boss::Boss2, MoveBoss2, &gBoss2Intro, kIntroColour, -360, {127, 289, 73, 360, 547, 811, 1446, 618}, -8.0f, 0.01f,
+     138, 180, 0},
     // Boss4: 263 frames at 78 pixels a second; its whole script again every 28.1 seconds, from the wait above
     // the field.
-    {Boss::Boss4, MoveBoss4, nullptr, 0, -380, 0, 0, 0, 1, 187, 450, -380.0f + 263 * 78.0f / 60.0f, 0.01f,
-     1686, 1686, 0, 180, -380},
+    {Boss::Boss4, MoveBoss4, nullptr, 0, -380, {0, 0, 0, 1, 187, 450, 1686, 1686}, -380.0f + 263 * 78.0f / 60.0f,
+     0.01f, 0, 180, -380},
     // Boss8: 3.1 seconds above the field, 263 frames at 77 pixels a second, a cycle of 8.1 seconds.
-    {Boss::Boss8, MoveBoss8, nullptr, 0, -380, 0, 0, 0, 1, 187, 450, -380.0f + 263 * 77.0f / 60.0f, 0.01f,
-     1446, 486, 160, 170, 0},
+    {Boss::Boss8, MoveBoss8, nullptr, 0, -380, {0, 0, 0, 1, 187, 450, 1446, 486}, -380.0f + 263 * 77.0f / 60.0f,
+     0.01f, 160, 170, 0},
     // Boss5: three seconds of waiting, 263 frames at 104 pixels a second, then a loop of 25 seconds.
-    {Boss::Boss5, MoveBoss5, nullptr, 0, -480, 0, 0, 0, 1, 187, 450, -480.0f + 263 * 104.0f / 60.0f, 0.01f,
-     1987, 1507, 80, 180, 0},
+    {Boss::Boss5, MoveBoss5, nullptr, 0, -480, {0, 0, 0, 1, 187, 450, 1987, 1507}, -480.0f + 263 * 104.0f / 60.0f,
+     0.01f, 80, 180, 0},
     // Boss6: the fly-past 2 seconds below the field, 1080 pixels up at 400 a second, 480 pixels high over the
     // middle of the field; 440 pixels down in 4.4 seconds; a dance of 9 seconds.
-    {Boss::Boss6, MoveBoss6, &gBoss6Intro, kIntroColour, -460, 127, 289, 73, 360, 547, 811, -20.0f, 0.5f,
-     1446, 540, 151, 210, 0},
+    {Boss::Boss6, MoveBoss6, &gBoss6Intro, kIntroColour, -460, {127, 289, 73, 360, 547, 811, 1446, 540}, -20.0f, 0.5f,
+     151, 210, 0},
     // Boss7: nine seconds above the field, 4.4 seconds down to about -48, loops of 9 seconds.
-    {Boss::Boss7, MoveBoss7, nullptr, 0, -400, 0, 0, 0, 1, 547, 811, -48.0f, 1.5f, 1446, 540, 151, 170, 0},
+    {Boss::Boss7, MoveBoss7, nullptr, 0, -400, {0, 0, 0, 1, 547, 811, 1446, 540}, -48.0f, 1.5f, 151, 170, 0},
     // Boss3: its picture 1080 pixels up at 500 a second; 409 pixels down at 93 a second, past 0, then placed
     // at 0; loops of 18.6 seconds.
-    {Boss::Boss3, MoveBoss3, &gBoss3Intro, kBodyColour, -400, 84, 213, 48, 360, 547, 811, 9.2f, 0.1f,
-     1987, 1117, 145, 150, 0},
+    {Boss::Boss3, MoveBoss3, &gBoss3Intro, kBodyColour, -400, {84, 213, 48, 360, 547, 811, 1987, 1117}, 9.2f, 0.1f,
+     145, 150, 0},
     // Boss9: three seconds above the field, 4.3 seconds down to about -30, loops of 14.1 seconds.
-    {Boss::Boss9, MoveBoss9, nullptr, 0, -400, 0, 0, 0, 1, 187, 450, -30.0f, 2.0f, 1326, 846, 80, 160, 0},
+    {Boss::Boss9, MoveBoss9, nullptr, 0, -400, {0, 0, 0, 1, 187, 450, 1326, 846}, -30.0f, 2.0f, 80, 160, 0},
 };
 // clang-format on
 
@@ -375,20 +382,20 @@ TEST_F(BossMachinery, TheEntryAndTheLoopsFallOnTheFramesOfTheFloatTimer) {
     const BossView& v = BossDescriptionOf(c.boss).view;
     const IntroRecord noIntro{};
     const IntroRecord& intro = c.intro ? *c.intro : noIntro;
-    int rises = 0, gone = 0, introShows = 0, placed = 0, descends = 0, settles = 0;
+    EntryFrames e{};
     float yBeforeSettling = 0.0f, lowestAfterRewind = 1e9f;
     std::vector<int> rewinds;
     for (int frame = 1; frame <= kFrames; ++frame) {
       const float y = *v.y, timer = *v.scriptTimer, introY = intro.y;
       zoDraw::Clear(0);
       c.move();
-      if (c.intro && Back(400, 300) == c.introColour) ++introShows;
-      if (!rises && intro.y < introY && introY == 600.0f) rises = frame;
-      if (!gone && rises && intro.y == kParkY) gone = frame;
-      if (!placed && *v.y == c.waitY) placed = frame;
-      if (!descends && placed && *v.y > c.waitY) descends = frame;
-      if (!settles && descends && *v.y == 0.0f) {
-        settles = frame;
+      if (c.intro && Back(400, 300) == c.introColour) ++e.introShows;
+      if (!e.rises && intro.y < introY && introY == 600.0f) e.rises = frame;
+      if (!e.gone && e.rises && intro.y == kParkY) e.gone = frame;
+      if (!e.placed && *v.y == c.waitY) e.placed = frame;
+      if (!e.descends && e.placed && *v.y > c.waitY) e.descends = frame;
+      if (!e.settles && e.descends && *v.y == 0.0f) {
+        e.settles = frame;
         yBeforeSettling = y;
       }
       if (!rewinds.empty() && rewinds.back() == frame - 1) {
@@ -398,16 +405,11 @@ TEST_F(BossMachinery, TheEntryAndTheLoopsFallOnTheFramesOfTheFloatTimer) {
       if (*v.scriptTimer < timer) rewinds.push_back(frame);
       if (!rewinds.empty()) lowestAfterRewind = std::min(lowestAfterRewind, *v.scriptTimer);
     }
-    EXPECT_EQ(rises, c.rises);
-    EXPECT_EQ(gone, c.gone);
-    EXPECT_EQ(introShows, c.introShows);
-    EXPECT_EQ(placed, c.placed);
-    EXPECT_EQ(descends, c.descends);
-    EXPECT_EQ(settles, c.settles);
-    EXPECT_NEAR(yBeforeSettling, c.yBeforeSettling, c.yTolerance);
     ASSERT_GE(rewinds.size(), 2u);
-    EXPECT_EQ(rewinds[0], c.firstRewind);
-    EXPECT_EQ(rewinds[1] - rewinds[0], c.cycle);
+    e.firstRewind = rewinds[0];
+    e.cycle = rewinds[1] - rewinds[0];
+    EXPECT_EQ(e, c.frames);
+    EXPECT_NEAR(yBeforeSettling, c.yBeforeSettling, c.yTolerance);
     EXPECT_GE(lowestAfterRewind, c.loopPoint) << "the entry runs once";
   }
 }

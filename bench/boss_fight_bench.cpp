@@ -34,26 +34,26 @@ namespace {
 
 struct BossFight {
   const char* name;
-  int32_t scene;
+  Scene scene;
   Boss boss;
   int32_t difficulty;
 };
 
 constexpr BossFight kBossFights[] = {
-    {"Boss2/difficulty:1", 2, Boss::Boss2, 1},
-    {"Boss2/difficulty:3", 2, Boss::Boss2, 3},
-    {"Boss3/difficulty:3", 3, Boss::Boss3, 3},
-    {"Boss4/difficulty:1", 4, Boss::Boss4, 1},
-    {"Boss4/difficulty:3", 4, Boss::Boss4, 3},
-    {"Boss5/difficulty:1", 5, Boss::Boss5, 1},
-    {"Boss5/difficulty:3", 5, Boss::Boss5, 3},
-    {"Boss6/difficulty:1", 6, Boss::Boss6, 1},
-    {"Boss6/difficulty:3", 6, Boss::Boss6, 3},
-    {"Boss8/difficulty:1", 8, Boss::Boss8, 1},
-    {"Boss8/difficulty:3", 8, Boss::Boss8, 3},
+    {"Boss2/difficulty:1", Scene::Stage1, Boss::Boss2, 1},
+    {"Boss2/difficulty:3", Scene::Stage1, Boss::Boss2, 3},
+    {"Boss3/difficulty:3", Scene::Stage2, Boss::Boss3, 3},
+    {"Boss4/difficulty:1", Scene::Boss4Stage, Boss::Boss4, 1},
+    {"Boss4/difficulty:3", Scene::Boss4Stage, Boss::Boss4, 3},
+    {"Boss5/difficulty:1", Scene::Stage3, Boss::Boss5, 1},
+    {"Boss5/difficulty:3", Scene::Stage3, Boss::Boss5, 3},
+    {"Boss6/difficulty:1", Scene::Stage4, Boss::Boss6, 1},
+    {"Boss6/difficulty:3", Scene::Stage4, Boss::Boss6, 3},
+    {"Boss8/difficulty:1", Scene::Stage5, Boss::Boss8, 1},
+    {"Boss8/difficulty:3", Scene::Stage5, Boss::Boss8, 3},
     // No window of these two bosses' schedules tests the difficulty.
-    {"Boss7/difficulty:1", 7, Boss::Boss7, 1},
-    {"Boss9/difficulty:1", 9, Boss::Boss9, 1},
+    {"Boss7/difficulty:1", Scene::Boss7Stage, Boss::Boss7, 1},
+    {"Boss9/difficulty:1", Scene::Boss9Stage, Boss::Boss9, 1},
 };
 
 constexpr int kAttackCycles = 2;

@@ -10,7 +10,7 @@ PACKAGES=(
   libfreetype-dev libfontconfig-dev fonts-vlgothic fonts-ipafont-mincho
   libcairo2-dev libpixman-1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth xdotool
 )
 
 if [ "${ZANTOREX_SKIP_INSTALL:-0}" != 1 ]; then

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the include check, the optimised build, then the same tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer, with a short run of each fuzz target in between (so the run
-# ends on the test summary). In each build ctest runs every test in a process of its own, then the whole unit
-# test binary runs in one process a few times in shuffled orders, so that a test that depends on another having
-# run before it, or not, fails here. Run scripts/setup.sh first.
+# AddressSanitizer and UndefinedBehaviorSanitizer, with a short run of each fuzz target in between, and last the
+# real game of the sanitizer build played once in a private X server. In each build ctest runs every test in a
+# process of its own, then the whole unit test binary runs in one process a few times in shuffled orders, so
+# that a test that depends on another having run before it, or not, fails here. Run scripts/setup.sh first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 JOBS=${ZANTOREX_JOBS:-$(nproc)}  # ZANTOREX_JOBS=4 on a shared machine
@@ -42,3 +42,5 @@ export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
 ctest --test-dir build-asan --output-on-failure -j "$JOBS"
 shuffled_runs build-asan/bin/zantorex_tests
 
+echo "== the game under the sanitizers"
+bash scripts/play_in_xvfb.sh build-asan/bin/zantorex

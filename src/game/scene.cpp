@@ -6,7 +6,8 @@
 #include "engine/system.h"
 #include "game/score.h"
 
-int32_t gScene = 0, gPrevScene = 0, gNextScene = 0, gSceneChanged = 0;
+Scene gScene = Scene::None, gPrevScene = Scene::None, gNextScene = Scene::None;
+int32_t gSceneChanged = 0;
 
 float gStageClock = 0;
 int32_t gStageFrame = 0;
@@ -17,7 +18,7 @@ uint32_t gContinuePrompt = 0;
 int32_t gTimerMode = 0, gPlayTimeLeft = 0, gPlayTimeOver = 0;
 float gGameOverSeconds = 0;
 
-void ChangeScene(int target, int kind, int steps) {
+void ChangeScene(Scene target, int kind, int steps) {
   gWipeKind = kind;
   gWipeSteps = steps;
   if (kind == 0) {
@@ -27,16 +28,20 @@ void ChangeScene(int target, int kind, int steps) {
   }
   if (kind != 13) zoDraw::Snapshot(1, 0, 0, gScreenWidth, gScreenHeight);
   gScene = target;
-  gPrevScene = 0;
+  gPrevScene = Scene::None;
   gWipeCounter = gWipeSteps;
   gWipeStep = -1;
+}
+
+void ReturnToTitle() {
+  gScene = Scene::Title;
+  gPrevScene = Scene::None;
 }
 
 void UpdatePlayTimer() {
   if (zoSystem::IsWaitOver(1)) {
     if (gPlayTimeOver || gTimerMode != 1) {
-      gScene = 1;
-      gPrevScene = 0;
+      ReturnToTitle();
     } else {
       gPlayTimeLeft -= 1;
       if (gPlayTimeLeft == 0) {
@@ -56,7 +61,6 @@ void UpdatePlayTimer() {
   }
   if (gGameOverSeconds >= 30) {
     gGameOverSeconds = 0;
-    gScene = 1;
-    gPrevScene = 0;
+    ReturnToTitle();
   }
 }

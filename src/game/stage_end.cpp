@@ -3,7 +3,7 @@
 #include "game/object_reset.h"
 #include "game/scene.h"
 
-void EndStage(int nextScene, int wipeSteps) {
+void EndStage(Scene nextScene, int wipeSteps) {
   ResetObjectsA();
   ResetObjectsB();
   ChangeScene(nextScene, kStageEndTransition, wipeSteps);

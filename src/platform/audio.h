@@ -13,6 +13,9 @@ namespace plat {
 // The mix rate and layout, whatever the device asks for (SDL converts to the device's own format).
 constexpr int kMixRate = 44100;
 constexpr int kMixChannels = 2;
+// Frames the device pulls at a time: 11.6 ms at the mix rate, short enough that a shot is heard with its frame.
+// A sound started between two pulls starts with the next one.
+constexpr int kDeviceBlockFrames = 512;
 
 // Rates a voice can play at, in frames per second.
 constexpr int kMinVoiceRate = 100;

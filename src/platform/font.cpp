@@ -116,8 +116,11 @@ Library& Lib() {
 // first, then the other kind's; the first that opens. Null when none does.
 FT_Face Choose(const FontRequest& request, fonts::FaceFile& chosen) {
   Library& lib = Lib();
+  bool tried = false;
   const auto open = [&](const fonts::FaceFile& file) {
-    FT_Face face = file.path.empty() ? nullptr : lib.OpenFace(file);
+    if (file.path.empty()) return static_cast<FT_Face>(nullptr);
+    tried = true;
+    FT_Face face = lib.OpenFace(file);
     if (face != nullptr) chosen = file;
     return face;
   };
@@ -131,7 +134,8 @@ FT_Face Choose(const FontRequest& request, fonts::FaceFile& chosen) {
       if (FT_Face face = open(file)) return face;
     }
   }
-  if (!lib.saidNoFace) {
+  // With no face installed at all the lookup has said so already.
+  if (tried && !lib.saidNoFace) {
     lib.saidNoFace = true;
     std::fprintf(stderr, "font: no installed face can be read; text is not drawn\n");
   }

@@ -8,41 +8,48 @@
 #include <cstdio>
 #include <map>
 #include <optional>
-
-// fontconfig 2.14 loses a few hundred bytes while it parses its configuration files; under the leak checker
-// that would fail every run that draws text.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#include <utility>
 
 namespace plat::fonts {
 namespace {
 
 struct Preferred {
   const char* name;                     // for the stderr line
-  std::array<const char*, 5> families;  // in order of preference
-  std::array<const char*, 4> paths;     // where Debian installs them, for a system without fontconfig data
+  const char* package;                  // the Debian package of the game's own face, the first family
+  std::array<const char*, 5> families;  // in order of preference; the first is the game's own face
+  std::array<const char*, 4> paths;     // where Debian installs them, the own face's first, for a system
+                                        // without fontconfig data
   const char* generic;                  // fontconfig's own alias
 };
 
 // Gothic: VL Gothic is the project's face (fonts-vlgothic); IPA and Noto are common alternatives.
 constexpr Preferred kGothic{
     "Gothic",
+    "fonts-vlgothic",
     {"VL Gothic", "IPAGothic", "IPAexGothic", "Noto Sans CJK JP", "TakaoGothic"},
     {"/usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf", "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
      "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf", "/usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf"},
     "sans-serif"};
 constexpr Preferred kMincho{
     "Mincho",
+    "fonts-ipafont-mincho",
     {"IPAMincho", "IPAexMincho", "Noto Serif CJK JP", "TakaoMincho", "IPAPMincho"},
     {"/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf", "/usr/share/fonts/truetype/fonts-japanese-mincho.ttf",
      "/usr/share/fonts/opentype/ipaexfont-mincho/ipaexm.ttf", nullptr},
     "serif"};
+
+const Preferred& PreferredOf(FaceKind kind) { return kind == FaceKind::Gothic ? kGothic : kMincho; }
+
+struct Installed {
+  KindFaces gothic, mincho;
+};
 
 // Read once, on first use; ForgetSetup drops it with every face found through it.
 struct Setup {
   FcConfig* config = nullptr;
   bool configRead = false;
   std::map<std::string, FaceFile, std::less<>> families;
-  std::optional<std::vector<FaceFile>> gothic, mincho;
+  std::optional<Installed> installed;
 };
 Setup gSetup;
 
@@ -136,14 +143,19 @@ void AddFamilyFiles(std::vector<FaceFile>& list, const char* family) {
   for (const FaceFile& face : others) AddOnce(list, face);
 }
 
-// The faces of one kind alone, best first; says so on stderr when none of its preferred families is there.
-std::vector<FaceFile> Resolve(const Preferred& preferred) {
-  std::vector<FaceFile> list;
-  for (const char* family : preferred.families) AddFamilyFiles(list, family);
-  const bool preferredFound = !list.empty();
-  for (const char* path : preferred.paths) {
-    if (path != nullptr && access(path, R_OK) == 0) AddOnce(list, FaceFile{path, 0});
-  }
+void AddIfReadable(std::vector<FaceFile>& list, const char* path) {
+  if (path != nullptr && access(path, R_OK) == 0) AddOnce(list, FaceFile{path, 0});
+}
+
+// The faces of one kind alone, best first: the game's own face wherever it is found, then the others.
+KindFaces Resolve(const Preferred& preferred) {
+  KindFaces found;
+  std::vector<FaceFile>& list = found.faces;
+  AddFamilyFiles(list, preferred.families[0]);
+  AddIfReadable(list, preferred.paths[0]);
+  found.ownFaceFound = !list.empty();
+  for (size_t i = 1; i < preferred.families.size(); ++i) AddFamilyFiles(list, preferred.families[i]);
+  for (size_t i = 1; i < preferred.paths.size(); ++i) AddIfReadable(list, preferred.paths[i]);
   {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(preferred.generic));
@@ -151,18 +163,36 @@ std::vector<FaceFile> Resolve(const Preferred& preferred) {
     AddOnce(list, Match(pattern, {}));
     FcPatternDestroy(pattern);
   }
-  if (list.empty()) {
-    std::fprintf(stderr, "font: no font is installed for the %s face (install fonts-vlgothic); text is not drawn\n",
-                 preferred.name);
-  } else if (!preferredFound) {
-    std::fprintf(stderr,
-                 "font: no Japanese %s face found (install fonts-vlgothic and fonts-ipafont-mincho); using %s\n",
-                 preferred.name, list.front().path.c_str());
+  return found;
+}
+
+// Both kinds, looked up once; a kind without the game's own face is said on stderr, with what stands in.
+const Installed& Faces() {
+  if (!gSetup.installed) {
+    Installed both{Resolve(kGothic), Resolve(kMincho)};
+    for (const std::string& line :
+         {Advice(FaceKind::Gothic, both.gothic, both.mincho), Advice(FaceKind::Mincho, both.mincho, both.gothic)}) {
+      if (!line.empty()) std::fprintf(stderr, "%s\n", line.c_str());
+    }
+    gSetup.installed = std::move(both);
   }
-  return list;
+  return *gSetup.installed;
 }
 
 }  // namespace
+
+std::string Advice(FaceKind kind, const KindFaces& own, const KindFaces& other) {
+  if (own.ownFaceFound) return {};
+  const Preferred& preferred = PreferredOf(kind);
+  const std::string missing = std::string("font: ") + preferred.families[0] + " is not installed (package " +
+                              preferred.package + ")";
+  const std::string text = std::string("the ") + preferred.name + " text";
+  if (!own.faces.empty()) return missing + "; " + text + " uses " + own.faces.front().path;
+  const std::string none = missing + ", nor any other " + preferred.name + " face; ";
+  if (other.faces.empty()) return none + "no text is drawn";
+  const Preferred& stand = PreferredOf(kind == FaceKind::Gothic ? FaceKind::Mincho : FaceKind::Gothic);
+  return none + text + " uses the " + stand.name + " face " + other.faces.front().path;
+}
 
 FaceFile FindFamily(std::string_view family) {
   if (const auto it = gSetup.families.find(family); it != gSetup.families.end()) return it->second;
@@ -172,9 +202,7 @@ FaceFile FindFamily(std::string_view family) {
 }
 
 const std::vector<FaceFile>& Candidates(FaceKind kind) {
-  std::optional<std::vector<FaceFile>>& faces = kind == FaceKind::Gothic ? gSetup.gothic : gSetup.mincho;
-  if (!faces) faces = Resolve(kind == FaceKind::Gothic ? kGothic : kMincho);
-  return *faces;
+  return kind == FaceKind::Gothic ? Faces().gothic.faces : Faces().mincho.faces;
 }
 
 void ForgetSetup() {

@@ -17,16 +17,28 @@ struct FaceFile {
 // The installed face whose family (any of its names) is family, ignoring ASCII case; empty path when none is.
 FaceFile FindFamily(std::string_view family);
 
-// The faces that stand for kind, best first: the installed files of the preferred families, then the fixed
-// paths, then whatever fontconfig offers for Japanese text. Each file once;
-// empty when the system has no font at all. Writes one stderr line per kind when none of the preferred families
-// is installed. A face listed here may still fail to open (a file gone since fontconfig saw it): the caller
-// tries the next. The list stays valid until ForgetSetup.
+// The faces that stand for kind, best first: the game's own face (found by fontconfig or on its fixed path),
+// then the installed files of the other preferred families, the other fixed paths, and whatever fontconfig
+// offers for Japanese text. Each file once; empty when the system has no face of the kind. At the first call
+// both kinds are looked up, and each kind whose own face is missing gets its line of Advice on stderr. A face
+// listed here may still fail to open (a file gone since fontconfig saw it): the caller tries the next. The list
+// stays valid until ForgetSetup.
 const std::vector<FaceFile>& Candidates(FaceKind kind);
 
 // Drops fontconfig's configuration and every face found through it: the next lookup reads the configuration
-// again (FONTCONFIG_FILE included) and finds the faces afresh.
+// again (FONTCONFIG_FILE included), finds the faces afresh and gives its advice again.
 void ForgetSetup();
+
+// What the lookup found for one kind of face.
+struct KindFaces {
+  std::vector<FaceFile> faces;  // best first
+  bool ownFaceFound = false;    // the game's own face of the kind is among them
+};
+
+// The stderr line for a kind whose own face is missing: the face and the package that installs it, and what the
+// kind's text uses instead (the kind's best face, else the other kind's, else nothing). Empty when the own face
+// is there.
+std::string Advice(FaceKind kind, const KindFaces& own, const KindFaces& other);
 
 std::vector<FaceInfo> List();
 

@@ -171,8 +171,9 @@ bool ParseMidiFile(std::span<const uint8_t> bytes, int rate, MidiSong& song) {
     uint32_t chunk = 0, size = 0;
     in.Big(4, chunk);
     in.Big(4, size);
-    const size_t take = std::min<size_t>(size, in.Left());  // a last chunk cut short is read as far as it goes
-    const auto body = in.Take(take);
+    // A last chunk cut short is read as far as it goes.
+    if (size > in.Left()) song.cutShort = true;
+    const auto body = in.Take(std::min<size_t>(size, in.Left()));
     if (chunk != 0x4D54726B /* MTrk */) continue;
     ++found;
     if (!ReadTrack(body, events, song.sysex)) {
@@ -181,6 +182,7 @@ bool ParseMidiFile(std::span<const uint8_t> bytes, int rate, MidiSong& song) {
     }
   }
   if (found == 0) return false;
+  if (found < tracks) song.cutShort = true;
 
   // One list in tick order; at equal ticks the earlier track and the earlier event come first.
   std::stable_sort(events.begin(), events.end(),

@@ -104,6 +104,9 @@ bool Open(const std::string& path) {
     std::fprintf(stderr, "zantorex: cannot play the song %s: the music stays silent\n", path.c_str());
     return false;
   }
+  if (song->cutShort) {
+    std::fprintf(stderr, "zantorex: the song %s is cut short: it plays as far as it goes\n", path.c_str());
+  }
   std::lock_guard lock(detail::AudioMutex());
   gSeq.song = std::move(song);
   gSeq.playing = false;

@@ -4,6 +4,12 @@
 #include "platform/headless.h"
 #include "platform/instance.h"
 
+// Under the leak checker (the sanitizer build), the leaks of the system's libraries are theirs, not ours:
+// fontconfig 2.14 loses a few hundred bytes while it parses its configuration files, and libdbus a kilobyte that
+// SDL_Init's connection to the session bus leaves behind. Each is matched by its library in the allocation's
+// stack, which none of our own allocations passes through, so a leak of ours is still reported.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }
+
 namespace plat {
 namespace {
 Backend gBackend = Backend::Headless;

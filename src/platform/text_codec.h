@@ -1,4 +1,5 @@
-// Code page 932: Shift-JIS as Windows writes it, the encoding of every text the game draws or compares.
+// Code page 932, the encoding of every text the game draws or compares: Shift-JIS with its extension rows of
+// symbols and extra kanji; ASCII and half-width katakana in one byte, every other character in two.
 #pragma once
 #include <cstdint>
 #include <string>

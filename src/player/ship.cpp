@@ -1,7 +1,11 @@
 #include "player/ship.h"
+
+#include <span>
+
 #include "engine/draw/blit.h"
 #include "engine/sound/sound.h"
 #include "engine/system.h"
+#include "game/backdrop_records.h"
 #include "game/input.h"
 #include "game/options.h"
 #include "game/picture_catalogue.h"
@@ -29,6 +33,21 @@ float ShipSpeed() {
     case 1: return kShipSpeedMode1;
     case 2: return kShipSpeedMode2;
     default: return 0.0f;
+  }
+}
+
+// Banking slides the backdrop's wide strips sideways, each list at its own speed (pixels per second): Left moves
+// them right, Right left. Only the lists that drift act on it; the others keep the shift unread.
+struct BankedStrips {
+  StripRecord* list;
+  float shift;
+};
+constexpr BankedStrips kBankedStrips[] = {
+    {gStripsScene7, 50.0f}, {gStripsWideA, 55.0f}, {gStripsBback6s, 60.0f}, {gStripsWideB, 65.0f}};
+
+void SlideBankedStrips(float direction) {
+  for (const BankedStrips& banked : kBankedStrips) {
+    for (StripRecord& strip : std::span(banked.list, kStripCount)) strip.shift = direction * banked.shift;
   }
 }
 
@@ -70,16 +89,15 @@ void ReadPlayerInput() {
   }
 
   const float speed = ShipSpeed();
-  // Banking also slides the backdrop's wide strips sideways: once the strip lists are in, Left sets the side
-  // shift of gStripsScene7, gStripsWideA, gStripsBback6s, gStripsWideB to +50, +55, +60, +65 and Right to
-  // the negatives, here.
   if (Held(kKeyLeft)) {
     gPlayerBankDir = +1;
     gPlayerVX = -speed;
+    SlideBankedStrips(+1.0f);
   }
   if (Held(kKeyRight)) {
     gPlayerBankDir = -1;
     gPlayerVX = +speed;
+    SlideBankedStrips(-1.0f);
   }
   if (Held(kKeyUp)) gPlayerVY = -speed;
   if (Held(kKeyDown)) gPlayerVY = +speed;

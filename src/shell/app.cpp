@@ -28,7 +28,7 @@ constexpr size_t kCommandLineLimit = 255;
 
 FrameObserver gFrameObserver = nullptr;
 
-bool SceneValid(int scene) { return scene >= 1 && scene <= kSceneCount; }
+bool SceneValid(Scene scene) { return SceneNumber(scene) >= 1 && SceneNumber(scene) <= kSceneCount; }
 
 }  // namespace
 
@@ -46,7 +46,8 @@ void ResetSystemGlobals() {
   gMutex = 0;
   gActive = 0;
   gFullScreenWindow = 0;
-  gScene = gNextScene = gPrevScene = gSceneChanged = 0;
+  gScene = gNextScene = gPrevScene = Scene::None;
+  gSceneChanged = 0;
   gAppFlags = 0;
   gQuitState = 0;
   gCursorClipOption = 0;
@@ -95,7 +96,7 @@ bool RunMainLoopPass() {
   gLastFrameTime = NowMs();
   gMouseDX = gMouseX - gPrevMouseX;
   gMouseDY = gMouseY - gPrevMouseY;
-  if (gPrevScene == 0 && gScene != 0) {
+  if (gPrevScene == Scene::None && gScene != Scene::None) {
     gSceneChanged = 1;
     gPrevScene = gScene;
   }
@@ -107,7 +108,7 @@ bool RunMainLoopPass() {
     if (gWipeStep == 0) gScene = gNextScene;
   } else if (SceneValid(gScene)) {
     if (zoSystem::FrameGate()) {
-      gSceneTable[gScene]();
+      gSceneTable[SceneNumber(gScene)]();
       ranScene = true;
     } else {
       gateClosed = true;

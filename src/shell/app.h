@@ -10,7 +10,6 @@ extern uint32_t gBlink, gBlinkTime;
 extern std::string gMutexName;
 
 constexpr const char* kGameTitle = "ZANTOREX";
-constexpr int kSceneCount = 12;
 
 // The entry point: runs the game until it quits; returns 0 in every case (a second copy returns at once).
 int GameMain(int argc, char** argv);

@@ -29,6 +29,5 @@ void LoadAssets() {
   LoadPictures(catalogue.subspan(kPicturesBeforeSounds));
   LoadPictures(kPicturesAfterCatalogue);
   gHiScore = 500;
-  gScene = 1;
-  gPrevScene = 0;
+  ReturnToTitle();
 }

@@ -61,7 +61,7 @@ void LeaveEnding() {
   ResetObjectsA();
   ResetObjectsB();
   ResetNewGame();
-  ChangeScene(kSceneTitle, kLineShiftWipe, kEndingWipeSteps);
+  ChangeScene(Scene::Title, kLineShiftWipe, kEndingWipeSteps);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ void StartPlay(int32_t difficulty) {
   ResetObjectsB();
   ResetNewGame();
   gDifficulty = difficulty;
-  ChangeScene(kSceneFirstStage, kLineShiftWipe, kFrontSceneWipeSteps);
+  ChangeScene(Scene::Stage1, kLineShiftWipe, kFrontSceneWipeSteps);
 }
 
 }  // namespace

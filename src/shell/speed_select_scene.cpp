@@ -15,7 +15,7 @@ constexpr int kPlainLineWipe = 1;
 
 void PickSpeed(uint32_t mode) {
   gSpeedMode = mode;
-  ChangeScene(kSceneMenu, kPlainLineWipe, kFrontSceneWipeSteps);
+  ChangeScene(Scene::Menu, kPlainLineWipe, kFrontSceneWipeSteps);
 }
 }  // namespace
 

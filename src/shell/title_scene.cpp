@@ -30,7 +30,7 @@ void SceneTitle() {
     gGameMode = 1;
     gGameSubMode = 0;
     gSimpleBackdrop = 0;
-    ChangeScene(kSceneMenu, kLineShiftWipe, kFrontSceneWipeSteps);
+    ChangeScene(Scene::Menu, kLineShiftWipe, kFrontSceneWipeSteps);
     // Cleared, so that holding Enter starts the game once.
     gKey = 0;
   }

@@ -65,8 +65,7 @@ void HandleKeyDown(uint32_t virtualKey) {
     case vk::Letter('T'):
       zoSound::StopMidi();
       ResetOptions();
-      gScene = 1;
-      gPrevScene = 0;
+      ReturnToTitle();
       break;
     default: break;
   }

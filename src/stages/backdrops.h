@@ -6,28 +6,6 @@
 
 #include "game/backdrop_records.h"
 
-// One strip of a strip list.
-struct StripRecord {
-  float x, y;  // top-left corner in screen pixels
-  int32_t spare1;
-  float shift;  // sideways speed (pixels per second) that the ship's steering sets; the drifting lists use it
-  int32_t spare2;
-};
-
-// Enough strips that no game scrolls off the end of a list; each strip is as tall as its picture.
-constexpr int kStripCount = 5000;
-constexpr int kStripHeight = 480;
-
-// Laid at every new game and never between stages, so a list that two stages use goes on where it was.
-inline StripRecord gStripsBback1s[kStripCount];
-inline StripRecord gStripsBback2s[kStripCount];
-inline StripRecord gStripsBback3s[kStripCount];
-inline StripRecord gStripsBback6s[kStripCount];
-inline StripRecord gStripsScene4[kStripCount];
-inline StripRecord gStripsScene7[kStripCount];
-inline StripRecord gStripsWideA[kStripCount];
-inline StripRecord gStripsWideB[kStripCount];
-
 // Each draws every strip of its list where it stood, then moves the list for this frame.
 void DrawBback1s();
 void DrawBback2s();

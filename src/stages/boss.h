@@ -10,6 +10,7 @@
 #include "game/boss_records.h"
 #include "game/bosses.h"
 #include "game/lock_marker.h"
+#include "game/scene.h"
 
 // The fields of a boss record that the machinery and the stage frame use, whatever its number of shot ticks.
 struct BossView {
@@ -62,14 +63,22 @@ struct ScriptRow {
 // The words the scripts are written in: {Closed(91, 135), Move(0, 80)}.
 namespace boss_script {
 // a <= t <= b
-constexpr ScriptWindow Closed(float from, float to) { return {from, to, true, true}; }
+constexpr ScriptWindow Closed(float from, float to) {
+  return {.from = from, .to = to, .fromIncluded = true, .toIncluded = true};
+}
 // a < t <= b
-constexpr ScriptWindow AfterUpTo(float from, float to) { return {from, to, false, true}; }
+constexpr ScriptWindow AfterUpTo(float from, float to) {
+  return {.from = from, .to = to, .fromIncluded = false, .toIncluded = true};
+}
 // t >= a
-constexpr ScriptWindow From(float from) { return {from, std::numeric_limits<float>::infinity(), true, false}; }
+constexpr ScriptWindow From(float from) {
+  return {.from = from, .to = std::numeric_limits<float>::infinity(), .fromIncluded = true, .toIncluded = false};
+}
 // every value of the timer
-constexpr ScriptWindow kEveryTime = {-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(),
-                                     false, false};
+constexpr ScriptWindow kEveryTime = {.from = -std::numeric_limits<float>::infinity(),
+                                     .to = std::numeric_limits<float>::infinity(),
+                                     .fromIncluded = false,
+                                     .toIncluded = false};
 
 constexpr ScriptAction Place(float x, float y) { return {ScriptAct::Place, x, y}; }
 constexpr ScriptAction Move(float vx, float vy) { return {ScriptAct::Move, vx, vy}; }
@@ -121,7 +130,8 @@ struct BossDefeat {
   BigBlast* big;      // 8
   SmallBlast* small;  // 6
   int32_t spreadX, bigSpreadY, smallSpreadY;
-  int32_t nextScene, wipeSteps;
+  Scene nextScene;
+  int32_t wipeSteps;
 };
 
 struct BossDescription {

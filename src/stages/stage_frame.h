@@ -8,13 +8,13 @@
 // One call of a stage scene function.
 void RunStageFrame(const StageProgram& stage);
 
-// The number of frames of the stage (scenes 2, 3, 5, 6 and 8) runs to this value and starts again at 0.
+// The number of frames of the played stages (Stage1 to Stage5) runs to this value and starts again at 0.
 constexpr int32_t kStageFrameWrap = 100999999;
 
-// The program of each stage scene, 2 to 9.
-const StageProgram& StageProgramOf(int scene);
+// The program of each stage scene (kStageScenes).
+const StageProgram& StageProgramOf(Scene scene);
 
-// The stage scenes' functions.
+// The stage scenes' functions, each named by its scene's number: SceneStage2 runs Stage1, SceneStage4 Boss4Stage.
 void SceneStage2();
 void SceneStage3();
 void SceneStage4();

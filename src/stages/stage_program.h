@@ -13,6 +13,7 @@
 
 #include "game/bosses.h"
 #include "game/guards.h"
+#include "game/scene.h"
 #include "game/windows.h"
 
 // One call of a list: a kind's, group's, boss's or weapon's operation, run `times` times in a row (a stage that
@@ -191,7 +192,7 @@ template <FrameStep... S>
 inline constexpr FrameStep Steps[] = {S...};
 
 struct StageProgram {
-  int32_t scene;
+  Scene scene;
   float rate;                   // stage clock units per second
   const char* music = nullptr;  // looped; nullptr: the stage is silent
   MusicStart musicStart = MusicStart::None;

@@ -1,6 +1,9 @@
-// The eight stages as one table over the stage frame. A stage's own lists (its enemy kinds and waves, its boss's
-// attacks and shot kinds, its bullet groups) stand in its folder, stages/stageN/, and its row names them. Every
-// boss runs on the boss machinery (stages/boss.h).
+// The eight stages as one table over the stage frame, a row per stage scene. A stage's own lists (its enemy kinds
+// and waves, its boss's attacks and shot kinds, its bullet groups) stand in its folder, stages/stageN/, and its
+// row names them. Every boss runs on the boss machinery (stages/boss.h).
+#include <cstddef>
+#include <iterator>
+
 #include "game/bosses.h"
 #include "player/continue_prompt.h"
 #include "player/homing_beams.h"
@@ -34,19 +37,19 @@ constexpr auto& kFirstStageFrame =
            Steps<MovePlayer, BombBurstWhileDisarmed, MoveBombShards, BombVolley, UpdatePlayerShots, Homing, FireBlock>>;
 constexpr auto& kSecondStageFrame =
     Joined<Steps<CountFrame>, kDrawnFrame, kPlayerTurn, Steps<BeamsOnHard, Homing, PlayTimer>>;
-// Scene 4 counts no frames, moves the capsule before drawing it, lays the side panels over everything, runs the
-// shard burst whether or not the weapons are disarmed and has no fire block.
-constexpr auto& kScene4Frame =
+// Boss4's stage counts no frames, moves the capsule before drawing it, lays the side panels over everything, runs
+// the shard burst whether or not the weapons are disarmed and has no fire block.
+constexpr auto& kBoss4StageFrame =
     Joined<Steps<Clear, AdvanceClock, Backdrop, BombShards, BossBlock, PlayerShots, Enemies, CapsuleMovedFirst, Player,
                  BossShots, BulletGroups, ScorePanel, GameOver, SidePanels, Present>,
            kPlayerTurn, Steps<Homing>>;
 // The third and fourth stages run the homing beams' streams on the hard difficulty.
 constexpr auto& kBeamStageFrame =
     Joined<Steps<CountFrame>, kDrawnFrame, kPlayerTurn, Steps<BeamsOnHard, Homing, FireBlock>>;
-constexpr auto& kScene7Frame = Joined<kDrawnFrame, kPlayerTurn, Steps<Homing, FireBlock>>;
+constexpr auto& kBoss7StageFrame = Joined<kDrawnFrame, kPlayerTurn, Steps<Homing, FireBlock>>;
 constexpr auto& kLastStageFrame = Joined<Steps<CountFrame>, kDrawnFrame, kPlayerTurn, Steps<Homing, FireBlock>>;
-// Scene 9 runs its boss's shot kinds right after the player's shots, before the enemy kinds.
-constexpr auto& kScene9Frame =
+// Boss9's stage runs its boss's shot kinds right after the player's shots, before the enemy kinds.
+constexpr auto& kBoss9StageFrame =
     Joined<Steps<Clear, AdvanceClock, Backdrop, BombShards, BossBlock, PlayerShots, BossShots, Enemies, Capsule, Player,
                  BulletGroups, ScorePanel, GameOver, Present>,
            kPlayerTurn, Steps<Homing, FireBlock>>;
@@ -65,100 +68,106 @@ constexpr ClosedClockWindow kFirstStageCapsuleWindows[] = {{100, 150}, {300, 350
 // Every stage's boss stays until the clock reaches 11100 and is timed out from 11000, but the first stage's.
 constexpr float kTimeOut = 11000.0f, kBossWindowEnd = 11100.0f;
 
-// A boss's block: its operations, its window from `from` on, its attack gate and counter wraps, its attacks on
-// the counter and on its energy.
-constexpr StageBoss StageBossOf(Boss boss, void (*move)(), void (*draw)(), void (*defeat)(), float from,
-                                float attackGate, std::array<int32_t, 3> wrap, std::span<const Attack> attacks = {},
-                                float to = kBossWindowEnd, float timeOut = kTimeOut,
-                                std::span<const EnergyAttack> energyAttacks = {}) {
-  return {boss,    move,         draw, defeat, {from, to}, timeOut, attackGate, {wrap[0], wrap[1], wrap[2]},
-          attacks, energyAttacks};
-}
-
 // clang-format off
 constexpr StageProgram kStagePrograms[] = {
-    {.scene = 2, .rate = 20, .music = "MIDI/ZTM1.MID", .musicStart = OnFirstFrame, .clearsPauseOnEntry = true,
-     .continueBombs = kContinueBombs,
-     .backdrop = {[] { DrawStarStreaks(80, 80); DrawBback1s(); }, 80, 80},
-     .boss = StageBossOf(Boss::Boss2, MoveBoss2, DrawBoss2, DefeatBoss2, 1100, 1010, {4300, 4300, 4300},
-                         stage1::kBoss2Attacks, 10100, 10000),
+    {.scene = Scene::Stage1, .rate = 20, .music = "MIDI/ZTM1.MID", .musicStart = OnFirstFrame,
+     .clearsPauseOnEntry = true, .continueBombs = kContinueBombs,
+     .backdrop = {.draw = [] { DrawStarStreaks(80, 80); DrawBback1s(); }, .simpleRange = 80, .simpleBase = 80},
+     .boss = {.boss = Boss::Boss2, .move = MoveBoss2, .draw = DrawBoss2, .defeat = DefeatBoss2,
+              .window = {1100, 10100}, .timeOut = 10000, .attackGate = 1010, .counterWrap = {4300, 4300, 4300},
+              .attacks = stage1::kBoss2Attacks},
      .steps = kFirstStageFrame, .capsuleWindows = kFirstStageCapsuleWindows,
      .homing = Joined<kEscortHomes, kBeamHomes, kLockableHomes, Calls<HomeMissileOnBoss2A, HomeMissileOnBoss2B>>,
      .enemies = stage1::kEnemies, .bossShots = stage1::kBoss2Shots, .bulletGroups = stage1::kBulletGroups},
-    {.scene = 3, .rate = 18, .music = "MIDI/ZTM2.MID", .musicStart = OnFirstFrame, .continueBombs = kContinueBombs,
-     .backdrop = {[] { DrawStarStreaks(130, 130); DrawBback2s(); }, 150, 150},
-     .boss = StageBossOf(Boss::Boss3, MoveBoss3, DrawBoss3, DefeatBoss3, 1060, 980, {1300, 1300, 2710},
-                         stage2::kBoss3Attacks),
+    {.scene = Scene::Stage2, .rate = 18, .music = "MIDI/ZTM2.MID", .musicStart = OnFirstFrame,
+     .continueBombs = kContinueBombs,
+     .backdrop = {.draw = [] { DrawStarStreaks(130, 130); DrawBback2s(); }, .simpleRange = 150, .simpleBase = 150},
+     .boss = {.boss = Boss::Boss3, .move = MoveBoss3, .draw = DrawBoss3, .defeat = DefeatBoss3,
+              .window = {1060, kBossWindowEnd}, .timeOut = kTimeOut, .attackGate = 980,
+              .counterWrap = {1300, 1300, 2710}, .attacks = stage2::kBoss3Attacks},
      .steps = kSecondStageFrame, .capsuleWindows = kCapsuleWindows,
      .homing = Joined<kBeamHomes, kLockableHomes, Calls<HomeMissileOnBoss8A, HomeMissileOnBoss8B,
                                                         HomeMissileOnBoss3A, HomeMissileOnBoss3B>>,
      .enemies = stage2::kEnemies, .bossShots = stage2::kBoss3Shots, .bulletGroups = stage2::kBulletGroups},
-    {.scene = 4, .rate = 20, .music = "MIDI/KRWN3.MID", .musicStart = OnEntry, .continueBombs = kContinueBombs,
-     .backdrop = {[] { DrawBackdropScene4(); DrawStarStreaks(100, 100); }, 120, 120},
-     .boss = StageBossOf(Boss::Boss4, MoveBoss4, DrawBoss4, DefeatBoss4, 1050, 590, {1100, 1100, 1100},
-                         scene4::kBoss4Attacks),
-     .steps = kScene4Frame, .capsuleWindows = kCapsuleWindows,
+    {.scene = Scene::Boss4Stage, .rate = 20, .music = "MIDI/KRWN3.MID", .musicStart = OnEntry,
+     .continueBombs = kContinueBombs,
+     .backdrop = {.draw = [] { DrawBackdropScene4(); DrawStarStreaks(100, 100); }, .simpleRange = 120,
+                  .simpleBase = 120},
+     .boss = {.boss = Boss::Boss4, .move = MoveBoss4, .draw = DrawBoss4, .defeat = DefeatBoss4,
+              .window = {1050, kBossWindowEnd}, .timeOut = kTimeOut, .attackGate = 590,
+              .counterWrap = {1100, 1100, 1100}, .attacks = scene4::kBoss4Attacks},
+     .steps = kBoss4StageFrame, .capsuleWindows = kCapsuleWindows,
      .homing = Joined<kBeamHomes, kLockableHomes, Calls<HomeMissileOnBoss4A, HomeMissileOnBoss4B>>,
      .enemies = scene4::kEnemies, .bossShots = scene4::kBossShots, .bulletGroups = scene4::kBulletGroups},
-    {.scene = 5, .rate = 16, .music = "MIDI/ZTM3.MID", .musicStart = OnFirstFrame, .continueBombs = kContinueBombs,
-     .backdrop = {[] { DrawBback6s(); DrawStarStreaks(200, 150); }, 200, 150},
-     .boss = StageBossOf(Boss::Boss5, MoveBoss5, DrawBoss5, DefeatBoss5, 1470, 780, {1920, 1920, 1920},
-                         stage3::kBoss5Attacks, kBossWindowEnd, kTimeOut, stage3::kBoss5EnergyAttacks),
+    {.scene = Scene::Stage3, .rate = 16, .music = "MIDI/ZTM3.MID", .musicStart = OnFirstFrame,
+     .continueBombs = kContinueBombs,
+     .backdrop = {.draw = [] { DrawBback6s(); DrawStarStreaks(200, 150); }, .simpleRange = 200, .simpleBase = 150},
+     .boss = {.boss = Boss::Boss5, .move = MoveBoss5, .draw = DrawBoss5, .defeat = DefeatBoss5,
+              .window = {1470, kBossWindowEnd}, .timeOut = kTimeOut, .attackGate = 780,
+              .counterWrap = {1920, 1920, 1920}, .attacks = stage3::kBoss5Attacks,
+              .energyAttacks = stage3::kBoss5EnergyAttacks},
      .steps = kBeamStageFrame, .capsuleWindows = kCapsuleWindows,
      .homing = Joined<kBeamHomes, kLockableHomes, Calls<HomeMissileOnBoss5A, HomeMissileOnBoss5B>>,
      .enemies = stage3::kEnemies, .bossShots = stage3::kBoss5Shots, .bulletGroups = stage3::kBulletGroups},
-    {.scene = 6, .rate = 14, .music = "MIDI/ZTM4.MID", .musicStart = OnFirstFrame, .continueBombs = kContinueBombs,
-     .backdrop = {[] { DrawBback3s(); DrawBback1s(); }, 220, 200},
-     .boss = StageBossOf(Boss::Boss6, MoveBoss6, DrawBoss6, DefeatBoss6, 1300, 980, {1770, 1770, 1770},
-                         stage4::kBoss6Attacks),
+    {.scene = Scene::Stage4, .rate = 14, .music = "MIDI/ZTM4.MID", .musicStart = OnFirstFrame,
+     .continueBombs = kContinueBombs,
+     .backdrop = {.draw = [] { DrawBback3s(); DrawBback1s(); }, .simpleRange = 220, .simpleBase = 200},
+     .boss = {.boss = Boss::Boss6, .move = MoveBoss6, .draw = DrawBoss6, .defeat = DefeatBoss6,
+              .window = {1300, kBossWindowEnd}, .timeOut = kTimeOut, .attackGate = 980,
+              .counterWrap = {1770, 1770, 1770}, .attacks = stage4::kBoss6Attacks},
      .steps = kBeamStageFrame, .capsuleWindows = kCapsuleWindows,
      .homing = Joined<kBeamHomes, kLockableHomes, Calls<HomeMissileOnBoss6A, HomeMissileOnBoss6B>>,
      .enemies = stage4::kEnemies, .bossShots = stage4::kBoss6Shots, .bulletGroups = stage4::kBulletGroups},
-    {.scene = 7, .rate = 13, .music = "MIDI/ZTX.MID", .musicStart = OnEntry, .continueBombs = kContinueBombs,
-     .backdrop = {DrawBackdropScene7, 180, 180},
-     .boss = StageBossOf(Boss::Boss7, MoveBoss7, DrawBoss7, DefeatBoss7, 1250, 1380, {1610, 1610, 1610},
-                         scene7::kBoss7Attacks),
-     .steps = kScene7Frame, .capsuleWindows = kCapsuleWindows,
+    {.scene = Scene::Boss7Stage, .rate = 13, .music = "MIDI/ZTX.MID", .musicStart = OnEntry,
+     .continueBombs = kContinueBombs,
+     .backdrop = {.draw = DrawBackdropScene7, .simpleRange = 180, .simpleBase = 180},
+     .boss = {.boss = Boss::Boss7, .move = MoveBoss7, .draw = DrawBoss7, .defeat = DefeatBoss7,
+              .window = {1250, kBossWindowEnd}, .timeOut = kTimeOut, .attackGate = 1380,
+              .counterWrap = {1610, 1610, 1610}, .attacks = scene7::kBoss7Attacks},
+     .steps = kBoss7StageFrame, .capsuleWindows = kCapsuleWindows,
      .homing = Joined<kEscortHomes, kBeamHomes, kLockableHomes, Calls<HomeMissileOnBoss7A, HomeMissileOnBoss7B>>,
      .enemies = scene7::kEnemies, .bossShots = scene7::kBoss7Shots, .bulletGroups = scene7::kBulletGroups},
-    {.scene = 8, .rate = 20, .music = "MIDI/ZTM5.MID", .musicStart = OnFirstFrame,
+    {.scene = Scene::Stage5, .rate = 20, .music = "MIDI/ZTM5.MID", .musicStart = OnFirstFrame,
      .continueBombs = kLastStageContinueBombs,
-     .backdrop = {DrawBback3s, 200, 200},
-     .boss = StageBossOf(Boss::Boss8, MoveBoss8, DrawBoss8, DefeatBoss8, 1260, 1480, {3000, 4390, 4390},
-                         stage5::kBoss8Attacks),
+     .backdrop = {.draw = DrawBback3s, .simpleRange = 200, .simpleBase = 200},
+     .boss = {.boss = Boss::Boss8, .move = MoveBoss8, .draw = DrawBoss8, .defeat = DefeatBoss8,
+              .window = {1260, kBossWindowEnd}, .timeOut = kTimeOut, .attackGate = 1480,
+              .counterWrap = {3000, 4390, 4390}, .attacks = stage5::kBoss8Attacks},
      .steps = kLastStageFrame, .capsuleWindows = kCapsuleWindows,
      .homing = Joined<kBeamHomes, kDrifterHomes, Calls<HomeMissileOnBoss3A, HomeMissileOnBoss3B,
                                                        HomeMissileOnBoss8A, HomeMissileOnBoss8B>>,
      .enemies = stage5::kEnemies, .bossShots = stage5::kBoss8Shots, .bulletGroups = stage5::kBulletGroups},
-    {.scene = 9, .rate = 20, .continueBombs = kContinueBombs,
-     .backdrop = {DrawBackdropScene4, 300, 300},
-     .boss = StageBossOf(Boss::Boss9, MoveBoss9, DrawBoss9, DefeatBoss9, 1800, 1200, {1220, 1220, 1220},
-                         scene9::kBoss9Attacks),
-     .steps = kScene9Frame, .capsuleWindows = kCapsuleWindows,
+    {.scene = Scene::Boss9Stage, .rate = 20, .continueBombs = kContinueBombs,
+     .backdrop = {.draw = DrawBackdropScene4, .simpleRange = 300, .simpleBase = 300},
+     .boss = {.boss = Boss::Boss9, .move = MoveBoss9, .draw = DrawBoss9, .defeat = DefeatBoss9,
+              .window = {1800, kBossWindowEnd}, .timeOut = kTimeOut, .attackGate = 1200,
+              .counterWrap = {1220, 1220, 1220}, .attacks = scene9::kBoss9Attacks},
+     .steps = kBoss9StageFrame, .capsuleWindows = kCapsuleWindows,
      .homing = Joined<kBeamHomes, kDrifterHomes, Calls<HomeMissileOnBoss9A, HomeMissileOnBoss9B>>,
      .enemies = scene9::kEnemies, .bossShots = scene9::kBoss9Shots, .bulletGroups = scene9::kBulletGroups},
 };
 // clang-format on
 
-constexpr int kFirstStageScene = 2;
-
 consteval bool InSceneOrder() {
-  for (int i = 0; i < static_cast<int>(std::size(kStagePrograms)); ++i) {
-    if (kStagePrograms[i].scene != kFirstStageScene + i) return false;
+  if (std::size(kStagePrograms) != std::size(kStageScenes)) return false;
+  for (std::size_t i = 0; i < std::size(kStagePrograms); ++i) {
+    if (kStagePrograms[i].scene != kStageScenes[i]) return false;
   }
   return true;
 }
-static_assert(InSceneOrder(), "one row per stage scene, 2 to 9");
+static_assert(InSceneOrder(), "one row per stage scene, in the order of their numbers");
 
 }  // namespace
 
-const StageProgram& StageProgramOf(int scene) { return kStagePrograms[scene - kFirstStageScene]; }
+const StageProgram& StageProgramOf(Scene scene) {
+  return kStagePrograms[SceneNumber(scene) - SceneNumber(kStageScenes[0])];
+}
 
-void SceneStage2() { RunStageFrame(kStagePrograms[0]); }
-void SceneStage3() { RunStageFrame(kStagePrograms[1]); }
-void SceneStage4() { RunStageFrame(kStagePrograms[2]); }
-void SceneStage5() { RunStageFrame(kStagePrograms[3]); }
-void SceneStage6() { RunStageFrame(kStagePrograms[4]); }
-void SceneStage7() { RunStageFrame(kStagePrograms[5]); }
-void SceneStage8() { RunStageFrame(kStagePrograms[6]); }
-void SceneStage9() { RunStageFrame(kStagePrograms[7]); }
+void SceneStage2() { RunStageFrame(StageProgramOf(Scene::Stage1)); }
+void SceneStage3() { RunStageFrame(StageProgramOf(Scene::Stage2)); }
+void SceneStage4() { RunStageFrame(StageProgramOf(Scene::Boss4Stage)); }
+void SceneStage5() { RunStageFrame(StageProgramOf(Scene::Stage3)); }
+void SceneStage6() { RunStageFrame(StageProgramOf(Scene::Stage4)); }
+void SceneStage7() { RunStageFrame(StageProgramOf(Scene::Boss7Stage)); }
+void SceneStage8() { RunStageFrame(StageProgramOf(Scene::Stage5)); }
+void SceneStage9() { RunStageFrame(StageProgramOf(Scene::Boss9Stage)); }

@@ -92,17 +92,24 @@ bool ShowsInClip(int x, int y, int width, int height) {
   return x < gClipRight && x + width > gClipLeft && y < gClipBottom && y + height > gClipTop;
 }
 
+// The list scrolls as one picture: strip 0's position is the list's, its row is truncated once, and strip i is
+// drawn exactly i strip heights above it (its record says the same, as near as a float holds it). Were each
+// strip moved and truncated on its own, float rounding, which differs with a strip's distance from strip 0, would
+// now and then part two neighbours by a row and let the cleared field show through.
 void RunStripBackdrop(const StripBackdrop& b) {
   const float step = static_cast<float>(SpeedAt(b.bands, gStageClock)) * gFrameSeconds;
   const auto blit = b.keyed ? zoDraw::BltKeyed : zoDraw::BltOpaque;
   const std::span<StripRecord> strips(b.list, kStripCount);
+  const int firstRow = static_cast<int>(strips.front().y);  // drawn where the list stood before this move
+  const float movedY = strips.front().y + step;
   // Only the two or three strips in the play field reach the blit; every strip still moves.
-  for (StripRecord& s : strips) {
+  for (int i = 0; i < kStripCount; ++i) {
+    StripRecord& s = strips[i];
     const int x = static_cast<int>(s.x);
-    const int y = static_cast<int>(s.y);
+    const int y = firstRow - kStripHeight * i;
     if (ShowsInClip(x, y, b.width, kStripHeight)) blit(x, y, *b.picture, 0, 0, b.width, kStripHeight);
     if (!b.keepsX) s.x = b.column;
-    s.y += step;
+    s.y = movedY - static_cast<float>(kStripHeight * i);
     if (b.drifts) {
       s.x += s.shift * gFrameSeconds;
       s.shift = 0.0f;

@@ -7,6 +7,10 @@
 
 namespace assets_test {
 
+// The music's loudest samples, in full scale: a ten-thousandth of any song's samples may pass it. The songs'
+// test holds the songs under it; the effects' test leaves it room under full scale.
+inline constexpr double kMusicLoud = 0.6;
+
 // The folder that holds the built program and its IMAGE/, SOUND/ and MIDI/ folders.
 std::string ProgramDir();
 std::vector<uint8_t> ReadBytes(const std::string& path);

@@ -1,10 +1,13 @@
 // The pictures the game loads at start-up: every file opens, has the size its drawing code
-// assumes, keeps its visible pixels visible in 16 bits, and the backdrop strips tile.
+// assumes, keeps its visible pixels visible in 16 bits, the backdrop strips tile, every boss body covers
+// where shots strike it and has a silhouette of its own, and the lettering stays between its lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "data_files.h"
 
@@ -219,13 +222,35 @@ constexpr Cells kCells[] = {
 
 constexpr const char* kBackdrops[] = {"BBACK1S", "BBACK2S", "BBACK3S", "BBACK6S", "SCENE4S", "SCENE7S"};
 
-// Where the player's shots strike a boss, in its picture's pixels (right and bottom included): the body
+// Where the player's shots strike each boss, in its body picture's pixels (right and bottom included): the body
 // must be there, or shots would hit empty space.
 struct HitBox {
   const char* name;
   int left, top, right, bottom;
 };
-constexpr HitBox kHitBoxes[] = {{"BOSS4B", 80, 10, 300, 200}, {"BOSS9B", 50, 10, 370, 200}};
+constexpr HitBox kHitBoxes[] = {
+    {"BOSS11", 80, 10, 300, 200},  // Boss2
+    {"BOSS71", 50, 10, 390, 200},  // Boss3
+    {"BOSS4B", 80, 10, 300, 200},  // Boss4
+    {"BOSS41", 80, 10, 300, 200},  // Boss5
+    {"BOSS51", 50, 10, 270, 200},  // Boss6
+    {"BOSS61", 50, 10, 330, 200},  // Boss7
+    {"BOSS31", 80, 10, 320, 200},  // Boss8
+    {"BOSS9B", 50, 10, 370, 200},  // Boss9
+};
+
+// Rows of the panels that only the panel covers, across the lettering's width: above the first line and
+// between the lines. A corner of a letter that pokes past the cap height or the baseline lands in them.
+struct PlainRows {
+  const char* name;
+  int left, right, top, bottom;
+};
+constexpr PlainRows kPlainRows[] = {
+    {"CONTINU1", 16, 184, 10, 16},  // above "CONTINUE?"
+    {"CONTINU1", 16, 184, 42, 59},  // between it and "PRESS Y"
+    {"MYGOODN", 16, 284, 1, 10},    // above "MISSION"
+    {"MYGOODN", 16, 284, 42, 42},   // between it and "COMPLETE"
+};
 
 Bitmap Open(const std::string& name) {
   std::string why;
@@ -235,6 +260,16 @@ Bitmap Open(const std::string& name) {
 }
 
 bool Visible(const uint8_t* p) { return (p[0] | p[1] | p[2]) != 0; }
+
+// The picture's painted pixels, centred on a square of `side`.
+std::vector<bool> CentredCoverage(const Bitmap& b, int side) {
+  std::vector<bool> cover(static_cast<size_t>(side) * side, false);
+  const int dx = (side - b.width) / 2, dy = (side - b.height) / 2;
+  for (int y = 0; y < b.height; ++y) {
+    for (int x = 0; x < b.width; ++x) cover[static_cast<size_t>(y + dy) * side + x + dx] = Visible(b.Pixel(x, y));
+  }
+  return cover;
+}
 // RGB565 of an 8-bit colour, as the display conversion truncates it.
 int To565(const uint8_t* p) { return ((p[0] >> 3) << 11) | ((p[1] >> 2) << 5) | (p[2] >> 3); }
 
@@ -361,5 +396,45 @@ TEST(Pictures, BossBodiesFillTheirHitBoxes) {
       }
     }
     EXPECT_GT(visible, all * 3 / 4) << box.name << ": " << visible << " of " << all << " pixels painted";
+  }
+}
+
+TEST(Pictures, EveryBossHasASilhouetteOfItsOwn) {
+  // Laid over each other centred, two bodies share well under four fifths of what either covers: no boss is
+  // another one's design at a nearby scale.
+  constexpr int kSide = 520;
+  std::vector<std::vector<bool>> covers;
+  for (const HitBox& box : kHitBoxes) {
+    const Bitmap b = Open(box.name);
+    ASSERT_LE(std::max(b.width, b.height), kSide) << box.name;
+    covers.push_back(CentredCoverage(b, kSide));
+  }
+  for (size_t i = 0; i < covers.size(); ++i) {
+    for (size_t j = i + 1; j < covers.size(); ++j) {
+      int both = 0, either = 0;
+      for (size_t k = 0; k < covers[i].size(); ++k) {
+        both += covers[i][k] && covers[j][k] ? 1 : 0;
+        either += covers[i][k] || covers[j][k] ? 1 : 0;
+      }
+      EXPECT_LT(both, either * 4 / 5) << kHitBoxes[i].name << " and " << kHitBoxes[j].name;
+    }
+  }
+}
+
+TEST(Pictures, LetteringStaysBetweenItsLines) {
+  for (const PlainRows& rows : kPlainRows) {
+    const Bitmap b = Open(rows.name);
+    ASSERT_LT(rows.right, b.width) << rows.name;
+    ASSERT_LT(rows.bottom, b.height) << rows.name;
+    int odd = 0, firstRow = -1;
+    for (int y = rows.top; y <= rows.bottom; ++y) {
+      const uint8_t* panel = b.Pixel(rows.left, y);
+      for (int x = rows.left; x <= rows.right; ++x) {
+        if (std::equal(panel, panel + 3, b.Pixel(x, y))) continue;
+        ++odd;
+        if (firstRow < 0) firstRow = y;
+      }
+    }
+    EXPECT_EQ(odd, 0) << rows.name << " rows " << rows.top << " to " << rows.bottom << ", first at row " << firstRow;
   }
 }

@@ -2,9 +2,11 @@
 #include <fluidsynth.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "data_files.h"
+#include "support/audio_figures.h"
 
 using namespace assets_test;
 
@@ -15,31 +17,38 @@ constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 std::string SongPath(const char* name) { return ProgramDir() + "/MIDI/" + name + ".MID"; }
 
-// Plays the first `seconds` of a song offline and returns the loudness of each second.
-std::vector<double> RenderLoudness(const std::string& path, int seconds) {
-  constexpr int kRate = 11025;  // enough to hear whether anything plays
+// The song played offline as the game's synthesiser plays it (its gain and polyphony), as 16-bit stereo.
+constexpr int kRate = 22050;  // enough to hear its brightness
+std::vector<int16_t> Render(const std::string& path, int seconds) {
   fluid_settings_t* settings = new_fluid_settings();
   fluid_settings_setnum(settings, "synth.sample-rate", kRate);
   fluid_settings_setstr(settings, "player.timing-source", "sample");
   fluid_settings_setnum(settings, "synth.gain", 0.5);
+  fluid_settings_setint(settings, "synth.polyphony", 64);
   fluid_synth_t* synth = new_fluid_synth(settings);
-  std::vector<double> loudness;
+  std::vector<int16_t> pcm;
   if (fluid_synth_sfload(synth, kSoundFont, 1) != FLUID_FAILED) {
     fluid_player_t* player = new_fluid_player(synth);
     fluid_player_add(player, path.c_str());
     fluid_player_play(player);
-    std::vector<float> left(kRate), right(kRate);
+    std::vector<float> block(2 * kRate);
     for (int s = 0; s < seconds; ++s) {
-      fluid_synth_write_float(synth, kRate, left.data(), 0, 1, right.data(), 0, 1);
-      double sum = 0;
-      for (int i = 0; i < kRate; ++i) sum += left[i] * left[i] + right[i] * right[i];
-      loudness.push_back(std::sqrt(sum / (2 * kRate)));
+      fluid_synth_write_float(synth, kRate, block.data(), 0, 2, block.data(), 1, 2);
+      for (float x : block)
+        pcm.push_back(static_cast<int16_t>(std::lrint(std::clamp(x * 32768.0f, -32768.0f, 32767.0f))));
     }
     delete_fluid_player(player);
   }
   delete_fluid_synth(synth);
   delete_fluid_settings(settings);
-  return loudness;
+  return pcm;
+}
+
+double SecondRms(const std::vector<int16_t>& pcm, size_t second) {
+  const size_t from = second * 2 * kRate;
+  double sum = 0;
+  for (size_t i = from; i < from + 2 * kRate; ++i) sum += (pcm[i] / 32768.0) * (pcm[i] / 32768.0);
+  return std::sqrt(sum / (2 * kRate));
 }
 
 }  // namespace
@@ -71,20 +80,29 @@ TEST(Songs, ParseAndEndOnABarLine) {
   }
 }
 
-TEST(Songs, SoundThroughTheSynthesiserToTheirLastBar) {
+// Played through the synthesiser each song sounds from its first second to its last (the game loops it, and a
+// silent end would be a gap), and is mastered for play: loud enough to be heard under the shots (before, the
+// songs sat at -20 to -24 dBFS), bright rather than boomy (they had half their power or more below 250 Hz and
+// centroids of 520 to 840 Hz), centred (up to -0.8 % of full scale of DC offset, from soundfont samples that
+// carry one) and with its loudest moments under kMusicLoud, so that the effects fit on top.
+TEST(Songs, PlayToTheirLastBarLoudBrightAndCentred) {
   for (const char* name : kSongs) {
     SCOPED_TRACE(name);
     std::string why;
     const auto m = ReadMidi(ReadBytes(SongPath(name)), why);
     ASSERT_TRUE(m) << why;
     const double seconds = static_cast<double>(m->trackEnds[0]) / m->division * m->usPerQuarter / 1e6;
-    const std::vector<double> loudness = RenderLoudness(SongPath(name), static_cast<int>(seconds));
-    ASSERT_EQ(loudness.size(), static_cast<size_t>(seconds));
-    double loudest = 0;
-    for (double l : loudness) loudest = std::max(loudest, l);
-    EXPECT_GT(loudest, 0.02) << "silent";
-    // The game loops the file: music must run right up to the end, or the loop has a gap.
-    EXPECT_GT(loudness.back(), 0.004);
-    EXPECT_GT(loudness.front(), 0.004);
+    const std::vector<int16_t> pcm = Render(SongPath(name), static_cast<int>(seconds));
+    ASSERT_EQ(pcm.size(), static_cast<size_t>(seconds) * 2 * kRate);
+    EXPECT_GT(SecondRms(pcm, 0), 0.004);
+    EXPECT_GT(SecondRms(pcm, static_cast<size_t>(seconds) - 1), 0.004);
+
+    const audio_figures::Figures f = audio_figures::Measure(pcm, 2, kRate);
+    EXPECT_GE(f.rmsDb, -20.5);
+    EXPECT_LT(f.loud, kMusicLoud);
+    EXPECT_LT(std::fabs(f.dc), 0.001);
+    EXPECT_LT(f.ShareBelow(250), 0.45);
+    EXPECT_GT(f.ShareAbove(1000), 0.2);
+    EXPECT_GT(f.centroidHz, 750);
   }
 }

@@ -9,6 +9,7 @@
 #include "shell/app.h"
 #include "shell/assets.h"
 #include "support/headless_fixture.h"
+#include "support/scene_print.h"
 
 class ShellTest : public HeadlessTest {
  protected:

@@ -19,6 +19,7 @@
 #include "stages/boss.h"
 #include "stages/stage_frame.h"
 #include "support/player_fixture.h"
+#include "support/scene_print.h"
 
 class StageTest : public PlayerTest {
  protected:
@@ -36,21 +37,22 @@ class StageTest : public PlayerTest {
     PlayerTest::TearDown();
   }
 
-  static void Run(int scene, int frames = 1) {
+  static void Run(Scene scene, int frames = 1) {
     gScene = scene;
     for (int i = 0; i < frames; ++i) RunStageFrame(StageProgramOf(scene));
   }
-  // One frame of a fresh stage whose clock stands at `clock`, in which no time passes.
-  void RunFrozenAt(int scene, float clock) {
+  // One frame of a fresh stage whose clock stands at `clock`, in which no time passes, in the sub-mode given.
+  void RunFrozenAt(Scene scene, float clock, int32_t subMode = 0) {
     TearDown();
     SetUp();
+    gGameSubMode = subMode;
     gFrameSeconds = 0.0f;
     gStageClock = clock;
     Run(scene);
   }
   // The formations and waves of five whose spawn timer counted a call in one frozen frame at `clock`, named
   // (without "Szak") one after the other in this order: 30B 31B 32B 33B 40A 41A 21C 22C 32A 33A.
-  std::string TicksCountedAt(int scene, float clock) {
+  std::string TicksCountedAt(Scene scene, float clock) {
     struct Timer {
       const char* name;
       const int32_t* timer;
@@ -77,7 +79,7 @@ class StageTest : public PlayerTest {
   }
   // The stage's boss's attack counter after one frame at clock 2000 (inside every boss window) on that
   // difficulty, with its energy and counter set and the boss put in place by `settle` first.
-  static int32_t AttackCounterAfterAFrame(int scene, void (*settle)(float hp), float hp, int32_t difficulty,
+  static int32_t AttackCounterAfterAFrame(Scene scene, void (*settle)(float hp), float hp, int32_t difficulty,
                                           int32_t counter) {
     const BossView& boss = BossDescriptionOf(StageProgramOf(scene).boss.boss).view;
     gStageClock = 2000.0f;
@@ -90,13 +92,13 @@ class StageTest : public PlayerTest {
 };
 
 // One stage scene from a fresh game at its frame count 0, with the music's commands traced.
-template <int Scene>
+template <Scene S>
 class SceneTest : public StageTest {
  protected:
   void SetUp() override {
     StageTest::SetUp();
     gStageFrame = 0;
-    gScene = Scene;
+    gScene = S;
     plat::music::TraceCommands(true);
   }
   void TearDown() override {
@@ -105,12 +107,12 @@ class SceneTest : public StageTest {
     StageTest::TearDown();
   }
 
-  static void Frame() { Run(Scene); }
-  void FrozenFrameAt(float clock) { RunFrozenAt(Scene, clock); }
+  static void Frame() { Run(S); }
+  void FrozenFrameAt(float clock, int32_t subMode = 0) { RunFrozenAt(S, clock, subMode); }
 };
 
 // The emitters that a stage's attack windows call on one counter value, in the frame's order.
-inline std::vector<void (*)(int)> FiredOn(int scene, int32_t counter) {
+inline std::vector<void (*)(int)> FiredOn(Scene scene, int32_t counter) {
   std::vector<void (*)(int)> fired;
   for (const Attack& attack : StageProgramOf(scene).boss.attacks) {
     if (!attack.window.Holds(counter) || !GuardHolds(attack.guard)) continue;

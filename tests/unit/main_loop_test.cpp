@@ -14,11 +14,12 @@
 #include "shell/input.h"
 #include "shell/scenes.h"
 #include "support/headless_fixture.h"
+#include "support/scene_print.h"
 
 namespace {
 
 struct FrameRecord {
-  int scene;
+  Scene scene;
   int changed;
   uint32_t doubleClick;
   float seconds;
@@ -30,11 +31,11 @@ std::map<size_t, std::function<void()>> gPlan;
 
 template <int N>
 void RecordingScene() {
-  gFrames.push_back({N, gSceneChanged, gLDoubleClick, gFrameSeconds});
+  gFrames.push_back({SceneOfNumber(N), gSceneChanged, gLDoubleClick, gFrameSeconds});
   if (auto it = gPlan.find(gFrames.size()); it != gPlan.end()) it->second();
 }
 
-constexpr SceneFunction kRecording[13] = {
+constexpr SceneFunction kRecording[kSceneCount + 1] = {
     nullptr,
     RecordingScene<1>,
     RecordingScene<2>,
@@ -55,7 +56,7 @@ class MainLoopTest : public HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     std::copy(std::begin(gSceneTable), std::end(gSceneTable), saved_);
-    std::copy(std::begin(kRecording), std::end(kRecording), gSceneTable);
+    std::copy(std::begin(kRecording), std::end(kRecording), gSceneTable.begin());
     gFrames.clear();
     gPlan.clear();
     gPaused = 0;
@@ -64,7 +65,7 @@ class MainLoopTest : public HeadlessTest {
     char* argv[] = {name, nullptr};
     ASSERT_TRUE(StartGame(1, argv));
   }
-  void TearDown() override { std::copy(std::begin(saved_), std::end(saved_), gSceneTable); }
+  void TearDown() override { std::copy(std::begin(saved_), std::end(saved_), gSceneTable.begin()); }
 
   // Runs passes until n more frames have run. False when the loop ended first.
   bool RunFrames(size_t n) {
@@ -91,16 +92,17 @@ class MainLoopTest : public HeadlessTest {
     plat::headless::Push(event);
   }
 
-  SceneFunction saved_[13] = {};
+  SceneFunction saved_[kSceneCount + 1] = {};
 };
 
 }  // namespace
 
 TEST_F(MainLoopTest, TheFirstFrameOfEverySceneSeesTheChange) {
-  gPlan[2] = [] { ChangeScene(11, 3, 26); };  // a change made inside a frame
-  gPlan[3] = [] { ChangeScene(2, 3, 26); };   // and again on the new scene's first frame
+  gPlan[2] = [] { ChangeScene(Scene::Menu, 3, 26); };    // a change made inside a frame
+  gPlan[3] = [] { ChangeScene(Scene::Stage1, 3, 26); };  // and again on the new scene's first frame
   ASSERT_TRUE(RunFrames(5));
-  const std::vector<std::pair<int, int>> want = {{1, 1}, {1, 0}, {11, 1}, {2, 1}, {2, 0}};
+  using enum Scene;
+  const std::vector<std::pair<Scene, int>> want = {{Title, 1}, {Title, 0}, {Menu, 1}, {Stage1, 1}, {Stage1, 0}};
   for (size_t i = 0; i < want.size(); ++i) {
     EXPECT_EQ(gFrames[i].scene, want[i].first) << "frame " << i + 1;
     EXPECT_EQ(gFrames[i].changed, want[i].second) << "frame " << i + 1;
@@ -110,14 +112,14 @@ TEST_F(MainLoopTest, TheFirstFrameOfEverySceneSeesTheChange) {
 }
 
 TEST_F(MainLoopTest, KeyTReturnsToTheTitleAtOnceWithoutATransition) {
-  gScene = 6;
-  gPrevScene = 0;
+  gScene = Scene::Stage4;
+  gPrevScene = Scene::None;
   ASSERT_TRUE(RunFrames(2));
   gMouseControl = 1;
   gInvincible = 1;
   Send(plat::EventType::KeyDown, vk::Letter('T'));
   ASSERT_TRUE(RunFrames(1));
-  EXPECT_EQ(gFrames.back().scene, 1);
+  EXPECT_EQ(gFrames.back().scene, Scene::Title);
   EXPECT_EQ(gFrames.back().changed, 1);
   EXPECT_EQ(gWipeCounter, 0);
   EXPECT_EQ(gMouseControl, 0u);
@@ -197,12 +199,12 @@ TEST_F(MainLoopTest, ACloseFromOutsideQuitsTheSameWay) {
 }
 
 TEST_F(MainLoopTest, AScenelessNumberRunsNothingButKeepsTheLoopGoing) {
-  gScene = 13;
+  gScene = SceneOfNumber(13);
   for (int pass = 0; pass < 20; ++pass) ASSERT_TRUE(RunMainLoopPass());
   EXPECT_TRUE(gFrames.empty());
-  gScene = 9;  // an alternative stage runs like any other when put in place by hand
+  gScene = Scene::Boss9Stage;  // an alternative stage runs like any other when put in place by hand
   ASSERT_TRUE(RunFrames(1));
-  EXPECT_EQ(gFrames.back().scene, 9);
+  EXPECT_EQ(gFrames.back().scene, Scene::Boss9Stage);
 }
 
 TEST_F(MainLoopTest, BlinkIsOnForASecondThenOffForAFifth) {

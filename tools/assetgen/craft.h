@@ -19,6 +19,9 @@ enum class PartKind {
   Turret,   // pts: centres; a: radius; b: barrel length
   Disc,     // pts: centres; a: radius
   Vent,     // pts: centres; a: width; b: height; glow (a glowing grille)
+  Coil,     // pts: pairs of axis ends; a: width; b: windings; glow between the windings
+  Bolt,     // pts: pairs of end points; a: width; glow (a crackling arc between two electrodes)
+  Stripes,  // pts: a closed outline, mirrored like a plate, painted in diagonal bands of warning colour; a: period
 };
 
 struct CraftPart {
@@ -39,9 +42,17 @@ constexpr Rgb kBossCore{1.0, 0.15, 0.25};
 constexpr Rgb kRedLamp{1.0, 0.18, 0.1};
 constexpr Rgb kVentGlow{1.0, 0.42, 0.12};
 
+// The craft painted in another livery: every part in one of `from`'s palettes takes the matching one of `to`,
+// and every eye or turret lamp that glows `from.eye` glows `to.eye`.
+Craft Repainted(const Craft& craft, const Livery& from, const Livery& to);
+
+// Which of a craft's parts a painting pass lays down: all of them, only the metal, or only the lights
+// (cockpits, lamps, bolts), which go on last so that panel detail and grime stay off the glass.
+enum class Layer { All, Metal, Lights };
+
 // heading: the direction the nose points, radians (pi/2 = down the screen). roll: 0 level, up to
 // 1 for a craft banked on its side (it narrows).
 void PaintCraft(cairo_t* cr, const Craft& craft, double cx, double cy, double heading, double scale = 1.0,
-                double roll = 0.0);
+                double roll = 0.0, Layer layer = Layer::All);
 
 }  // namespace assetgen

@@ -187,6 +187,12 @@ const Craft kFortress{
     {K::Cockpit, nullptr, {{0, 0}}, 20, 20, kBossCore},
 };
 
+const Livery kEnemyLivery{H, A, T, kEnemyEye};
+
+// The craft that climb past before a boss comes in wear that boss's livery.
+const Craft kBoss2Flypast = Repainted(kCruiser, kEnemyLivery, kBoss2Livery);
+const Craft kBoss6Flypast = Repainted(kGunship, kEnemyLivery, kBoss6Livery);
+
 struct EnemyStyle {
   const Craft* craft;
   double heading;  // where the nose points (radians; pi/2 = down the screen)
@@ -211,8 +217,8 @@ const EnemyStyle kEnemies[] = {
     {&kPlatform, kDown, 1.0},          // SZAK53
     {&kCatamaran, kDown, 1.05},        // SZAK54
     {&kFortress, kDown, 1.1},          // SZAK60
-    {&kCruiser, kUp, 2.05},            // BOS111: a cruiser climbing past before the first boss
-    {&kGunship, kUp, 2.4},             // BOS511: a gunship climbing past before the fourth boss
+    {&kBoss2Flypast, kUp, 2.05},       // BOS111: a cruiser climbing past before the first boss
+    {&kBoss6Flypast, kUp, 2.4},        // BOS511: a gunship climbing past before the fourth boss
 };
 
 // Swooper strips: cell 0 flies `from`, cell 4 flies `to`, banking through the turn.

@@ -19,6 +19,40 @@ const HullPalette kBossCrimson{{0.22, 0.05, 0.07}, {0.46, 0.13, 0.15}, {0.78, 0.
 const HullPalette kBossCobalt{{0.05, 0.09, 0.20}, {0.14, 0.22, 0.44}, {0.46, 0.58, 0.84}, {0.02, 0.03, 0.07}};
 const HullPalette kBossBrass{{0.20, 0.15, 0.05}, {0.46, 0.36, 0.15}, {0.80, 0.68, 0.40}, {0.05, 0.04, 0.01}};
 
+namespace {
+
+const HullPalette kBlueSteel{{0.05, 0.08, 0.13}, {0.15, 0.21, 0.31}, {0.40, 0.50, 0.64}, {0.02, 0.03, 0.06}};
+const HullPalette kSeaGreen{{0.03, 0.12, 0.12}, {0.08, 0.28, 0.29}, {0.32, 0.60, 0.58}, {0.01, 0.04, 0.04}};
+const HullPalette kPaleCyan{{0.18, 0.34, 0.42}, {0.42, 0.66, 0.76}, {0.78, 0.94, 1.00}, {0.03, 0.06, 0.08}};
+const HullPalette kBottleGreen{{0.04, 0.10, 0.07}, {0.12, 0.27, 0.18}, {0.38, 0.58, 0.44}, {0.01, 0.03, 0.02}};
+const HullPalette kDarkJade{{0.02, 0.07, 0.07}, {0.06, 0.18, 0.17}, {0.24, 0.44, 0.40}, {0.01, 0.02, 0.02}};
+const HullPalette kBone{{0.30, 0.28, 0.22}, {0.58, 0.55, 0.45}, {0.88, 0.85, 0.74}, {0.06, 0.05, 0.04}};
+const HullPalette kCharcoal{{0.06, 0.06, 0.07}, {0.18, 0.18, 0.20}, {0.44, 0.44, 0.48}, {0.02, 0.02, 0.03}};
+const HullPalette kHazard{{0.40, 0.30, 0.02}, {0.80, 0.64, 0.10}, {1.00, 0.90, 0.45}, {0.08, 0.06, 0.01}};
+const HullPalette kVerdigris{{0.07, 0.15, 0.14}, {0.18, 0.36, 0.33}, {0.45, 0.66, 0.60}, {0.02, 0.04, 0.04}};
+const HullPalette kSlateBlue{{0.06, 0.08, 0.14}, {0.16, 0.20, 0.32}, {0.42, 0.48, 0.64}, {0.02, 0.02, 0.04}};
+const HullPalette kSilver{{0.28, 0.30, 0.32}, {0.55, 0.58, 0.60}, {0.86, 0.88, 0.90}, {0.05, 0.05, 0.06}};
+const HullPalette kOliveDrab{{0.09, 0.10, 0.05}, {0.25, 0.27, 0.15}, {0.54, 0.56, 0.36}, {0.03, 0.03, 0.01}};
+const HullPalette kMoss{{0.05, 0.09, 0.04}, {0.14, 0.22, 0.10}, {0.38, 0.50, 0.28}, {0.01, 0.02, 0.01}};
+const HullPalette kIndigo{{0.05, 0.05, 0.13}, {0.14, 0.15, 0.32}, {0.40, 0.42, 0.68}, {0.02, 0.02, 0.05}};
+const HullPalette kStormBlue{{0.06, 0.11, 0.20}, {0.16, 0.27, 0.44}, {0.44, 0.60, 0.80}, {0.02, 0.03, 0.06}};
+const HullPalette kCoilSteel{{0.10, 0.12, 0.18}, {0.26, 0.30, 0.40}, {0.56, 0.62, 0.76}, {0.02, 0.02, 0.04}};
+const HullPalette kBlackChrome{{0.03, 0.03, 0.05}, {0.11, 0.11, 0.14}, {0.38, 0.38, 0.44}, {0.42, 0.31, 0.08}};
+const HullPalette kDarkEmerald{{0.02, 0.08, 0.05}, {0.05, 0.19, 0.12}, {0.22, 0.46, 0.32}, {0.00, 0.02, 0.01}};
+const HullPalette kGold{{0.26, 0.18, 0.04}, {0.56, 0.42, 0.12}, {0.92, 0.80, 0.42}, {0.06, 0.04, 0.01}};
+const HullPalette kGraphite{{0.09, 0.09, 0.09}, {0.24, 0.24, 0.25}, {0.52, 0.52, 0.54}, {0.02, 0.02, 0.02}};
+
+}  // namespace
+
+const Livery kBoss2Livery{&kBlueSteel, &kSeaGreen, &kPaleCyan, {0.30, 0.85, 1.00}};
+const Livery kBoss3Livery{&kBottleGreen, &kDarkJade, &kBone, {0.60, 1.00, 0.25}};
+const Livery kBoss4Livery{&kCharcoal, &kBossCobalt, &kHazard, {1.00, 0.78, 0.20}};
+const Livery kBoss5Livery{&kVerdigris, &kSlateBlue, &kSilver, {0.55, 0.75, 1.00}};
+const Livery kBoss6Livery{&kOliveDrab, &kMoss, &kBossBrass, {0.30, 1.00, 0.55}};
+const Livery kBoss7Livery{&kIndigo, &kStormBlue, &kCoilSteel, {0.55, 0.90, 1.00}};
+const Livery kBoss8Livery{&kBlackChrome, &kDarkEmerald, &kGold, {1.00, 0.15, 0.25}};
+const Livery kBoss9Livery{&kGraphite, &kBossTeal, &kBossBrass, {0.85, 0.92, 1.00}};
+
 void PolyPath(cairo_t* cr, const std::vector<Pt>& pts, double dx, double dy, double sx, double sy) {
   for (size_t i = 0; i < pts.size(); ++i) {
     const double x = dx + pts[i].x * sx, y = dy + pts[i].y * sy;

@@ -32,6 +32,24 @@ extern const HullPalette kBossCrimson;
 extern const HullPalette kBossCobalt;
 extern const HullPalette kBossBrass;
 
+// What sets one craft family apart: its hull, its armour plates, its trim, and the glow of its eyes and turret
+// lamps.
+struct Livery {
+  const HullPalette* hull;
+  const HullPalette* armour;
+  const HullPalette* trim;
+  Rgb eye;
+};
+// Each boss wears its own, dark and cool where its hot-coloured bullets fly, so that they stand out on it.
+extern const Livery kBoss2Livery;  // blue steel, sea-green plate, pale cyan trim, cyan eyes
+extern const Livery kBoss3Livery;  // bottle green, dark jade, bone ribs, lime eyes
+extern const Livery kBoss4Livery;  // charcoal, cobalt glass, hazard yellow, gold eyes
+extern const Livery kBoss5Livery;  // verdigris, slate blue, silver, ice-blue eyes
+extern const Livery kBoss6Livery;  // olive drab, moss, brass, emerald eyes
+extern const Livery kBoss7Livery;  // midnight indigo, storm blue, steel coils, electric eyes
+extern const Livery kBoss8Livery;  // black chrome rimmed in gold, dark emerald, gold, a red eye
+extern const Livery kBoss9Livery;  // graphite, teal, brass, white eyes
+
 // A closed path through the points, each moved by (dx, dy) and its x multiplied by sx.
 void PolyPath(cairo_t* cr, const std::vector<Pt>& pts, double dx = 0, double dy = 0, double sx = 1, double sy = 1);
 // A closed path symmetric about x = cx: `half` lists the right side from top to bottom, as

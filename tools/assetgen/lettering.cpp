@@ -74,6 +74,12 @@ const char* StrokesOf(char c) {
   return nullptr;
 }
 
+// A miter longer than this many stroke widths becomes a bevel: right-angle corners (sqrt 2) stay square, every
+// sharper corner is cut across within half a stroke of its point.
+constexpr double kSquareCornersOnly = 1.5;
+// Cairo's default: the sharp corners of the wordmark run out to their points.
+constexpr double kPointedCorners = 10.0;
+
 constexpr double kGridWidth = 4.0;
 constexpr double kGridHeight = 6.0;
 
@@ -127,6 +133,7 @@ void DrawText(cairo_t* cr, std::string_view text, double x, double y, const Lett
   cairo_save(cr);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+  cairo_set_miter_limit(cr, s.pointedCorners ? kPointedCorners : kSquareCornersOnly);
   const double w = s.height * s.weight;
   if (s.glowRadius > 0) {
     cairo_save(cr);

@@ -18,6 +18,9 @@ struct LetterStyle {
   double outlineWidth = 2.0;  // pixels added around the stroke (0 = none)
   Rgb glow{0, 0, 0};
   double glowRadius = 0.0;  // 0 = no glow
+  // Corners sharper than a right angle (N, M, V, Z, 4, 7) drawn out to their points, as the wordmark wants
+  // them; otherwise they are cut square across, so that no corner pokes past the cap height or the baseline.
+  bool pointedCorners = false;
 };
 
 // Width in pixels of `text` set in `style` (without outline).

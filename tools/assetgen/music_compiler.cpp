@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <sstream>
+#include <tuple>
 
 namespace assetgen {
 
@@ -353,6 +354,19 @@ Song CompileSong(const std::string& source) {
     }
   }
   if (song.tracks.empty()) throw SongError("the song has no tracks");
+  // A channel has one program, volume, pan and effect send: a second track on it would silently take them over
+  // from the first (the drum tracks all share channel 10).
+  for (size_t i = 0; i < song.tracks.size(); ++i) {
+    for (size_t j = 0; j < i; ++j) {
+      const SongTrack& a = song.tracks[j];
+      const SongTrack& b = song.tracks[i];
+      if (a.channel == b.channel && std::tie(a.program, a.volume, a.pan, a.reverb, a.chorus) !=
+                                        std::tie(b.program, b.volume, b.pan, b.reverb, b.chorus)) {
+        throw SongError("tracks " + a.name + " and " + b.name + " share channel " + std::to_string(a.channel + 1) +
+                        " but not its program, volume, pan, reverb and chorus");
+      }
+    }
+  }
 
   for (size_t i = 0; i < song.tracks.size(); ++i) {
     TrackState st{&song.tracks[i], &song, &macros};

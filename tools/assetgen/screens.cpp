@@ -69,7 +69,8 @@ void Planet(Canvas& c, double cx, double cy, double r, const PlanetLook& look, u
   c.MarkDirty();
 }
 
-LetterStyle Logo(double height) {
+// The big italic lettering of the title, the ending and the mission panel.
+LetterStyle Display(double height) {
   return {.height = height,
           .weight = 0.2,
           .slant = 0.18,
@@ -79,6 +80,13 @@ LetterStyle Logo(double height) {
           .outlineWidth = height * 0.05,
           .glow = {1.0, 0.4, 0.1},
           .glowRadius = height * 0.08};
+}
+
+// The game's name on the title and the menus: the display lettering with its sharp corners drawn to points.
+void Wordmark(cairo_t* cr, double cx, double y, double height) {
+  LetterStyle s = Display(height);
+  s.pointedCorners = true;
+  DrawTextCentred(cr, "ZANTOREX", cx, y, s);
 }
 
 LetterStyle Words(double height, Rgb top = {1, 1, 1}, Rgb bottom = {0.55, 0.8, 1.0}) {
@@ -136,8 +144,7 @@ void Title(Canvas& c) {
          SeedOf("TITLEC planet"));
   GlowEllipse(cr, 220, 300, 200, 40, 0, {0.5, 0.8, 1.0}, {0.1, 0.3, 0.7}, 0.25);
   DrawFighterAt(cr, 220, 220, 1.7, 0.0);
-  const LetterStyle logo = Logo(56);
-  DrawTextCentred(cr, "ZANTOREX", 220, 62, logo);
+  Wordmark(cr, 220, 62, 56);
   cairo_move_to(cr, 60, 138);
   cairo_line_to(cr, 380, 138);
   cairo_set_line_width(cr, 2);
@@ -150,7 +157,7 @@ void Menu(Canvas& c, bool speed) {
   cairo_t* cr = c.Cr();
   Stars(c, SeedOf(speed ? "LEVEL0 stars" : "LEVEL1 stars"), 110);
   Planet(c, 420, 40, 120, {{0.25, 0.08, 0.1}, {0.7, 0.4, 0.25}, {1.0, 0.6, 0.4}, -0.7, 0.5}, SeedOf("LEVEL planet"));
-  DrawTextCentred(cr, "ZANTOREX", 220, 40, Logo(30));
+  Wordmark(cr, 220, 40, 30);
   DrawTextCentred(cr, speed ? "SPEED SELECT" : "MISSION SETUP", 220, 100, Words(16, {1, 1, 1}, kCyan));
   Panel(cr, 30, 140, 380, speed ? 120 : 290, kCyan);
   if (speed) {
@@ -177,7 +184,7 @@ void Continue(Canvas& c) {
 void MissionComplete(Canvas& c) {
   cairo_t* cr = c.Cr();
   Panel(cr, 2, 2, 296, 96, kCyan);
-  LetterStyle big = Logo(22);
+  LetterStyle big = Display(22);
   big.spacing = 0.25;
   big.slant = 0.1;
   DrawTextCentred(cr, "MISSION", 150, 16, big);
@@ -193,7 +200,7 @@ void Ending(Canvas& c) {
   Glow(cr, 180, 312, 120, {1.0, 0.95, 0.8}, {1.0, 0.5, 0.2}, 0.9);
   Glint(cr, 180, 312, 150, {1.0, 0.8, 0.5});
   DrawFighterAt(cr, 230, 180, 0.9, -0.35);
-  DrawTextCentred(cr, "THE END", 180, 50, Logo(36));
+  DrawTextCentred(cr, "THE END", 180, 50, Display(36));
   DrawTextCentred(cr, "THANK YOU FOR PLAYING", 180, 440, Words(11));
 }
 

@@ -41,7 +41,7 @@ Options gOptions;
 
 // Frames of each scene since it became current, and what the script has sent so far.
 long gSceneFrames = 0;
-int gLastScene = -1;
+Scene gLastScene = Scene::None;
 bool gSentEnter = false;
 bool gSentF1 = false;
 bool gHolding = false;
@@ -106,23 +106,23 @@ void SendKey(int key, bool down) {
 // The player's part: through the title and the start menu into the first stage, fire held.
 void Play() {
   if (gOptions.goal == Goal::Title) return;
-  if (gScene == 1 && gSceneFrames == 20 && !gSentEnter) {
+  if (gScene == Scene::Title && gSceneFrames == 20 && !gSentEnter) {
     SendKey(vk::kEnter, true);
     gSentEnter = true;
   }
-  if (gScene == 1 && gSceneFrames == 21) SendKey(vk::kEnter, false);
-  if (gScene == 11 && gSceneFrames == 40 && !gSentF1) {
+  if (gScene == Scene::Title && gSceneFrames == 21) SendKey(vk::kEnter, false);
+  if (gScene == Scene::Menu && gSceneFrames == 40 && !gSentF1) {
     SendKey(vk::kF1, true);
     gSentF1 = true;
   }
-  if (gScene == 11 && gSceneFrames == 41) SendKey(vk::kF1, false);
-  if (gScene == 2 && !gHolding) {
+  if (gScene == Scene::Menu && gSceneFrames == 41) SendKey(vk::kF1, false);
+  if (gScene == Scene::Stage1 && !gHolding) {
     SendKey(vk::Letter('C'), true);
     gHolding = true;
   }
 }
 
-bool InMeasuredScene() { return gOptions.goal == Goal::Title ? gScene == 1 : gScene == 2; }
+bool InMeasuredScene() { return gOptions.goal == Goal::Title ? gScene == Scene::Title : gScene == Scene::Stage1; }
 
 void Report() {
   const double wall = Seconds(CLOCK_MONOTONIC) - gStart;

@@ -1,8 +1,9 @@
 // zantorex-runner: plays the real game on the headless backend from a script of timed inputs, as fast as the
 // CPU allows, and prints one state line every N frames. Scenario tests compare those lines with a file.
 //
-//   zantorex-runner [--script FILE] [--frames N] [--every N] [--seed N] [--dump DIR] [--expect FILE]
+//   zantorex-runner [--script FILE] [--frames N] [--every N] [--seed N] [--dump DIR] [--expect FILE] [--wav FILE]
 // --dump writes a BMP of the frame at every state line, and of every box the game shows in its window.
+// --wav writes what the sound device would have played over the run (effects and music, 16-bit stereo).
 //
 // Script lines (# starts a comment):
 //   frames N | every N | seed N          the same as the options (options given on the command line win)
@@ -29,16 +30,20 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "enemies/visitors.h"
+#include "engine/byte_writer.h"
 #include "engine/system.h"
 #include "game/bosses.h"
 #include "game/scene.h"
 #include "game/score.h"
+#include "platform/audio.h"
+#include "platform/clock.h"
 #include "platform/headless.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
@@ -66,6 +71,7 @@ struct Options {
   std::string script;
   std::string expect;
   std::string dumpDir;
+  std::string wav;
   long frames = -1;
   long every = -1;
   long seed = -1;
@@ -233,11 +239,9 @@ void ParseScript(const std::string& path, Options& fromScript) {
   }
 }
 
-constexpr int kFirstStageScene = 2, kLastStageScene = 9;
-
 // The boss of the stage in play; none outside the stages.
 const BossView* ActiveBoss() {
-  if (gScene < kFirstStageScene || gScene > kLastStageScene) return nullptr;
+  if (!IsStageScene(gScene)) return nullptr;
   return &BossDescriptionOf(StageProgramOf(gScene).boss.boss).view;
 }
 
@@ -246,8 +250,8 @@ void QueueThrough(long frame) {
   while (!gActions.empty() && gActions.begin()->first <= frame) {
     const Action& action = gActions.begin()->second;
     if (action.forceScene) {
-      gScene = action.forceScene;
-      gPrevScene = 0;
+      gScene = SceneOfNumber(action.forceScene);
+      gPrevScene = Scene::None;
     } else if (action.hitShip) {
       gPlayerAlive = 0;
     } else if (action.setClock) {
@@ -274,6 +278,48 @@ void Stop() {
   close.type = plat::EventType::CloseRequest;
   plat::headless::Push(close);
 }
+
+// The device's output over the run: after every frame and every idle wait the mix is pulled, in the device's
+// blocks, up to the virtual clock's time, so that sounds start, and the song ends, where they would in play.
+class WavRecorder {
+ public:
+  void CatchUp() {
+    const int64_t due = plat::Counter() * plat::kMixRate / plat::headless::kTicksPerSecond;
+    while (frames_ + plat::kDeviceBlockFrames <= due) {
+      const size_t at = samples_.size();
+      samples_.resize(at + size_t{plat::kDeviceBlockFrames} * plat::kMixChannels);
+      plat::RenderAudio(samples_.data() + at, plat::kDeviceBlockFrames);
+      frames_ += plat::kDeviceBlockFrames;
+    }
+  }
+
+  void Write(const std::string& path) const {
+    const auto dataBytes = static_cast<uint32_t>(samples_.size() * sizeof(int16_t));
+    constexpr uint32_t kFrameBytes = plat::kMixChannels * sizeof(int16_t);
+    std::vector<uint8_t> bytes{'R', 'I', 'F', 'F'};
+    Put32(bytes, 36 + dataBytes);
+    bytes.insert(bytes.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    Put32(bytes, 16);
+    Put16(bytes, 1);  // PCM
+    Put16(bytes, plat::kMixChannels);
+    Put32(bytes, plat::kMixRate);
+    Put32(bytes, plat::kMixRate * kFrameBytes);
+    Put16(bytes, kFrameBytes);
+    Put16(bytes, 16);
+    bytes.insert(bytes.end(), {'d', 'a', 't', 'a'});
+    Put32(bytes, dataBytes);
+    for (int16_t s : samples_) Put16(bytes, static_cast<uint16_t>(s));
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) Fail("cannot write " + path);
+  }
+
+ private:
+  int64_t frames_ = 0;
+  std::vector<int16_t> samples_;
+};
+
+std::unique_ptr<WavRecorder> gWav;
 
 // An 800x600 RGB565 picture as a 24-bit BMP file in the dump folder.
 void DumpPicture(const std::vector<uint16_t>& pixels, const char* name) {
@@ -339,7 +385,7 @@ std::string StateLine() {
   std::snprintf(line, sizeof(line),
                 "frame=%ld scene=%d changed=%d clock=%.3f score=%d energy=%d bombs=%d ship=%d,%d "
                 "live=%d/%d/%d/%d/%d/%d boss=%.1f/%.1f/%.1f/%.1f/%.1f/%.1f/%.1f/%.1f %s hash=%016" PRIx64,
-                gFrame, gScene, gSceneChanged, static_cast<double>(gStageClock), gScore, gEnergy, gBombs,
+                gFrame, SceneNumber(gScene), gSceneChanged, static_cast<double>(gStageClock), gScore, gEnergy, gBombs,
                 static_cast<int>(gPlayerX), static_cast<int>(gPlayerY), live.shots, live.missiles, live.homing,
                 live.enemies, live.bullets, live.capsule, static_cast<double>(gBoss2.hp),
                 static_cast<double>(gBoss4.hp), static_cast<double>(gBoss8.hp), static_cast<double>(gBoss5.hp),
@@ -402,6 +448,7 @@ bool ExpectationsHeld() {
 }
 
 void OnFrame() {
+  if (gWav) gWav->CatchUp();
   if (gStopping) return;
   ++gFrame;
   if ((gEvery > 0 && gFrame % gEvery == 0) || gPrintFrames.count(gFrame) != 0) {
@@ -418,6 +465,7 @@ void OnFrame() {
 
 void OnIdle() {
   // The game is waiting in the background: hand it whatever the script does next, or end the run.
+  if (gWav) gWav->CatchUp();
   if (gStopping) return;
   if (gActions.empty()) {
     Stop();
@@ -469,6 +517,8 @@ int main(int argc, char** argv) {
       options.expect = value();
     else if (arg == "--dump")
       options.dumpDir = value();
+    else if (arg == "--wav")
+      options.wav = value();
     else if (arg == "--frames")
       options.frames = std::atol(value().c_str());
     else if (arg == "--every")
@@ -484,6 +534,7 @@ int main(int argc, char** argv) {
   gEvery = options.every >= 0 ? options.every : fromScript.every >= 0 ? fromScript.every : gEvery;
   const long seed = options.seed >= 0 ? options.seed : fromScript.seed >= 0 ? fromScript.seed : 1;
   gDumpDir = options.dumpDir;
+  if (!options.wav.empty()) gWav = std::make_unique<WavRecorder>();
 
   plat::Init(plat::Backend::Headless);
   if (!gDumpDir.empty()) plat::headless::SetBoxObserver(DumpBox);
@@ -496,6 +547,7 @@ int main(int argc, char** argv) {
   char programName[] = "zantorex";
   char* gameArgv[] = {programName, nullptr};
   GameMain(1, gameArgv);
+  if (gWav) gWav->Write(options.wav);
   plat::Shutdown();
 
   const bool held = ExpectationsHeld();

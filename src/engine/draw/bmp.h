@@ -1,6 +1,7 @@
-// The BMP reader: every uncompressed depth (1, 2, 4, 8, 16, 24 and 32 bits), both row orders, the OS/2 and
-// every Windows header, and BITFIELDS channel masks. Compressed pictures (RLE, embedded JPEG or PNG) and
-// anything malformed are refused. Pixels come out in the display format through ColorToPixel.
+// The BMP reader: every uncompressed depth (1, 2, 4, 8, 16, 24 and 32 bits), both row orders, every size of the
+// picture header (the 12-byte core header with 16-bit sides, and the 40- to 124-byte headers with 32-bit ones),
+// and channel masks given as bit fields. Compressed pictures (run-length, embedded JPEG or PNG) and anything
+// malformed are refused. Pixels come out in the display format through ColorToPixel.
 #pragma once
 #include <cstddef>
 #include <cstdint>

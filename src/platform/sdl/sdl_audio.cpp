@@ -11,9 +11,6 @@
 namespace plat::detail::sdl {
 namespace {
 
-// 512 frames is 11.6 ms at 44.1 kHz: short enough that a shot is heard with its frame.
-constexpr Uint16 kDeviceFrames = 512;
-
 SDL_AudioDeviceID gDevice = 0;
 Uint32 gWakeEvent = 0;
 
@@ -47,7 +44,7 @@ bool OpenAudioDevice(std::string& why) {
   want.freq = kMixRate;
   want.format = AUDIO_S16SYS;
   want.channels = kMixChannels;
-  want.samples = kDeviceFrames;
+  want.samples = kDeviceBlockFrames;
   want.callback = Callback;
   SDL_AudioSpec have{};
   // No changes allowed: SDL converts our mix to whatever the device really takes.

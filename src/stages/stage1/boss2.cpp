@@ -25,10 +25,10 @@ constexpr auto& kScript = Joined<kEntry, kSwayAndDiamond, kLoop>;
 
 // Two flames from 90 energy down, two more from 70, each sliding 28 pixels a frame down the hull.
 constexpr FlameRow kFlames[] = {
-    {&gImgZbak3b, 90, 140, 50, 28},
-    {&gImgZbak3b, 90, 220, 50, 28},
-    {&gImgZbak3b, 70, 60, 100, 28},
-    {&gImgZbak3b, 70, 300, 100, 28},
+    {.strip = &gImgZbak3b, .upTo = 90, .dx = 140, .dy = 50, .slide = 28},
+    {.strip = &gImgZbak3b, .upTo = 90, .dx = 220, .dy = 50, .slide = 28},
+    {.strip = &gImgZbak3b, .upTo = 70, .dx = 60, .dy = 100, .slide = 28},
+    {.strip = &gImgZbak3b, .upTo = 70, .dx = 300, .dy = 100, .slide = 28},
 };
 
 }  // namespace
@@ -45,7 +45,7 @@ const BossDescription kBoss2Description = {
                .spreadX = 440,
                .bigSpreadY = 360,
                .smallSpreadY = 360,
-               .nextScene = 3,
+               .nextScene = Scene::Stage2,
                .wipeSteps = 30},
 };
 

@@ -31,10 +31,10 @@ constexpr ScriptRow kScript[] = {
 // Two sparks from 90 energy down in the middle of the hull, two more from 70 further out and higher up, each
 // falling 28 pixels a frame.
 constexpr FlameRow kSparks[] = {
-    {&gImgZbak4b, 90, 140, 70, 28},
-    {&gImgZbak4b, 90, 220, 70, 28},
-    {&gImgZbak4b, 70, 60, 20, 28},
-    {&gImgZbak4b, 70, 300, 20, 28},
+    {.strip = &gImgZbak4b, .upTo = 90, .dx = 140, .dy = 70, .slide = 28},
+    {.strip = &gImgZbak4b, .upTo = 90, .dx = 220, .dy = 70, .slide = 28},
+    {.strip = &gImgZbak4b, .upTo = 70, .dx = 60, .dy = 20, .slide = 28},
+    {.strip = &gImgZbak4b, .upTo = 70, .dx = 300, .dy = 20, .slide = 28},
 };
 
 }  // namespace
@@ -51,7 +51,7 @@ const BossDescription kBoss4Description = {
                .spreadX = 440,
                .bigSpreadY = 280,
                .smallSpreadY = 280,
-               .nextScene = 5,
+               .nextScene = Scene::Stage3,
                .wipeSteps = 30},
 };
 

@@ -49,11 +49,12 @@ inline constexpr auto kSzak52CWaves = InEachWindow({{680, 950}},
                                                    {{kSubMode1, Calls<FireSzak52CShotC>},
                                                     {kGameMode2OrSubMode1, Calls<FireSzak52CShotA>},
                                                     {kSubMode1, Calls<FireSzak52CShotB, FireSzak52CShotD>}});
-inline constexpr auto kSzak51Waves = InEachWindow({{600, 980}}, {{kGameMode2OrSubMode1, Calls<FireSzak51ShotA>},
-                                                                 {kAlways, Calls<FireSzak51ShotB, FireSzak51ShotC>},
-                                                                 {kSubMode1, Calls<FireSzak51ShotF>},
-                                                                 {kAlways, Calls<FireSzak51ShotD, FireSzak51ShotE>},
-                                                                 {kSubMode1, Calls<FireSzak51ShotG, FireSzak51ShotH>}});
+inline constexpr auto kSzak51Waves = InEachWindow(
+    {{600, 980}}, {{kGameMode2OrSubMode1, Calls<FireSzak51ShotA>},
+                   {kAlways, Calls<FireSzak51ShotB, FireSzak51ShotC>},
+                   {kSubMode1, Calls<FireSzak51ShotF>},
+                   {kAlways, Calls<FireSzak51ShotD>},
+                   {kSubMode1, Calls<FireSzak51ShotE, FireSzak51ShotG, FireSzak51ShotH>}});
 
 inline constexpr auto kSzak32AWaves = InEachWindow(kSwoopersAWindows, {{kAlways, Calls<TickSzak32A>}});
 inline constexpr auto kSzak33AWaves = InEachWindow(kSwoopersAWindows, {{kAlways, Calls<TickSzak33A>}});

@@ -39,10 +39,10 @@ constexpr ScriptRow kScript[] = {
 // Two flames over the middle of the hull from 90 energy down, two more at its edges from 70, each sliding 28
 // pixels a frame down the hull.
 constexpr FlameRow kFlames[] = {
-    {&gImgZbak3b, 90, 150, 70, 28},
-    {&gImgZbak3b, 90, 270, 70, 28},
-    {&gImgZbak3b, 70, 90, 0, 28},
-    {&gImgZbak3b, 70, 330, 0, 28},
+    {.strip = &gImgZbak3b, .upTo = 90, .dx = 150, .dy = 70, .slide = 28},
+    {.strip = &gImgZbak3b, .upTo = 90, .dx = 270, .dy = 70, .slide = 28},
+    {.strip = &gImgZbak3b, .upTo = 70, .dx = 90, .dy = 0, .slide = 28},
+    {.strip = &gImgZbak3b, .upTo = 70, .dx = 330, .dy = 0, .slide = 28},
 };
 
 }  // namespace
@@ -59,7 +59,7 @@ const BossDescription kBoss3Description = {
                .spreadX = 500,
                .bigSpreadY = 350,
                .smallSpreadY = 350,
-               .nextScene = 5,
+               .nextScene = Scene::Stage3,
                .wipeSteps = 60},
 };
 

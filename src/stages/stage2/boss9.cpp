@@ -26,10 +26,10 @@ constexpr ScriptRow kScript[] = {
 // Two flames over the middle of the hull from 90 energy down, two more beside them and higher from 70, each
 // sliding 28 pixels a frame down the hull.
 constexpr FlameRow kFlames[] = {
-    {&gImgZbak3b, 90, 180, 130, 28},
-    {&gImgZbak3b, 90, 220, 130, 28},
-    {&gImgZbak3b, 70, 120, 70, 28},
-    {&gImgZbak3b, 70, 280, 70, 28},
+    {.strip = &gImgZbak3b, .upTo = 90, .dx = 180, .dy = 130, .slide = 28},
+    {.strip = &gImgZbak3b, .upTo = 90, .dx = 220, .dy = 130, .slide = 28},
+    {.strip = &gImgZbak3b, .upTo = 70, .dx = 120, .dy = 70, .slide = 28},
+    {.strip = &gImgZbak3b, .upTo = 70, .dx = 280, .dy = 70, .slide = 28},
 };
 
 }  // namespace
@@ -46,7 +46,7 @@ const BossDescription kBoss9Description = {
                .spreadX = 480,
                .bigSpreadY = 320,
                .smallSpreadY = 320,
-               .nextScene = 10,
+               .nextScene = Scene::Ending,
                .wipeSteps = 60},
 };
 

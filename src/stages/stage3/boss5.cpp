@@ -28,10 +28,10 @@ constexpr auto& kScript = Joined<kHead, kSwayAndDiamond, kTail>;
 // Two flames from 90 energy down sliding 28 pixels a frame down the middle of the hull, two more from 70 on its
 // flanks sliding 19.
 constexpr FlameRow kFlames[] = {
-    {&gImgZbak3b, 90, 140, 70, 28},
-    {&gImgZbak3b, 90, 220, 70, 28},
-    {&gImgZbak3b, 70, 60, 150, 19},
-    {&gImgZbak3b, 70, 300, 150, 19},
+    {.strip = &gImgZbak3b, .upTo = 90, .dx = 140, .dy = 70, .slide = 28},
+    {.strip = &gImgZbak3b, .upTo = 90, .dx = 220, .dy = 70, .slide = 28},
+    {.strip = &gImgZbak3b, .upTo = 70, .dx = 60, .dy = 150, .slide = 19},
+    {.strip = &gImgZbak3b, .upTo = 70, .dx = 300, .dy = 150, .slide = 19},
 };
 
 }  // namespace
@@ -48,7 +48,7 @@ const BossDescription kBoss5Description = {
                .spreadX = 440,
                .bigSpreadY = 320,
                .smallSpreadY = 310,
-               .nextScene = 6,
+               .nextScene = Scene::Stage4,
                .wipeSteps = 30},
 };
 

@@ -27,9 +27,9 @@ constexpr auto& kScript = Joined<kHead, kSwayAndDiamond, kTail>;
 // Three flames from 60 energy down, two on the shoulders and one lower in the middle, each sliding 28 pixels a
 // frame down the hull.
 constexpr FlameRow kFlames[] = {
-    {&gImgZbak3b, 60, 30, 20, 28},
-    {&gImgZbak3b, 60, 270, 20, 28},
-    {&gImgZbak3b, 60, 150, 100, 28},
+    {.strip = &gImgZbak3b, .upTo = 60, .dx = 30, .dy = 20, .slide = 28},
+    {.strip = &gImgZbak3b, .upTo = 60, .dx = 270, .dy = 20, .slide = 28},
+    {.strip = &gImgZbak3b, .upTo = 60, .dx = 150, .dy = 100, .slide = 28},
 };
 
 }  // namespace
@@ -46,7 +46,7 @@ const BossDescription kBoss6Description = {
                .spreadX = 380,
                .bigSpreadY = 320,
                .smallSpreadY = 320,
-               .nextScene = 8,
+               .nextScene = Scene::Stage5,
                .wipeSteps = 30},
 };
 

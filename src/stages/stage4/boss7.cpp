@@ -28,9 +28,9 @@ constexpr auto& kScript = Joined<kHead, kSwayAndDiamond, kLoopEnd>;
 // Three flames from 70 energy down, two high at the hull's sides and one lower in its middle, each sliding 28
 // pixels a frame down the hull.
 constexpr FlameRow kFlames[] = {
-    {&gImgZbak3b, 70, 70, 20, 28},
-    {&gImgZbak3b, 70, 310, 20, 28},
-    {&gImgZbak3b, 70, 190, 100, 28},
+    {.strip = &gImgZbak3b, .upTo = 70, .dx = 70, .dy = 20, .slide = 28},
+    {.strip = &gImgZbak3b, .upTo = 70, .dx = 310, .dy = 20, .slide = 28},
+    {.strip = &gImgZbak3b, .upTo = 70, .dx = 190, .dy = 100, .slide = 28},
 };
 
 }  // namespace
@@ -47,7 +47,7 @@ const BossDescription kBoss7Description = {
                .spreadX = 460,
                .bigSpreadY = 330,
                .smallSpreadY = 330,
-               .nextScene = 8,
+               .nextScene = Scene::Stage5,
                .wipeSteps = 30},
 };
 

@@ -26,10 +26,10 @@ constexpr auto& kScript = Joined<kEntry, kSwayAndDiamond, kLoop>;
 // Two flames over the middle of the hull from 90 energy down, two more over its wings from 70, each sliding 28
 // pixels a frame down the hull.
 constexpr FlameRow kFlames[] = {
-    {&gImgZbak3b, 90, 150, 60, 28},
-    {&gImgZbak3b, 90, 230, 60, 28},
-    {&gImgZbak4b, 70, 70, 10, 28},
-    {&gImgZbak4b, 70, 310, 10, 28},
+    {.strip = &gImgZbak3b, .upTo = 90, .dx = 150, .dy = 60, .slide = 28},
+    {.strip = &gImgZbak3b, .upTo = 90, .dx = 230, .dy = 60, .slide = 28},
+    {.strip = &gImgZbak4b, .upTo = 70, .dx = 70, .dy = 10, .slide = 28},
+    {.strip = &gImgZbak4b, .upTo = 70, .dx = 310, .dy = 10, .slide = 28},
 };
 
 }  // namespace
@@ -46,7 +46,7 @@ const BossDescription kBoss8Description = {
                .spreadX = 460,
                .bigSpreadY = 320,
                .smallSpreadY = 320,
-               .nextScene = 10,
+               .nextScene = Scene::Ending,
                .wipeSteps = 30},
 };
 

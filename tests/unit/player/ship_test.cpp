@@ -6,8 +6,10 @@
 #include <numbers>
 #include <vector>
 
+#include "game/backdrop_records.h"
 #include "platform/keys.h"
 #include "player/debris.h"
+#include "stages/backdrops.h"
 #include "support/player_fixture.h"
 
 namespace {
@@ -92,6 +94,37 @@ TEST_F(ShipTest, BankingRunsToItsExtremeAndRollsBackToLevelWhenTheShipStandsStil
   Key(vk::kUp, false);
   for (int i = 0; i < 5; ++i) frame();
   EXPECT_EQ(cells, (std::vector<int32_t>{3, 3, 2, 1, 0, 0, 0, 1, 2, 3, 3}));
+}
+
+TEST_F(ShipTest, BankingSlidesTheWideStripsSidewaysAndSceneSevensBackdropDrifts) {
+  struct Case {
+    StripRecord* list;
+    float shift;  // while Left is held
+  };
+  const Case cases[] = {{gStripsScene7, 50}, {gStripsWideA, 55}, {gStripsBback6s, 60}, {gStripsWideB, 65}};
+  const auto shifts = [&](float direction) {
+    for (const Case& c : cases) {
+      for (const int i : {0, kStripCount / 2, kStripCount - 1}) {
+        EXPECT_FLOAT_EQ(c.list[i].shift, direction * c.shift) << "strip " << i;
+      }
+    }
+    EXPECT_FLOAT_EQ(gStripsBback1s[0].shift, 0.0f);  // a narrow list is never slid
+  };
+  LayStripLists();
+  Key(vk::kLeft, true);
+  Frames(2, MovePlayer);
+  shifts(+1.0f);
+  DrawBackdropScene7();  // drifts by its shift, once, and clears it
+  for (const int i : {0, kStripCount - 1}) {
+    EXPECT_FLOAT_EQ(gStripsScene7[i].x, 80.0f + 50.0f * kFrame);
+    EXPECT_FLOAT_EQ(gStripsScene7[i].shift, 0.0f);
+  }
+  Key(vk::kRight, true);  // with both held, Right is read last
+  Frames(2, MovePlayer);
+  shifts(-1.0f);
+  Key(vk::kLeft, false);
+  Key(vk::kRight, false);
+  LayStripLists();
 }
 
 TEST_F(ShipTest, UnderMouseControlTheShipHangsUnderThePointer) {

@@ -18,6 +18,7 @@
 #include "shell/app.h"
 #include "shell/assets.h"
 #include "support/headless_fixture.h"
+#include "support/scene_print.h"
 
 namespace fs = std::filesystem;
 
@@ -30,8 +31,8 @@ constexpr const char* kMissingVariable = "ZANTOREX_MISSING_PICTURE";
 constexpr const char* kMissingPictures[] = {"VAL404", "SIDEPNL"};
 
 TEST_F(LoadAssetsTest, HandlesFollowTheCatalogueAndTheTitleComesFirst) {
-  gScene = 7;
-  gPrevScene = 3;
+  gScene = Scene::Boss7Stage;
+  gPrevScene = Scene::Stage2;
   gHiScore = 123456;
   LoadAssets();
   const std::pair<const int32_t*, int32_t> handles[] = {
@@ -51,8 +52,8 @@ TEST_F(LoadAssetsTest, HandlesFollowTheCatalogueAndTheTitleComesFirst) {
       {&gImgBackdropScene7, 158},
   };
   for (const auto& [handle, want] : handles) EXPECT_EQ(*handle, want);
-  EXPECT_EQ(gScene, 1);
-  EXPECT_EQ(gPrevScene, 0);
+  EXPECT_EQ(gScene, Scene::Title);
+  EXPECT_EQ(gPrevScene, Scene::None);
   EXPECT_EQ(gHiScore, 500);
 }
 
@@ -75,7 +76,7 @@ class ChildWithOnePictureMissing : public HeadlessTest {
     EXPECT_EQ(plat::headless::Boxes()[0].text, "zoDraw::LoadObject : BMPファイルを読み込めません");
     EXPECT_GE(gSndShot, 0);
     EXPECT_GE(gSndBom, 0);
-    EXPECT_EQ(gScene, 1);
+    EXPECT_EQ(gScene, Scene::Title);
     EXPECT_EQ(gHiScore, 500);
   }
 };

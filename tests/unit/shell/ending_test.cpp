@@ -17,7 +17,7 @@ class EndingTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    gScene = kSceneEnding;
+    gScene = Scene::Ending;
     gStageFrame = 5;
     gScore = 0;
     gPlayerX = 370.0f;
@@ -64,7 +64,7 @@ TEST_F(EndingTest, EachStretchOfTheClockShowsItsPart) {
     if (!c.second) {
       EXPECT_EQ(Credits(), c.credits) << c.clock;
     }
-    EXPECT_EQ(gScene, kSceneEnding) << "at 1000 the ending still runs";
+    EXPECT_EQ(gScene, Scene::Ending) << "at 1000 the ending still runs";
   }
 }
 
@@ -86,12 +86,12 @@ TEST_F(EndingTest, TheClockPastItsEndOrSpaceLeadsToTheTitleWithANewGame) {
     uint32_t key;
   };
   for (const Case c : {Case{1000.5f, 0}, {0, vk::kSpace}, {1200, vk::kSpace}}) {
-    gScene = kSceneEnding;
+    gScene = Scene::Ending;
     gScore = 5000;
     gHiScore = 6000;
     gEnergy = 12;
     FrameAt(c.clock, c.key);
-    EXPECT_EQ(gScene, kSceneTitle) << c.clock;
+    EXPECT_EQ(gScene, Scene::Title) << c.clock;
     EXPECT_EQ(gWipeSteps, 60);
     EXPECT_EQ(gWipeKind, 3);
     EXPECT_EQ(gScore, 0);

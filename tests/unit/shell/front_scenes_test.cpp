@@ -48,7 +48,7 @@ TEST_F(FrontSceneTest, TheTitlePictureIsMissingInOneFrameOf461) {
   EXPECT_EQ(gTitleFrame, 0);
   Frame(SceneTitle);
   EXPECT_TRUE(TitleShown());
-  EXPECT_EQ(gScene, 1);
+  EXPECT_EQ(gScene, Scene::Title);
 }
 
 TEST_F(FrontSceneTest, EnterOnTheTitleSetsUpANewGameWithTheDefaultOptionsAndLeadsToTheMenu) {
@@ -72,7 +72,7 @@ TEST_F(FrontSceneTest, EnterOnTheTitleSetsUpANewGameWithTheDefaultOptionsAndLead
   EXPECT_EQ(gBombs, 5);
   EXPECT_EQ(gGameMode, 1);
   EXPECT_EQ(gGameSubMode, 0);
-  EXPECT_EQ(gScene, kSceneMenu);
+  EXPECT_EQ(gScene, Scene::Menu);
   EXPECT_EQ(gWipeKind, 3);
   EXPECT_EQ(gWipeSteps, 26);
   EXPECT_EQ(gKey, 0u) << "cleared, so a held Enter starts the game once";
@@ -104,7 +104,7 @@ TEST_F(FrontSceneTest, MenuKeysSetOptionsThatOnlyTheTitleTakesBack) {
     EXPECT_EQ(gInvincible, s.invincible) << s.key;
     EXPECT_EQ(gSimpleBackdrop, s.simple) << s.key;
     EXPECT_EQ(gKey, s.key == vk::kEnter ? s.key : 0u) << "an option key is used up";
-    EXPECT_EQ(gScene, 1) << "only F1 and F2 leave";
+    EXPECT_EQ(gScene, Scene::Title) << "only F1 and F2 leave";
   }
   Frame(SceneTitle, true);
   ExpectTitleOptions();
@@ -112,12 +112,12 @@ TEST_F(FrontSceneTest, MenuKeysSetOptionsThatOnlyTheTitleTakesBack) {
 
 TEST_F(FrontSceneTest, F1AndF2StartTheFirstStageAtTheirDifficulty) {
   for (const auto& [key, difficulty] : {std::pair{vk::Function(1), 1}, {vk::Function(2), 3}}) {
-    gScene = kSceneMenu;
+    gScene = Scene::Menu;
     gScore = 77;
     gEnergy = 3;
     Frame(SceneMenu, false, static_cast<uint32_t>(key));
     EXPECT_EQ(gDifficulty, difficulty);
-    EXPECT_EQ(gScene, kSceneFirstStage);
+    EXPECT_EQ(gScene, Scene::Stage1);
     EXPECT_EQ(gWipeSteps, 26);
     EXPECT_EQ(gScore, 0);
     EXPECT_EQ(gEnergy, 999);
@@ -139,18 +139,18 @@ TEST_F(FrontSceneTest, EveryVisitOfTheMenuReloadsTheShipIntoItsOwnRecord) {
 
 TEST_F(FrontSceneTest, TheSpeedSelectPicksTheModeAndLeadsToTheMenu) {
   for (const auto& [key, mode] : {std::pair{vk::Function(5), 1u}, {vk::Function(6), 2u}}) {
-    gScene = kSceneSpeedSelect;
+    gScene = Scene::SpeedSelect;
     gSpeedMode = 0;
     Frame(SceneSpeedSelect, false, static_cast<uint32_t>(key));
     EXPECT_TRUE(Shows(180, 60, gImgLevel0, 0, 0, 440, 480));
     EXPECT_EQ(gSpeedMode, mode);
-    EXPECT_EQ(gScene, kSceneMenu);
+    EXPECT_EQ(gScene, Scene::Menu);
     EXPECT_EQ(gWipeKind, 1);
     EXPECT_EQ(gKey, static_cast<uint32_t>(key));
   }
-  gScene = kSceneSpeedSelect;
+  gScene = Scene::SpeedSelect;
   Frame(SceneSpeedSelect, false, vk::kEnter);
-  EXPECT_EQ(gScene, kSceneSpeedSelect);
+  EXPECT_EQ(gScene, Scene::SpeedSelect);
 }
 
 }  // namespace

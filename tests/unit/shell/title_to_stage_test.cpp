@@ -13,6 +13,7 @@
 #include "shell/app.h"
 #include "shell/scenes.h"
 #include "support/headless_fixture.h"
+#include "support/scene_print.h"
 
 namespace {
 
@@ -22,12 +23,15 @@ constexpr int kF1Frame = 60;     // start menu -> first stage
 
 int gFrame = 0;
 std::vector<std::string> gTrace;
+std::vector<Scene> gScenes;  // the scene after each frame
 
 void Observe() {
   ++gFrame;
   char line[96];
-  std::snprintf(line, sizeof(line), "%d scene=%d hash=%016" PRIx64, gFrame, gScene, plat::headless::LastFrameHash());
+  std::snprintf(line, sizeof(line), "%d scene=%d hash=%016" PRIx64, gFrame, SceneNumber(gScene),
+                plat::headless::LastFrameHash());
   gTrace.emplace_back(line);
+  gScenes.push_back(gScene);
   for (const auto& [frame, key] : {std::pair{kEnterFrame, vk::kEnter}, {kF1Frame, vk::Function(1)}}) {
     if (gFrame + 1 == frame) plat::headless::PushKey(key, true);
     if (gFrame == frame) plat::headless::PushKey(key, false);
@@ -40,6 +44,7 @@ std::vector<std::string> Play() {
   RestartFrameClock();
   gFrame = 0;
   gTrace.clear();
+  gScenes.clear();
   SetFrameObserver(Observe);
   char name[] = "zantorex";
   char* argv[] = {name, nullptr};
@@ -55,16 +60,17 @@ using TitleToStageTest = HeadlessTest;
 
 TEST_F(TitleToStageTest, TwoPlaysGiveTheSameScenesAndFrames) {
   const std::vector<std::string> first = Play();
+  const std::vector<Scene> scenes = gScenes;
   const std::vector<std::string> second = Play();
   ASSERT_EQ(first.size(), static_cast<size_t>(kFrames));
   EXPECT_EQ(first, second);
-  // The scene after each frame: the key's frame changes it.
-  const auto sceneAfter = [&](int frame) { return first[frame - 1].substr(first[frame - 1].find("scene=")); };
-  EXPECT_EQ(sceneAfter(kEnterFrame - 1).rfind("scene=1 ", 0), 0u);
-  EXPECT_EQ(sceneAfter(kEnterFrame).rfind("scene=11 ", 0), 0u);
-  EXPECT_EQ(sceneAfter(kF1Frame - 1).rfind("scene=11 ", 0), 0u);
-  EXPECT_EQ(sceneAfter(kF1Frame).rfind("scene=2 ", 0), 0u);
-  EXPECT_EQ(sceneAfter(kFrames).rfind("scene=2 ", 0), 0u);
+  // The scene after each frame (counted from 1): the key's frame changes it.
+  const auto sceneAfter = [&](int frame) { return scenes[frame - 1]; };
+  EXPECT_EQ(sceneAfter(kEnterFrame - 1), Scene::Title);
+  EXPECT_EQ(sceneAfter(kEnterFrame), Scene::Menu);
+  EXPECT_EQ(sceneAfter(kF1Frame - 1), Scene::Menu);
+  EXPECT_EQ(sceneAfter(kF1Frame), Scene::Stage1);
+  EXPECT_EQ(sceneAfter(kFrames), Scene::Stage1);
 }
 
 }  // namespace

@@ -71,6 +71,33 @@ TEST(MidiFile, SystemExclusiveIsKeptAndATrackCutShortEndsWhereItsBytesEnd) {
   EXPECT_EQ(song.endFrame, kRate) << "the delta of the lost event still counts";
 }
 
+// A file that ends early plays what it holds; only a file shorter than its header and chunks say is cut short.
+TEST(MidiFile, AFileThatEndsEarlyIsReadAsFarAsItGoesAndMarkedCutShort) {
+  const std::vector<uint8_t> whole = soundtest::FourQuarterNotes();
+  std::vector<uint8_t> halved = whole;
+  halved.resize(whole.size() / 2);
+  const std::vector<MidiStep> notes = {{0, {0x90, 60, 100}}, {480, {0x80, 60, 0}}, {0, {0xFF, 0x2F, 0}}};
+  std::vector<uint8_t> secondTrackLost = MakeMidiTracks({notes, notes});
+  secondTrackLost.resize(MakeMidi(notes).size());  // the header and the first chunk, whole
+  std::vector<uint8_t> noEndOfTrack = MakeMidi({{0, {0x90, 60, 100}}, {480, {0x80, 60, 0}}});
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    bool cutShort;
+    size_t events;
+  } const cases[] = {
+      {"whole", whole, false, 9},
+      {"halved", halved, true, 2},  // the program change and the first note-on
+      {"second track lost", secondTrackLost, true, 2},
+      {"no end of track, every byte there", noEndOfTrack, false, 2},
+  };
+  for (const Case& c : cases) {
+    const auto song = Parse(c.bytes);
+    EXPECT_EQ(song.cutShort, c.cutShort) << c.what;
+    EXPECT_EQ(song.events.size(), c.events) << c.what;
+  }
+}
+
 TEST(MidiFile, BytesThatAreNoSongAreRefused) {
   std::vector<uint8_t> noDivision = soundtest::FourQuarterNotes();
   noDivision[12] = noDivision[13] = 0;

@@ -166,6 +166,22 @@ TEST_F(Music, AMissingFileLeavesTheGameSilentWithTheSongMarkedOpen) {
   EXPECT_EQ(gMidiOpen, 0u);
 }
 
+// A song cut short plays what it holds, and one line on stderr names it; a whole song says nothing.
+TEST_F(Music, ASongCutShortPlaysItsFirstPartAndIsNamedOnce) {
+  UseFake();
+  std::vector<uint8_t> halved = soundtest::FourQuarterNotes();
+  halved.resize(halved.size() / 2);
+  soundtest::WriteFile(Path("halved.mid"), halved);
+  testing::internal::CaptureStderr();
+  zoSound::PlayMidi(Song("whole.mid"), 1);
+  zoSound::PlayMidi(Name("halved.mid"), 1);
+  Run(kSongFrames / 4);  // what is left of the song: its first note, its note-off lost
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said, "zantorex: the song " + Path("halved.mid") + " is cut short: it plays as far as it goes\n");
+  EXPECT_EQ(zoSound::QueryMidiMode(), "playing");
+  EXPECT_EQ(NoteOnFrames(), (std::vector<int64_t>{0})) << "its first note";
+}
+
 TEST_F(Music, APathWithBlanksPlays) {
   UseFake();
   std::filesystem::create_directories(Path("with blanks"));

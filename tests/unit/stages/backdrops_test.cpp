@@ -24,6 +24,11 @@ class BackdropTest : public ShellTest {
   }
 };
 
+// The list with strip 0 at firstY and each further strip a strip height above the one before.
+void PlaceList(StripRecord* list, float firstY) {
+  for (int i = 0; i < kStripCount; ++i) list[i].y = firstY - 480.0f * static_cast<float>(i);
+}
+
 struct StripCase {
   void (*draw)();
   StripRecord* list;
@@ -69,11 +74,12 @@ TEST_F(BackdropTest, ANewGameStacksTheStripsFromRow120Up) {
 }
 
 TEST_F(BackdropTest, TheListStartsOverOnceItsTopStripIsInTheField) {
-  gStripsBback2s[kStripCount - 1].y = -99.5f;  // moves 100 to 0.5
+  const float topToFirst = 480.0f * (kStripCount - 1);
+  PlaceList(gStripsBback2s, topToFirst - 99.5f);  // the top strip moves 100 to 0.5
   DrawBback2s();
-  EXPECT_EQ(gStripsBback2s[kStripCount - 1].y, -480.0f * (kStripCount - 1));
+  EXPECT_EQ(gStripsBback2s[kStripCount - 1].y, -topToFirst);
   EXPECT_EQ(gStripsBback2s[0].y, 0.0f);
-  gStripsBback2s[kStripCount - 1].y = -100.5f;
+  PlaceList(gStripsBback2s, topToFirst - 100.5f);
   gFrameSeconds = 1.0f / 60;
   DrawBback2s();
   EXPECT_LT(gStripsBback2s[kStripCount - 1].y, 0.0f) << "not yet in the field";
@@ -105,20 +111,56 @@ TEST_F(BackdropTest, TheShipsSidewaysSpeedDriftsTheWideListsWithinTheirLimits) {
 }
 
 TEST_F(BackdropTest, DrawingOnlyTheStripsInTheFieldGivesThePictureOfDrawingThemAll) {
-  // Half-pixel positions, so that the truncation toward zero decides which strip shows in row 0.
-  for (int i = 0; i < kStripCount; ++i) gStripsBback1s[i].y = 0.5f - 480.0f * static_cast<float>(i - 1);
+  // A half-pixel position: the list's row is truncated once, and the strip above meets strip 0 exactly.
+  PlaceList(gStripsBback1s, 240.5f);
   gFrameSeconds = 0.0f;
-  const std::vector<StripRecord> before(gStripsBback1s, gStripsBback1s + kStripCount);
   zoDraw::Clear();
   DrawBback1s();
   const zoDraw::PixelView back = zoDraw::BackBufferView();
   const std::vector<uint16_t> drawn(back.pixels, back.pixels + back.pitch * back.height);
   zoDraw::Clear();
-  for (const StripRecord& s : before) {
-    zoDraw::BltKeyed(static_cast<int>(s.x), static_cast<int>(s.y), gImgBback1s, 0, 0, 440, 480);
-  }
+  for (int i = 0; i < kStripCount; ++i) zoDraw::BltKeyed(180, 240 - 480 * i, gImgBback1s, 0, 0, 440, 480);
   EXPECT_TRUE(std::equal(drawn.begin(), drawn.end(), back.pixels));
-  EXPECT_TRUE(Shows(180, -479, gImgBback1s, 0, 0, 440, 480)) << "the strip above shows in row 0";
+  EXPECT_TRUE(Shows(180, -240, gImgBback1s, 0, 0, 440, 480)) << "the strip above ends in row 239";
+}
+
+// Over a long scroll at the game's frames of 17, 17 and 16 ms, through every band of the clock, each row of the
+// field shows the row of the picture after the one above it: neighbouring strips meet, with neither a row of
+// the cleared field between them nor a row drawn twice.
+TEST_F(BackdropTest, TheStripsMeetWithoutASeamOverALongScroll) {
+  struct Case {
+    const char* name;
+    void (*draw)();
+    int32_t* picture;
+    int width;
+  } const cases[] = {{"Bback2s", DrawBback2s, &gImgBback2s, 440},
+                     {"Scene7", DrawBackdropScene7, &gImgBackdropScene7, 640},
+                     {"Bback3s", DrawBback3s, &gImgBback3s, 440}};
+  constexpr int kColumn = 300;  // one column of the field is enough to see the rows, and quick to draw
+  constexpr int kFrameMs[] = {17, 17, 16};
+  for (const Case& c : cases) {
+    // Row r of the picture is the value r + 1, never black.
+    *c.picture = zoDraw::CreateObject(c.width, kStripHeight, 1);
+    const zoDraw::PixelView picture = zoDraw::ObjectView(*c.picture);
+    for (int y = 0; y < kStripHeight; ++y) std::fill_n(picture.Row(y), c.width, static_cast<uint16_t>(y + 1));
+    LayStripLists();
+    zoDraw::SetClip(kColumn, 0, kColumn + 1, 600);
+    gStageClock = 0.0f;
+    int seams = 0, firstSeam = -1;
+    for (int frame = 0; frame < 12000; ++frame) {
+      gFrameSeconds = static_cast<float>(kFrameMs[frame % 3]) / 1000.0f;
+      gStageClock += 0.1f;
+      zoDraw::Clear();
+      c.draw();
+      const zoDraw::PixelView back = zoDraw::BackBufferView();
+      for (int y = 1; y < 600; ++y) {
+        if (back.Row(y)[kColumn] == back.Row(y - 1)[kColumn] % kStripHeight + 1) continue;
+        if (seams++ == 0) firstSeam = frame;
+        break;
+      }
+    }
+    EXPECT_EQ(seams, 0) << c.name << ": the first in frame " << firstSeam;
+  }
 }
 
 TEST_F(BackdropTest, AStreakBelowTheFieldRestartsAboveItWithFourRandomNumbers) {

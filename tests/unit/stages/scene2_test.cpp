@@ -34,12 +34,12 @@ namespace {
 
 constexpr uint16_t kBodyColour = 0x0011, kShipColour = 0x07E0, kBlastColour = 0xF800;
 
-class Scene2Test : public SceneTest<2> {
+class Scene2Test : public SceneTest<Scene::Stage1> {
  protected:
   // Frames until the scene changes (at most limit); returns how many ran.
   static int FramesToTheNextScene(int limit = 1000) {
     int frames = 0;
-    while (gScene == 2 && frames < limit) {
+    while (gScene == Scene::Stage1 && frames < limit) {
       Frame();
       ++frames;
     }
@@ -76,7 +76,7 @@ TEST_F(Scene2Test, TheBossAttacksOnlyBelow1010AndAboveNothingAndItsCounterWrapsA
   };
   for (const Case c : {Case{1010, 1, 0, 0}, Case{1009.9f, 1, 0, 1}, Case{0.5f, 1, 7, 8}, Case{0, 1, 7, 7},
                        Case{500, 1, 4299, 0}, Case{500, 3, 4299, 0}, Case{500, 3, 0, 1}, Case{500, 1, 4300, 0}}) {
-    EXPECT_EQ(AttackCounterAfterAFrame(2, Settle, c.hp, c.difficulty, c.counterBefore), c.counterAfter)
+    EXPECT_EQ(AttackCounterAfterAFrame(Scene::Stage1, Settle, c.hp, c.difficulty, c.counterBefore), c.counterAfter)
         << c.hp << " from " << c.counterBefore;
   }
 }
@@ -129,7 +129,7 @@ TEST_F(Scene2Test, EveryAttackWindowThatHoldsTheCounterActsInTableOrder) {
   for (const Case& c : cases) {
     gDifficulty = c.difficulty;
     gGameSubMode = c.subMode;
-    EXPECT_EQ(FiredOn(2, c.counter), c.fired) << c.counter << " on difficulty " << c.difficulty;
+    EXPECT_EQ(FiredOn(Scene::Stage1, c.counter), c.fired) << c.counter << " on difficulty " << c.difficulty;
   }
 }
 
@@ -150,7 +150,7 @@ TEST_F(Scene2Test, TheGuardedWindowsFireOnlyOnTheirDifficultiesAndModes) {
     gGameSubMode = c.subMode;
     Settle(500.0f);
     gBoss2.attackCounter = 99;
-    Run(2, 10);
+    Run(Scene::Stage1, 10);
     EXPECT_EQ(gBoss2Shot32[0].active == 1 && gBoss2Shot33[0].active == 1, c.drops) << c.difficulty;
     EXPECT_EQ(gBoss2Shot01[0].active == 1 && gBoss2Shot02[0].active == 1, c.sideLines) << c.gameMode << c.subMode;
   }
@@ -203,7 +203,7 @@ TEST_F(Scene2Test, TheFormationsTicksAndTheDriftersSpawnsRunOnlyInsideTheirWindo
       {1200, "", false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(TicksCountedAt(2, c.clock), c.ticked) << c.clock;
+    EXPECT_EQ(TicksCountedAt(Scene::Stage1, c.clock), c.ticked) << c.clock;
     EXPECT_EQ(AnyAlive(gSzak21B) && AnyAlive(gSzak22B), c.drifters) << c.clock;
   }
 }
@@ -300,7 +300,7 @@ TEST_F(Scene2Test, TheDefeatByEnergyLasts420FramesAndStopsTheMusicOnce) {
   Settle(0.0f);
   int musicStopped = 0;
   int frames = 0;
-  while (gScene == 2 && frames < 1000) {
+  while (gScene == Scene::Stage1 && frames < 1000) {
     Frame();
     ++frames;
     if (!musicStopped && gMidiOpen == 0) musicStopped = frames;
@@ -308,7 +308,7 @@ TEST_F(Scene2Test, TheDefeatByEnergyLasts420FramesAndStopsTheMusicOnce) {
   EXPECT_EQ(frames, 420);
   EXPECT_EQ(musicStopped, 300);
   EXPECT_EQ(plat::music::TakeTrace(), "stop close");
-  EXPECT_EQ(gScene, 3);
+  EXPECT_EQ(gScene, Scene::Stage2);
   EXPECT_EQ(gWipeSteps, 30);
 }
 
@@ -324,7 +324,7 @@ TEST_F(Scene2Test, TheTimeOutDefeatStepsTwiceAFrameAndEndsOnFrame211) {
   Frame();
   EXPECT_EQ(gBoss2BigBlasts[0].frame, 3) << "two steps of the blast animation in one frame";
   EXPECT_EQ(FramesToTheNextScene() + 2, 211);
-  EXPECT_EQ(gScene, 3);
+  EXPECT_EQ(gScene, Scene::Stage2);
   EXPECT_EQ(gBoss2.hp, kBoss2StartEnergy);
   EXPECT_EQ(gBoss2.deathTimer, 0.0f) << "no step after the reset";
   EXPECT_EQ(gStageClock, 0.0f);
@@ -342,7 +342,7 @@ TEST_F(Scene2Test, TheDefeatsSnapshotHoldsTheFrameUpToTheBossAndTheFrameRunsOnAf
   Settle(0.0f);
   gBoss2.deathTimer = 69.7f;
   Frame();
-  ASSERT_EQ(gScene, 2);
+  ASSERT_EQ(gScene, Scene::Stage1);
   EXPECT_EQ(Back(int(gPlayerX) + 5, int(gPlayerY) + 5), kShipColour) << "a frame draws the ship";
   for (BigBlast& blast : gBoss2BigBlasts) blast = {0, 0, kParkX, kParkY};
   gBoss2BigBlasts[0] = {0, 0, 300.0f, 100.0f};  // where the previous step put it
@@ -352,7 +352,7 @@ TEST_F(Scene2Test, TheDefeatsSnapshotHoldsTheFrameUpToTheBossAndTheFrameRunsOnAf
   gImgMyme1 = saved[1];
   gImgBbak1b = saved[2];
 
-  ASSERT_EQ(gScene, 3);
+  ASSERT_EQ(gScene, Scene::Stage2);
   const zoDraw::PixelView snapshot = zoDraw::ObjectView(kSnapshotObject);
   EXPECT_EQ(snapshot.Row(20)[190], kBodyColour);
   EXPECT_EQ(snapshot.Row(int(gPlayerY) + 5)[int(gPlayerX) + 5], 0) << "the ship is drawn after the boss block";

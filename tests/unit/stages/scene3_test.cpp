@@ -37,7 +37,7 @@ class Scene3Test : public StageTest {
   void SetUp() override {
     StageTest::SetUp();
     gStageFrame = 0;
-    gScene = 3;
+    gScene = Scene::Stage2;
     plat::music::TraceCommands(true);
   }
   void TearDown() override {
@@ -47,8 +47,8 @@ class Scene3Test : public StageTest {
     StageTest::TearDown();
   }
 
-  static void Frame() { Run(3); }
-  void FrozenFrameAt(int scene, float clock) { RunFrozenAt(scene, clock); }
+  static void Frame() { Run(Scene::Stage2); }
+  void FrozenFrameAt(Scene scene, float clock) { RunFrozenAt(scene, clock); }
   // Boss3 at rest at the top of the field, its script in the loop.
   static void Settle(float hp) {
     gBoss3.scriptTimer = 145.0f;
@@ -63,12 +63,13 @@ class Scene3Test : public StageTest {
 // play timer instead.
 TEST_F(Scene3Test, ThePlayersTurnDiffersFromTheFirstStagesAsTheRowsSay) {
   struct Case {
-    int scene;
+    Scene scene;
     int32_t difficulty;
     bool burst, fireBlock, beams, playTimer;
   };
-  for (const Case c : {Case{2, 1, false, true, false, false}, Case{2, 3, false, true, false, false},
-                       Case{3, 1, true, false, false, true}, Case{3, 3, true, false, true, true}}) {
+  using enum Scene;
+  for (const Case c : {Case{Stage1, 1, false, true, false, false}, Case{Stage1, 3, false, true, false, false},
+                       Case{Stage2, 1, true, false, false, true}, Case{Stage2, 3, true, false, true, true}}) {
     TearDown();
     SetUp();
     gDifficulty = c.difficulty;
@@ -84,24 +85,26 @@ TEST_F(Scene3Test, ThePlayersTurnDiffersFromTheFirstStagesAsTheRowsSay) {
     EXPECT_EQ(gBombBurstFrame, c.burst ? 1u : 0u);
     EXPECT_EQ(gShotsBFrame, c.fireBlock ? 1u : 0u);
     EXPECT_EQ(gBeamStreamTimers[0], c.beams ? 1 : 0);
-    EXPECT_EQ(gScene, c.playTimer ? 1 : c.scene);
+    EXPECT_EQ(gScene, c.playTimer ? Scene::Title : c.scene);
   }
 }
 
 // The second stage's boss stays until 11100 and is timed out from 11000; the first stage's from 10000.
 TEST_F(Scene3Test, TheBossRunsStrictlyInsideItsWindowAndTheTimeOutActsFrom11000) {
   struct Case {
-    int scene;
+    Scene scene;
     float clock;
     bool boss, timeOut;
   };
-  for (const Case c : {Case{3, 1060, false, false}, Case{3, 1060.01f, true, false}, Case{3, 10000, true, false},
-                       Case{2, 10000, true, true}, Case{3, 10999.99f, true, false}, Case{3, 11000, true, true},
-                       Case{3, 11099.99f, true, true}, Case{3, 11100, false, false}}) {
+  using enum Scene;
+  for (const Case c :
+       {Case{Stage2, 1060, false, false}, Case{Stage2, 1060.01f, true, false}, Case{Stage2, 10000, true, false},
+        Case{Stage1, 10000, true, true}, Case{Stage2, 10999.99f, true, false}, Case{Stage2, 11000, true, true},
+        Case{Stage2, 11099.99f, true, true}, Case{Stage2, 11100, false, false}}) {
     FrozenFrameAt(c.scene, c.clock);
     const BossView& boss = BossDescriptionOf(StageProgramOf(c.scene).boss.boss).view;
     // The first step of the script stands the entry picture below the field.
-    const IntroRecord& intro = c.scene == 3 ? gBoss3Intro : gBoss2Intro;
+    const IntroRecord& intro = c.scene == Scene::Stage2 ? gBoss3Intro : gBoss2Intro;
     EXPECT_EQ(intro.y, c.boss ? 600.0f : kParkY) << c.scene << " at " << c.clock;
     EXPECT_EQ(*boss.hp == 0.0f, c.timeOut) << c.scene << " at " << c.clock;
   }
@@ -132,7 +135,7 @@ Op Of(void (*f)(int)) { return {nullptr, f}; }
 // The operations that the attack windows call on one counter value, in the frame's order.
 std::vector<Op> FiredOn(int32_t counter) {
   std::vector<Op> fired;
-  for (const Attack& attack : StageProgramOf(3).boss.attacks) {
+  for (const Attack& attack : StageProgramOf(Scene::Stage2).boss.attacks) {
     if (!attack.window.Holds(counter) || !GuardHolds(attack.guard)) continue;
     for (const StageCall& call : attack.calls) fired.push_back({call.none, call.one});
   }
@@ -204,7 +207,7 @@ TEST_F(Scene3Test, Szak9sWavesAreOpenOnTheClockAndItsStraightShotHasItsGuard) {
                        Case{749.99f, 0, true, true}, Case{750, 0, false, false}, Case{900.01f, 0, true, true},
                        Case{1100, 0, false, false}}) {
     SCOPED_TRACE(testing::Message() << c.clock << " sub-mode " << c.subMode);
-    FrozenFrameAt(3, c.clock);
+    FrozenFrameAt(Scene::Stage2, c.clock);
     bool alive = false;
     for (const auto& slot : gSzak9) alive = alive || slot.alive;
     EXPECT_EQ(alive, c.szak9);
@@ -231,7 +234,7 @@ Called Call(void (*f)(int)) { return {nullptr, f, nullptr}; }
 Called Call(void (*f)(int, int)) { return {nullptr, nullptr, f}; }
 std::vector<Called> WavesCalledAt(std::size_t row, float clock) {
   std::vector<Called> called;
-  for (const Wave& wave : StageProgramOf(3).enemies[row].waves) {
+  for (const Wave& wave : StageProgramOf(Scene::Stage2).enemies[row].waves) {
     if (!wave.window.Holds(clock) || !GuardHolds(wave.guard)) continue;
     for (const StageCall& call : wave.calls) called.push_back({call.none, call.one, call.two});
   }
@@ -318,14 +321,9 @@ TEST_F(Scene3Test, TheFormationsTickInsideTheirWindowsAndSzak51ComesOnlyInTheSub
                                                  {800.01f, "30B 31B"},
                                                  {1099.99f, "30B 31B"},
                                                  {1100, ""}};
-  for (const auto& [clock, counted] : ticks) EXPECT_EQ(TicksCountedAt(3, clock), counted) << clock;
+  for (const auto& [clock, counted] : ticks) EXPECT_EQ(TicksCountedAt(Scene::Stage2, clock), counted) << clock;
   for (const int32_t subMode : {0, 1}) {
-    TearDown();
-    SetUp();
-    gGameSubMode = subMode;
-    gFrameSeconds = 0.0f;
-    gStageClock = 200.01f;
-    Frame();
+    RunFrozenAt(Scene::Stage2, 200.01f, subMode);
     EXPECT_EQ(gSzak51.alive != 0, subMode == 1);
   }
 }
@@ -339,14 +337,14 @@ TEST_F(Scene3Test, TheDefeatByEnergyLasts420FramesAndLeadsToScene5) {
   Settle(0.0f);
   int musicStopped = 0;
   int frames = 0;
-  while (gScene == 3 && frames < 1000) {
+  while (gScene == Scene::Stage2 && frames < 1000) {
     Frame();
     ++frames;
     if (!musicStopped && gMidiOpen == 0) musicStopped = frames;
   }
   EXPECT_EQ(frames, 420);
   EXPECT_EQ(musicStopped, 300);
-  EXPECT_EQ(gScene, 5);
+  EXPECT_EQ(gScene, Scene::Stage3);
   EXPECT_EQ(gWipeSteps, 60);
   EXPECT_EQ(gWipeCounter, 59) << "the frame's own present drew the first step";
   EXPECT_EQ(gBoss3.hp, kBoss3StartEnergy);
@@ -362,12 +360,12 @@ TEST_F(Scene3Test, TheTimeOutDefeatStepsTwiceAFrameAndEndsOnFrame211) {
   EXPECT_EQ(gBoss3.hp, 0.0f);
   EXPECT_EQ(gBoss3.attackCounter, 0) << "a boss at its start energy never attacked";
   int frames = 1;
-  while (gScene == 3 && frames < 1000) {
+  while (gScene == Scene::Stage2 && frames < 1000) {
     Frame();
     ++frames;
   }
   EXPECT_EQ(frames, 211);
-  EXPECT_EQ(gScene, 5);
+  EXPECT_EQ(gScene, Scene::Stage3);
   EXPECT_EQ(gWipeSteps, 60);
   EXPECT_EQ(gStageClock, 0.0f);
 }

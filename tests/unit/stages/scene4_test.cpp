@@ -30,7 +30,7 @@ namespace {
 
 constexpr uint16_t kPanelColour = 0x0011, kShipColour = 0x07E0;
 
-class Scene4Test : public SceneTest<4> {
+class Scene4Test : public SceneTest<Scene::Boss4Stage> {
  protected:
   // Boss4 at the top of the field, its script in the hold after the sallies.
   static void Settle(float hp) {
@@ -82,10 +82,10 @@ TEST_F(Scene4Test, TheSidePanelsLieOverTheShip) {
 // disarmed), the bomb volley runs, and a held fire button fires nothing of the stage's own.
 TEST_F(Scene4Test, TheBurstRunsArmedTheVolleyRunsAndThereIsNoFireBlock) {
   struct Case {
-    int scene;
+    Scene scene;
     uint32_t burstFrames;
   };
-  for (const Case c : {Case{2, 0}, Case{4, 1}}) {
+  for (const Case c : {Case{Scene::Stage1, 0}, Case{Scene::Boss4Stage, 1}}) {
     TearDown();
     SetUp();
     gShotsBArmed = 1;
@@ -95,7 +95,7 @@ TEST_F(Scene4Test, TheBurstRunsArmedTheVolleyRunsAndThereIsNoFireBlock) {
     Run(c.scene);
     EXPECT_EQ(gBombBurstFrame, c.burstFrames) << c.scene;
     EXPECT_EQ(gBombVolleyFrame, 1u) << c.scene;
-    EXPECT_EQ(gShotsBFrame != 0, c.scene == 2) << c.scene << ": the fire block fires weapon B";
+    EXPECT_EQ(gShotsBFrame != 0, c.scene == Scene::Stage1) << c.scene << ": the fire block fires weapon B";
     gFireHeld = 0;
   }
 }
@@ -122,7 +122,7 @@ TEST_F(Scene4Test, TheBossAttacksOnlyBelow590AndAboveNothingAndItsCounterWrapsAt
   };
   for (const Case c : {Case{590, 1, 0, 0}, Case{589.9f, 1, 0, 1}, Case{0.5f, 1, 7, 8}, Case{0, 1, 7, 7},
                        Case{500, 1, 1099, 0}, Case{500, 3, 1099, 0}, Case{500, 3, 1100, 0}}) {
-    EXPECT_EQ(AttackCounterAfterAFrame(4, Settle, c.hp, c.difficulty, c.counterBefore), c.counterAfter)
+    EXPECT_EQ(AttackCounterAfterAFrame(Scene::Boss4Stage, Settle, c.hp, c.difficulty, c.counterBefore), c.counterAfter)
         << c.hp << " from " << c.counterBefore;
   }
 }
@@ -154,7 +154,7 @@ TEST_F(Scene4Test, EveryAttackWindowThatHoldsTheCounterActsInTableOrder) {
   };
   for (const Case& c : cases) {
     gGameMode = c.gameMode;
-    EXPECT_EQ(FiredOn(4, c.counter), c.fired) << c.counter << " in game mode " << c.gameMode;
+    EXPECT_EQ(FiredOn(Scene::Boss4Stage, c.counter), c.fired) << c.counter << " in game mode " << c.gameMode;
   }
 }
 
@@ -230,7 +230,7 @@ TEST_F(Scene4Test, TheFormationsTicksAndTheDriftersSpawnsRunOnlyInsideTheirWindo
       {1100, "", false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(TicksCountedAt(4, c.clock), c.ticked) << c.clock;
+    EXPECT_EQ(TicksCountedAt(Scene::Boss4Stage, c.clock), c.ticked) << c.clock;
     EXPECT_EQ(AnyAlive(gSzak21A) && AnyAlive(gSzak22A), c.drifters) << c.clock;
   }
 }
@@ -251,6 +251,25 @@ TEST_F(Scene4Test, TheSubModeChoosesWhichOfSzak51sGroupsMove) {
     Frame();
     EXPECT_FLOAT_EQ(gSzak51ShotF[0].x, subMode == 1 ? 300.0f : 301.0f) << subMode;
     EXPECT_FLOAT_EQ(gSzak51ShotG[0].x, subMode == 1 ? 301.0f : 300.0f) << subMode;
+  }
+}
+
+// In Szak51's window every call of a group counts its records' ticks: the pairs D count in every mode, the pairs
+// E only in the sub-mode, as the fans G and H do.
+TEST_F(Scene4Test, Szak51sSecondPairsFireOnlyInTheSubMode) {
+  struct Ticks {
+    int32_t d, e, g;
+  };
+  const auto ticksAfterAFrameAt = [this](float clock, int32_t subMode) {
+    FrozenFrameAt(clock, subMode);
+    return Ticks{gSzak51ShotD[0].tick, gSzak51ShotE[0].tick, gSzak51ShotG[0].tick};
+  };
+  for (const int32_t subMode : {0, 1}) {
+    const Ticks before = ticksAfterAFrameAt(500.0f, subMode);  // before the window: as the reset left them
+    const Ticks in = ticksAfterAFrameAt(700.0f, subMode);
+    EXPECT_NE(in.d, before.d) << subMode;
+    EXPECT_EQ(in.e != before.e, subMode == 1) << subMode;
+    EXPECT_EQ(in.g != before.g, subMode == 1) << subMode;
   }
 }
 
@@ -282,16 +301,16 @@ TEST_F(Scene4Test, TheDefeatLeadsOnToScene5) {
   Settle(0.0f);
   int frames = 0;
   bool blastsInside = true;
-  while (gScene == 4 && frames < 1000) {
+  while (gScene == Scene::Boss4Stage && frames < 1000) {
     Frame();
     ++frames;
     for (const SmallBlast& blast : gBoss4SmallBlasts) {
-      if (gScene == 4 && (blast.y < gBoss4.y || blast.y >= gBoss4.y + 280.0f)) blastsInside = false;
+      if (gScene == Scene::Boss4Stage && (blast.y < gBoss4.y || blast.y >= gBoss4.y + 280.0f)) blastsInside = false;
     }
   }
   EXPECT_EQ(frames, 420);
   EXPECT_TRUE(blastsInside);
-  EXPECT_EQ(gScene, 5);
+  EXPECT_EQ(gScene, Scene::Stage3);
   EXPECT_EQ(gWipeSteps, 30);
   EXPECT_EQ(gBoss4.hp, kBoss4StartEnergy);
   EXPECT_EQ(gBoss4.x, kParkX);

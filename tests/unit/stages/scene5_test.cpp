@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int kScene = 5;
+constexpr Scene kScene = Scene::Stage3;
 
 // Whether a kind's emitter, aim or spawn has been called since the reset: its tick counts, or its records fly.
 template <typename Record, std::size_t N>
@@ -382,7 +382,7 @@ TEST_F(Scene5Test, TheDefeatLeadsToTheFourthStage) {
   gBoss5.deathTimer = 69.9f;
   gBoss5Shot48[0].active = 1;
   Run(kScene);
-  EXPECT_EQ(gScene, 6);
+  EXPECT_EQ(gScene, Scene::Stage4);
   EXPECT_EQ(gWipeSteps, 30);
   EXPECT_EQ(gWipeKind, 3);
   EXPECT_EQ(gBoss5.hp, kBoss5StartEnergy);

@@ -29,11 +29,11 @@ class Scene6Test : public StageTest {
   void SetUp() override {
     StageTest::SetUp();
     gStageFrame = 0;
-    gScene = 6;
+    gScene = Scene::Stage4;
     gBoss6Shot14 = BeamSlot{};  // as at start-up: no reset writes it
   }
-  static void Frame() { Run(6); }
-  void FrozenFrameAt(float clock) { RunFrozenAt(6, clock); }
+  static void Frame() { Run(Scene::Stage4); }
+  void FrozenFrameAt(float clock) { RunFrozenAt(Scene::Stage4, clock); }
   // Boss6 at rest at the top of the field, its script in the resting window before the dance.
   static void Settle(float hp) {
     gBoss6.scriptTimer = 152.0f;
@@ -65,7 +65,7 @@ TEST_F(Scene6Test, TheBossAttacksOnlyBelow980AndAboveNothingAndItsCounterWrapsAt
   };
   for (const Case c : {Case{980, 1, 0, 0}, Case{979.9f, 1, 0, 1}, Case{0.5f, 3, 7, 8}, Case{0, 1, 7, 7},
                        Case{500, 1, 1769, 0}, Case{500, 3, 1769, 0}, Case{500, 3, 0, 1}, Case{500, 1, 1768, 1769}}) {
-    EXPECT_EQ(AttackCounterAfterAFrame(6, Settle, c.hp, c.difficulty, c.counterBefore), c.counterAfter)
+    EXPECT_EQ(AttackCounterAfterAFrame(Scene::Stage4, Settle, c.hp, c.difficulty, c.counterBefore), c.counterAfter)
         << c.hp << " from " << c.counterBefore;
   }
 }
@@ -74,7 +74,7 @@ TEST_F(Scene6Test, TheBossAttacksOnlyBelow980AndAboveNothingAndItsCounterWrapsAt
 using Op = std::pair<void (*)(), void (*)(int)>;
 std::vector<Op> FiredOn(int32_t counter) {
   std::vector<Op> fired;
-  for (const Attack& attack : StageProgramOf(6).boss.attacks) {
+  for (const Attack& attack : StageProgramOf(Scene::Stage4).boss.attacks) {
     if (!attack.window.Holds(counter) || !GuardHolds(attack.guard)) continue;
     for (const StageCall& call : attack.calls) fired.emplace_back(call.none, call.one);
   }

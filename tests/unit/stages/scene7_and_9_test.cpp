@@ -38,10 +38,10 @@ class Scene7And9Test : public StageTest {
     StageTest::TearDown();
   }
   // The scene's boss at rest at the top of the field, its script in the loop.
-  static const BossView& Settle(int scene, float hp) {
+  static const BossView& Settle(Scene scene, float hp) {
     const BossView& v = BossDescriptionOf(StageProgramOf(scene).boss.boss).view;
-    *v.scriptTimer = scene == 7 ? 151.0f : 80.0f;
-    *v.x = scene == 7 ? 170.0f : 160.0f;
+    *v.scriptTimer = scene == Scene::Boss7Stage ? 151.0f : 80.0f;
+    *v.x = scene == Scene::Boss7Stage ? 170.0f : 160.0f;
     *v.y = 0.0f;
     *v.hp = hp;
     return v;
@@ -51,16 +51,16 @@ class Scene7And9Test : public StageTest {
 TEST_F(Scene7And9Test, Scene7StartsItsSongOnEntryEvenPausedScene9IsSilentAndNeitherCountsFrames) {
   gSceneChanged = 1;
   gPaused = 1;
-  Run(7);
+  Run(Scene::Boss7Stage);
   EXPECT_EQ(plat::music::TakeTrace(), "open seek play");
   EXPECT_EQ(gStageClock, 0.0f) << "paused";
   gPaused = 0;
   gSceneChanged = 0;
-  Run(7, 3);
+  Run(Scene::Boss7Stage, 3);
   zoSound::StopMidi();
   plat::music::TakeTrace();
   gSceneChanged = 1;
-  Run(9, 3);
+  Run(Scene::Boss9Stage, 3);
   EXPECT_EQ(plat::music::TakeTrace(), "");
   EXPECT_EQ(gStageFrame, 0);
   EXPECT_GT(gStageClock, 0.0f);
@@ -74,7 +74,7 @@ TEST_F(Scene7And9Test, TheBackdropIsThePictureOnZeroTheStreaksOnOneAndNothingOth
     gSimpleBackdrop = option;
     gFrameSeconds = 0.0f;
     zoDraw::SetVSync(0);
-    Run(7);
+    Run(Scene::Boss7Stage);
     int picture = 0;
     for (int y = 100; y < 200; ++y) picture += Back(400, y) == 0x1234 ? 1 : 0;
     EXPECT_EQ(picture > 0, option == 0) << option;
@@ -85,13 +85,15 @@ TEST_F(Scene7And9Test, TheBackdropIsThePictureOnZeroTheStreaksOnOneAndNothingOth
 
 TEST_F(Scene7And9Test, EachBossAttacksOnlyInsideItsGateAndWrapsOnEveryDifficulty) {
   struct Case {
-    int scene;
+    Scene scene;
     float hp;
     int32_t difficulty, before, after;
   };
-  for (const Case c : {Case{7, 1380, 1, 0, 0}, Case{7, 1379.9f, 1, 0, 1}, Case{7, 0, 1, 7, 7},
-                       Case{7, 500, 1, 1608, 1609}, Case{7, 500, 3, 1609, 0}, Case{9, 1200, 1, 0, 0},
-                       Case{9, 1199.9f, 3, 0, 1}, Case{9, 500, 1, 1219, 0}, Case{9, 500, 3, 1219, 0}}) {
+  using enum Scene;
+  for (const Case c :
+       {Case{Boss7Stage, 1380, 1, 0, 0}, Case{Boss7Stage, 1379.9f, 1, 0, 1}, Case{Boss7Stage, 0, 1, 7, 7},
+        Case{Boss7Stage, 500, 1, 1608, 1609}, Case{Boss7Stage, 500, 3, 1609, 0}, Case{Boss9Stage, 1200, 1, 0, 0},
+        Case{Boss9Stage, 1199.9f, 3, 0, 1}, Case{Boss9Stage, 500, 1, 1219, 0}, Case{Boss9Stage, 500, 3, 1219, 0}}) {
     gStageClock = 2000.0f;
     gDifficulty = c.difficulty;
     const BossView& v = Settle(c.scene, c.hp);
@@ -111,7 +113,7 @@ Ops With(Ops a, const Ops& b) {
 }
 
 // The operations that the attack windows call on one counter value, in the frame's order.
-Ops FiredOn(int scene, int32_t counter) {
+Ops CallsOn(Scene scene, int32_t counter) {
   Ops fired;
   for (const Attack& attack : StageProgramOf(scene).boss.attacks) {
     if (!attack.window.Holds(counter) || !GuardHolds(attack.guard)) continue;
@@ -143,7 +145,7 @@ TEST_F(Scene7And9Test, Boss7sWindowsActInTableOrderOnTheirBounds) {
       {1600, {Of(FireBoss7Shot16)}},
       {1610, {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(FiredOn(7, c.counter), c.fired) << c.counter;
+  for (const Case& c : cases) EXPECT_EQ(CallsOn(Scene::Boss7Stage, c.counter), c.fired) << c.counter;
 }
 
 TEST_F(Scene7And9Test, Boss9sWindowsActInTableOrderAndBothActOnASharedBound) {
@@ -167,16 +169,16 @@ TEST_F(Scene7And9Test, Boss9sWindowsActInTableOrderAndBothActOnASharedBound) {
       {1140, With(With(outer, inner), sprays)},
       {1220, With(outer, inner)},
   };
-  for (const Case& c : cases) EXPECT_EQ(FiredOn(9, c.counter), c.fired) << c.counter;
+  for (const Case& c : cases) EXPECT_EQ(CallsOn(Scene::Boss9Stage, c.counter), c.fired) << c.counter;
 }
 
 // Shot down, each boss explodes for 420 frames and hands over to its next scene behind its transition.
 TEST_F(Scene7And9Test, TheDefeatsLeadToScene8AndToTheEnding) {
   struct Case {
-    int scene, next;
+    Scene scene, next;
     int32_t wipeSteps;
   };
-  for (const Case c : {Case{7, 8, 30}, Case{9, 10, 60}}) {
+  for (const Case c : {Case{Scene::Boss7Stage, Scene::Stage5, 30}, Case{Scene::Boss9Stage, Scene::Ending, 60}}) {
     TearDown();
     SetUp();
     gStageClock = 2000.0f;

@@ -30,7 +30,7 @@ class Scene8Test : public StageTest {
   void SetUp() override {
     StageTest::SetUp();
     gStageFrame = 0;
-    gScene = 8;
+    gScene = Scene::Stage5;
     plat::music::TraceCommands(true);
   }
   void TearDown() override {
@@ -39,7 +39,7 @@ class Scene8Test : public StageTest {
     StageTest::TearDown();
   }
 
-  static void Frame() { Run(8); }
+  static void Frame() { Run(Scene::Stage5); }
   // Boss8 at rest at the top of the field, its script in its cycle.
   static void Settle(float hp) {
     gBoss8.scriptTimer = 160.0f;
@@ -69,7 +69,7 @@ TEST_F(Scene8Test, TheBossAttacksOnlyBelow1480AndItsCounterWrapsAfter3000OrOnThe
 // The operations that the attack windows call on one counter value, in the frame's order.
 std::vector<void (*)(int)> FiredOn(int32_t counter) {
   std::vector<void (*)(int)> fired;
-  for (const Attack& attack : StageProgramOf(8).boss.attacks) {
+  for (const Attack& attack : StageProgramOf(Scene::Stage5).boss.attacks) {
     if (!attack.window.Holds(counter) || !GuardHolds(attack.guard)) continue;
     for (const StageCall& call : attack.calls) fired.push_back(call.one);
   }
@@ -135,7 +135,7 @@ TEST_F(Scene8Test, TheShotKindsMoveOnEveryFrameBeforeTheBossComes) {
 
 TEST_F(Scene8Test, Szak10ComesStrictlyInsideItsWindow) {
   for (const auto& [clock, comes] : {std::pair{100.0f, false}, std::pair{100.01f, true}, std::pair{200.0f, false}}) {
-    RunFrozenAt(8, clock);
+    RunFrozenAt(Scene::Stage5, clock);
     bool alive = false;
     for (const auto& slot : gSzak10) alive = alive || slot.alive;
     EXPECT_EQ(alive, comes) << clock;
@@ -162,14 +162,14 @@ TEST_F(Scene8Test, TheDefeatByEnergyLasts420FramesAndLeadsToTheEnding) {
   gStageClock = 2000.0f;
   Settle(0.0f);
   int musicStopped = 0, frames = 0;
-  while (gScene == 8 && frames < 1000) {
+  while (gScene == Scene::Stage5 && frames < 1000) {
     Frame();
     ++frames;
     if (!musicStopped && gMidiOpen == 0) musicStopped = frames;
   }
   EXPECT_EQ(frames, 420);
   EXPECT_EQ(musicStopped, 300);
-  EXPECT_EQ(gScene, 10);
+  EXPECT_EQ(gScene, Scene::Ending);
   EXPECT_EQ(gWipeSteps, 30);
   EXPECT_EQ(gBoss8.hp, kBoss8StartEnergy);
 }

@@ -14,67 +14,69 @@ namespace {
 
 class StageFrameTest : public StageTest {
  protected:
-  static const BossView& BossOf(int scene) { return BossDescriptionOf(StageProgramOf(scene).boss.boss).view; }
+  static const BossView& BossOf(Scene scene) { return BossDescriptionOf(StageProgramOf(scene).boss.boss).view; }
 };
 
 TEST_F(StageFrameTest, AStageWithTheEnergyGoneShowsThePromptOnceAndThenOnlyWaitsForY) {
   gEnergy = 0;
   const int64_t presented = plat::headless::FrameCount();
-  Run(5, 3);
+  Run(Scene::Stage3, 3);
   EXPECT_EQ(plat::headless::FrameCount(), presented + 1);
   EXPECT_EQ(gContinuePrompt, 1u);
   const float clock = gStageClock;
   gKey = vk::Letter('Y');
-  Run(5);
+  Run(Scene::Stage3);
   EXPECT_EQ(gEnergy, 111);
   EXPECT_EQ(gBombs, 5);
   EXPECT_EQ(gStageClock, clock) << "the frame of the answer runs nothing else";
-  Run(5);
+  Run(Scene::Stage3);
   EXPECT_GT(gStageClock, clock);
 }
 
 TEST_F(StageFrameTest, TheLastStageContinuesWithThreeBombs) {
   gEnergy = 0;
-  Run(8);
+  Run(Scene::Stage5);
   gKey = vk::Letter('Y');
-  Run(8);
+  Run(Scene::Stage5);
   EXPECT_EQ(gBombs, 3);
 }
 
 TEST_F(StageFrameTest, OnlyTheFirstStageClearsAPauseOnItsFirstFrame) {
-  for (const int scene : {2, 3}) {
+  for (const Scene scene : {Scene::Stage1, Scene::Stage2}) {
     gPaused = 1;
     gSceneChanged = 1;
     const int64_t presented = plat::headless::FrameCount();
     Run(scene);
-    EXPECT_EQ(plat::headless::FrameCount() - presented, scene == 2 ? 1 : 0) << scene;
+    EXPECT_EQ(plat::headless::FrameCount() - presented, scene == Scene::Stage1 ? 1 : 0) << scene;
   }
 }
 
 struct WindowCase {
-  int scene;
+  Scene scene;
   float clock;
   bool in;
 };
 
 TEST_F(StageFrameTest, TheLastCapsuleWindowEndsEarlierInTheFirstStage) {
   using Case = WindowCase;
-  for (const Case c : {Case{2, 975, true}, Case{3, 975, false}, Case{2, 1025, false}, Case{3, 1025, true},
-                       Case{6, 100, true}, Case{6, 99.9f, false}, Case{6, 1050, true}}) {
+  using enum Scene;
+  for (const Case c :
+       {Case{Stage1, 975, true}, Case{Stage2, 975, false}, Case{Stage1, 1025, false}, Case{Stage2, 1025, true},
+        Case{Stage4, 100, true}, Case{Stage4, 99.9f, false}, Case{Stage4, 1050, true}}) {
     RunFrozenAt(c.scene, c.clock);
     EXPECT_EQ(gPowerUp.active, c.in ? 1u : 0u) << c.scene << " at " << c.clock;
   }
 }
 
 TEST_F(StageFrameTest, EachSceneRunsItsOwnProgram) {
-  for (int scene = 2; scene <= 9; ++scene) EXPECT_EQ(StageProgramOf(scene).scene, scene);
+  for (const Scene scene : kStageScenes) EXPECT_EQ(StageProgramOf(scene).scene, scene);
 }
 
 TEST_F(StageFrameTest, TheStageFrameCountsInThePlayedStagesOnlyAndWraps) {
-  for (const int scene : {2, 3, 4, 5, 6, 7, 8, 9}) {
+  for (const Scene scene : kStageScenes) {
     gStageFrame = kStageFrameWrap - 1;
     Run(scene);
-    const bool counts = scene != 4 && scene != 7 && scene != 9;
+    const bool counts = scene != Scene::Boss4Stage && scene != Scene::Boss7Stage && scene != Scene::Boss9Stage;
     EXPECT_EQ(gStageFrame, counts ? 0 : kStageFrameWrap - 1) << scene;
   }
 }
@@ -82,16 +84,16 @@ TEST_F(StageFrameTest, TheStageFrameCountsInThePlayedStagesOnlyAndWraps) {
 TEST_F(StageFrameTest, TheAttackCounterRunsBelowTheGateAndWrapsByDifficulty) {
   gFrameSeconds = 0.0f;
   gStageClock = 2000.0f;
-  const BossView& boss = BossOf(3);
-  Run(3);
+  const BossView& boss = BossOf(Scene::Stage2);
+  Run(Scene::Stage2);
   EXPECT_EQ(*boss.attackCounter, 0) << "at its start energy the boss does not attack";
   *boss.hp = 979.0f;
   for (const int32_t difficulty : {1, 3}) {
     gDifficulty = difficulty;
     *boss.attackCounter = 1298;
-    Run(3);
+    Run(Scene::Stage2);
     EXPECT_EQ(*boss.attackCounter, 1299);
-    Run(3);
+    Run(Scene::Stage2);
     EXPECT_EQ(*boss.attackCounter, difficulty == 1 ? 0 : 1300);
   }
 }
@@ -99,10 +101,13 @@ TEST_F(StageFrameTest, TheAttackCounterRunsBelowTheGateAndWrapsByDifficulty) {
 // The time-out forces the energy to 0 and steps the defeat twice a frame: 3.5 seconds to the next stage.
 TEST_F(StageFrameTest, EveryStageEndsByItsTimeOutInTheNextSceneWithItsTransition) {
   struct Case {
-    int scene, next, steps;
+    Scene scene, next;
+    int steps;
   };
-  for (const Case c : {Case{2, 3, 30}, Case{3, 5, 60}, Case{4, 5, 30}, Case{5, 6, 30}, Case{6, 8, 30}, Case{7, 8, 30},
-                       Case{8, 10, 30}, Case{9, 10, 60}}) {
+  using enum Scene;
+  for (const Case c : {Case{Stage1, Stage2, 30}, Case{Stage2, Stage3, 60}, Case{Boss4Stage, Stage3, 30},
+                       Case{Stage3, Stage4, 30}, Case{Stage4, Stage5, 30}, Case{Boss7Stage, Stage5, 30},
+                       Case{Stage5, Ending, 30}, Case{Boss9Stage, Ending, 60}}) {
     TearDown();
     SetUp();
     gStageClock = StageProgramOf(c.scene).boss.timeOut;
@@ -128,20 +133,20 @@ TEST_F(StageFrameTest, ShotsBringTheBossDownAndItsDefeatLeadsOnAfterSevenSeconds
   gPlayerX = 330.0f;
   gLButton = 1;
   int frames = 0;
-  gScene = 2;
+  gScene = Scene::Stage1;
   while (gBoss2.hp > 0.0f && frames < 300) {
-    RunStageFrame(StageProgramOf(2));
+    RunStageFrame(StageProgramOf(Scene::Stage1));
     ++frames;
   }
   EXPECT_LE(gBoss2.hp, 0.0f);
   EXPECT_GT(gScore, 0);
   gLButton = 0;
   frames = 0;
-  while (gScene == 2 && frames < 1000) {
-    RunStageFrame(StageProgramOf(2));
+  while (gScene == Scene::Stage1 && frames < 1000) {
+    RunStageFrame(StageProgramOf(Scene::Stage1));
     ++frames;
   }
-  EXPECT_EQ(gScene, 3);
+  EXPECT_EQ(gScene, Scene::Stage2);
   EXPECT_NEAR(frames, 420, 2);
   EXPECT_EQ(gBoss2.hp, 1020.0f);
 }

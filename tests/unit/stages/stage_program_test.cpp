@@ -108,10 +108,10 @@ constexpr FrameStep kSteps[] = {FrameStep::BossBlock, FrameStep::Enemies, FrameS
                                 FrameStep::Homing};
 
 const StageProgram kProgram = {
-    .scene = 3,
+    .scene = Scene::Stage2,
     .rate = 18,
     .continueBombs = 5,
-    .backdrop = {nullptr, 0, 0},
+    .backdrop = {.draw = nullptr, .simpleRange = 0, .simpleBase = 0},
     .boss = {.boss = Boss::Boss3,
              .move = MarkBoss<'M'>,
              .draw = MarkBoss<'D'>,

@@ -10,16 +10,32 @@ JOBS=${ZANTOREX_JOBS:-$(nproc)}  # ZANTOREX_JOBS=4 on a shared machine
 # ZANTOREX_SHUFFLE_SEEDS="17 4242" repeats the shuffled runs of a failure; by default each run draws new seeds.
 SHUFFLE_RUNS=${ZANTOREX_SHUFFLE_RUNS:-3}
 
-# The unit test binary of a build in one process, once per seed, in the order the seed shuffles it to.
+# The unit test binary of a build in one process per seed, each in the order its seed shuffles it to, the runs
+# side by side; the log of a run that fails is shown whole.
 shuffled_runs() {
-  local binary=$1 seeds=${ZANTOREX_SHUFFLE_SEEDS:-}
+  local binary=$1 seeds=${ZANTOREX_SHUFFLE_SEEDS:-} logs status=0
   if [ -z "$seeds" ]; then
     for ((i = 0; i < SHUFFLE_RUNS; i++)); do seeds+=" $((RANDOM % 99999 + 1))"; done
   fi
+  echo "== $binary in one process, shuffled with the seeds$seeds"
+  logs=$(mktemp -d)
   for seed in $seeds; do
-    echo "== $binary in one process, shuffled with seed $seed"
-    "$binary" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1
+    "$binary" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1 >"$logs/$seed" 2>&1 &
   done
+  for seed in $seeds; do
+    if wait -n; then :; else status=1; fi
+  done
+  for seed in $seeds; do
+    if grep -q '^\[  PASSED  \]' "$logs/$seed" && ! grep -q '^\[  FAILED  \]' "$logs/$seed"; then
+      echo "seed $seed: $(grep '^\[  PASSED  \]' "$logs/$seed")"
+    else
+      echo "seed $seed failed:"
+      cat "$logs/$seed"
+      status=1
+    fi
+  done
+  rm -rf "$logs"
+  return "$status"
 }
 
 echo "== includes"

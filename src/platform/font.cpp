@@ -300,6 +300,11 @@ bool PinFontFile(FaceKind kind, const std::string& path) {
   return true;
 }
 
+void ForgetFontSetup() {
+  ReleaseFonts();
+  fonts::ForgetSetup();
+}
+
 std::vector<FaceInfo> ListFaces() { return fonts::List(); }
 
 void ReleaseFonts() { Lib().Release(); }

@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdio>
 #include <map>
+#include <optional>
+#include <utility>
 
 namespace plat::fonts {
 namespace {
@@ -38,9 +40,25 @@ constexpr Preferred kMincho{
 
 const Preferred& PreferredOf(FaceKind kind) { return kind == FaceKind::Gothic ? kGothic : kMincho; }
 
+struct Installed {
+  KindFaces gothic, mincho;
+};
+
+// Read once, on first use; ForgetSetup drops it with every face found through it.
+struct Setup {
+  FcConfig* config = nullptr;
+  bool configRead = false;
+  std::map<std::string, FaceFile, std::less<>> families;
+  std::optional<Installed> installed;
+};
+Setup gSetup;
+
 FcConfig* Config() {
-  static FcConfig* config = FcInitLoadConfigAndFonts();
-  return config;
+  if (!gSetup.configRead) {
+    gSetup.config = FcInitLoadConfigAndFonts();
+    gSetup.configRead = true;
+  }
+  return gSetup.config;
 }
 
 bool SameName(std::string_view a, const char* b) {
@@ -148,21 +166,17 @@ KindFaces Resolve(const Preferred& preferred) {
   return found;
 }
 
-struct Installed {
-  KindFaces gothic, mincho;
-};
-
 // Both kinds, looked up once; a kind without the game's own face is said on stderr, with what stands in.
 const Installed& Faces() {
-  static const Installed installed = [] {
+  if (!gSetup.installed) {
     Installed both{Resolve(kGothic), Resolve(kMincho)};
     for (const std::string& line :
          {Advice(FaceKind::Gothic, both.gothic, both.mincho), Advice(FaceKind::Mincho, both.mincho, both.gothic)}) {
       if (!line.empty()) std::fprintf(stderr, "%s\n", line.c_str());
     }
-    return both;
-  }();
-  return installed;
+    gSetup.installed = std::move(both);
+  }
+  return *gSetup.installed;
 }
 
 }  // namespace
@@ -181,15 +195,19 @@ std::string Advice(FaceKind kind, const KindFaces& own, const KindFaces& other) 
 }
 
 FaceFile FindFamily(std::string_view family) {
-  static std::map<std::string, FaceFile, std::less<>> cache;
-  if (const auto it = cache.find(family); it != cache.end()) return it->second;
+  if (const auto it = gSetup.families.find(family); it != gSetup.families.end()) return it->second;
   FaceFile found = MatchFamily(family);
-  cache.emplace(std::string(family), found);
+  gSetup.families.emplace(std::string(family), found);
   return found;
 }
 
 const std::vector<FaceFile>& Candidates(FaceKind kind) {
   return kind == FaceKind::Gothic ? Faces().gothic.faces : Faces().mincho.faces;
+}
+
+void ForgetSetup() {
+  if (gSetup.config != nullptr) FcConfigDestroy(gSetup.config);
+  gSetup = Setup{};
 }
 
 std::vector<FaceInfo> List() {

@@ -21,8 +21,13 @@ FaceFile FindFamily(std::string_view family);
 // then the installed files of the other preferred families, the other fixed paths, and whatever fontconfig
 // offers for Japanese text. Each file once; empty when the system has no face of the kind. At the first call
 // both kinds are looked up, and each kind whose own face is missing gets its line of Advice on stderr. A face
-// listed here may still fail to open (a file gone since fontconfig saw it): the caller tries the next.
+// listed here may still fail to open (a file gone since fontconfig saw it): the caller tries the next. The list
+// stays valid until ForgetSetup.
 const std::vector<FaceFile>& Candidates(FaceKind kind);
+
+// Drops fontconfig's configuration and every face found through it: the next lookup reads the configuration
+// again (FONTCONFIG_FILE included), finds the faces afresh and gives its advice again.
+void ForgetSetup();
 
 // What the lookup found for one kind of face.
 struct KindFaces {

@@ -85,6 +85,10 @@ void SetAudioDeviceMissing(bool missing);
 // Makes every later OpenFont of kind (and of names that fall back on it) read this file. Returns false, and
 // changes nothing, when the file cannot be opened as a font. For tests that compare pixels.
 bool PinFontFile(FaceKind kind, const std::string& path);
+
+// Frees every font as ReleaseFonts does and drops fontconfig's configuration with every face found through it:
+// the next font call reads the configuration again (FONTCONFIG_FILE included), as the program's first one does.
+void ForgetFontSetup();
 }  // namespace plat
 
 namespace plat::music {

@@ -6,18 +6,18 @@
 #include "game/object_reset.h"
 #include "game/score.h"
 #include "platform/platform.h"
+#include "support/test_reset.h"
 
 constexpr float kFrame = 1.0f / 60.0f;
 
 class FreshPoolsTest : public ::testing::Test {
  protected:
+  // Fresh again each time, also when a test sets up anew for its next case.
   void SetUp() override {
-    plat::Init(plat::Backend::Headless);
+    ResetForTest();
     ResetObjectsA();
     ResetObjectsB();
-    gScore = gHiScore = 0;
     gGameMode = 1;
-    gGameSubMode = 0;
     gFrameSeconds = kFrame;
   }
   void TearDown() override { plat::Shutdown(); }

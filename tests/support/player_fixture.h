@@ -15,35 +15,25 @@
 #include "player/ship.h"
 #include "shell/app.h"
 #include "shell/input.h"
+#include "support/test_reset.h"
 
 class PlayerTest : public ::testing::Test {
  protected:
   static constexpr float kFrame = 1.0f / 60.0f;
 
+  // Fresh again each time, also when a test sets up anew for its next case.
   void SetUp() override {
-    plat::Init(plat::Backend::Headless);
-    gWipeCounter = 0;
-    gTileOverlay = 0;
-    gKeyCapture = 0;
+    ResetForTest();
     ResetObjectsA();
     ResetObjectsB();
-    gScore = 0;
     gEnergy = 999;
     gBombs = 5;
     gPlayerX = 370.0f;
     gPlayerY = 520.0f;
-    gSideShots = 0;
-    gPowerUpCount = 0;
     gGameMode = 1;
-    gGameSubMode = 0;
     gSpeedMode = 1;
     gKeyboardControl = 1;
-    gMouseControl = 0;
-    gInvincible = 0;
     gDifficulty = 1;
-    gKey = 0;
-    gLButton = gRButton = gLDoubleClick = 0;
-    for (int32_t& state : gPlayerKeys) state = 0;
     gFrameSeconds = kFrame;
   }
   void TearDown() override { plat::Shutdown(); }

@@ -15,6 +15,7 @@
 #include "game/scene.h"
 #include "game/shot_pools.h"
 #include "platform/music.h"
+#include "stages/backdrops.h"
 #include "stages/boss.h"
 #include "stages/stage_frame.h"
 #include "support/player_fixture.h"
@@ -24,12 +25,12 @@ class StageTest : public PlayerTest {
  protected:
   void SetUp() override {
     PlayerTest::SetUp();
+    LayStripLists();  // as a new game lays them, so that only the strips in the field reach the blit
     zoDraw::Screen(800, 600, 2);
     zoDraw::SetClip(180, 0, 620, 600);
     gSceneChanged = 0;
     gPaused = gContinuePrompt = 0;
     gStageClock = 0.0f;
-    gFireHeld = 0;  // a test that holds fire must not leave the next stage firing at its boss
   }
   void TearDown() override {
     zoDraw::Release();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/draw/present.h"
 #include "engine/system.h"
 #include "platform/clock.h"
 #include "platform/headless.h"

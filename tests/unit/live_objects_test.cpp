@@ -7,7 +7,6 @@
 #include "game/pools/boss8_shots.h"
 #include "game/pools/heavies.h"
 #include "game/pools/small_kinds.h"
-#include "platform/platform.h"
 #include "player/power_up.h"
 #include "player/shots.h"
 #include "shell/live_objects.h"
@@ -15,7 +14,6 @@
 namespace {
 
 TEST(LiveObjects, EachFamilyCountsItsActiveOrAliveRecords) {
-  plat::Init(plat::Backend::Headless);
   ResetObjectsA();
   ResetObjectsB();
   const LiveObjects none = CountLiveObjects();
@@ -37,9 +35,6 @@ TEST(LiveObjects, EachFamilyCountsItsActiveOrAliveRecords) {
   EXPECT_EQ(live.enemies, 2);
   EXPECT_EQ(live.bullets, 3);
   EXPECT_EQ(live.capsule, 1);
-  ResetObjectsA();
-  ResetObjectsB();
-  plat::Shutdown();
 }
 
 }  // namespace

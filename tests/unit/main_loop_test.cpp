@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "engine/draw/present.h"
 #include "engine/system.h"
 #include "game/options.h"
 #include "platform/headless.h"

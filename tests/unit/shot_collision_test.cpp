@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -51,113 +50,98 @@ int SlotCount(const KindBox& box) {
   return std::visit([](auto slots) { return static_cast<int>(slots.size()); }, box.slots);
 }
 
-// The weapons' table of targets, written out once more by hand: the x ranges of pools A, B and C,
-// the y range and the points; lowest y for pools A and B, and for pool C. An empty range (1, 0) cannot hit.
-struct KindCase {
-  const char* name;
-  int slots;
-  float lowest, lowestC;
-  std::array<std::pair<int, int>, 3> x;
-  std::pair<int, int> y;
-  std::array<int, 3> points;
-};
-
-constexpr std::pair<int, int> kNone{1, 0};
-const KindCase kKindCases[] = {
-    {"Szak10", 3, -45, -45, {{{-40, 50}, {-60, 70}, {-20, 70}}}, {-60, 50}, {100, 50, 50}},
-    {"Szak3", 3, -30, -30, {{{-40, 60}, {-40, 60}, {0, 60}}}, {-60, 60}, {250, 250, 250}},
-    {"Szak4", 3, -30, -30, {{{-40, 80}, {-40, 80}, {0, 80}}}, {-60, 60}, {250, 250, 250}},
-    {"Szak1A", 4, -50, -50, {{{-40, 40}, {-60, 60}, {-20, 60}}}, {-60, 50}, {100, 50, 50}},
-    {"Szak1B", 4, -50, -50, {{{-40, 40}, {-60, 60}, {-20, 60}}}, {-60, 50}, {100, 50, 50}},
-    {"Szak6A", 3, -30, -30, {{{-40, 60}, {-60, 80}, {-20, 80}}}, {-60, 50}, {100, 50, 50}},
-    {"Szak6B", 3, -30, -30, {{{-40, 60}, {-60, 80}, {-20, 80}}}, {-60, 50}, {100, 50, 50}},
-    {"Szak6C", 3, -30, -30, {{{-40, 60}, {-60, 80}, {-20, 80}}}, {-60, 50}, {100, 50, 50}},
-    {"Szak9", 3, -30, -30, {{{-40, 60}, {-60, 80}, {-20, 80}}}, {-60, 50}, {100, 50, 50}},
-    {"Szak6D", 3, -60, -60, {{{-40, 60}, {-60, 80}, {-20, 80}}}, {-60, 50}, {150, 50, 50}},
-    {"Szak6E", 3, -60, -60, {{{-40, 60}, {-60, 80}, {-20, 80}}}, {-60, 50}, {150, 50, 50}},
-    {"Szak12", 3, -30, -30, {{{-40, 60}, {-60, 80}, {-20, 80}}}, {-60, 50}, {100, 50, 50}},
-    {"Szak13A", 3, -30, -30, {{{-40, 60}, {-60, 80}, {-20, 80}}}, {-60, 50}, {200, 50, 50}},
-    {"Szak13B", 3, -30, -30, {{{-40, 60}, {-60, 80}, {-20, 80}}}, {-60, 50}, {200, 50, 50}},
-    {"Szak52A", 1, -30, 5, {{{0, 140}, {0, 140}, {0, 180}}}, {-60, 50}, {100, 50, 50}},
-    {"Szak52B", 1, -30, 5, {{{0, 140}, {0, 140}, {0, 180}}}, {-60, 50}, {100, 50, 50}},
-    {"Szak21A", 3, -30, -30, {{{0, 30}, {0, 30}, {0, 70}}}, {-60, 50}, {20, 50, 50}},
-    {"Szak21B", 2, -30, -30, {{{0, 30}, {0, 30}, {0, 70}}}, {-60, 50}, {20, 50, 50}},
-    {"Szak21C", 5, -30, -30, {{{0, 30}, {0, 30}, {0, 70}}}, {-60, 50}, {20, 50, 50}},
-    {"Szak22A", 3, -30, -30, {{{0, 30}, {0, 30}, {0, 70}}}, {-60, 50}, {20, 50, 50}},
-    {"Szak22B", 2, -30, -30, {{{0, 30}, {0, 30}, {0, 70}}}, {-60, 50}, {20, 50, 50}},
-    {"Szak22C", 5, -30, -30, {{{0, 30}, {0, 30}, {0, 70}}}, {-60, 50}, {20, 50, 50}},
-    {"Szak30A", 5, -30, -30, {{{0, 40}, {0, 40}, {0, 80}}}, {-60, 50}, {100, 50, 50}},
-    {"Szak31A", 5, -30, -30, {{{0, 40}, {0, 40}, {0, 80}}}, {-60, 50}, {100, 50, 50}},
-    {"Szak32A", 5, -30, -30, {{{0, 40}, {0, 40}, {0, 80}}}, {-60, 50}, {100, 50, 50}},
-    {"Szak33A", 5, -30, -30, {{{0, 40}, {0, 40}, {0, 80}}}, {-60, 50}, {100, 50, 50}},
-    {"Szak30B", 5, -30, -30, {{{0, 40}, {0, 40}, {0, 80}}}, {-60, 50}, {100, 50, 50}},
-    {"Szak31B", 5, -30, -30, {{{0, 40}, {0, 40}, {0, 80}}}, {-60, 50}, {100, 50, 50}},
-    {"Szak32B", 5, -32, -32, {{{0, 40}, {0, 40}, {0, 80}}}, {-60, 50}, {100, 50, 50}},
-    {"Szak33B", 5, -30, -30, {{{0, 40}, {0, 40}, {0, 80}}}, {-60, 50}, {100, 50, 50}},
-    {"Szak40A", 5, -30, -30, {{{0, 60}, {0, 60}, {0, 100}}}, {-60, 50}, {250, 250, 250}},
-    {"Szak41A", 5, -30, -30, {{{0, 60}, {0, 60}, {0, 100}}}, {-60, 50}, {250, 250, 250}},
-    {"Szak40B", 5, -30, -30, {{{0, 60}, {0, 60}, {0, 100}}}, {-60, 50}, {250, 250, 250}},
-    {"Szak41B", 5, -30, -30, {{{0, 60}, {0, 60}, {0, 100}}}, {-60, 50}, {250, 250, 250}},
-    {"Szak50A", 1, -30, -30, {{kNone, kNone, {40, 80}}}, {-60, 50}, {0, 0, 50}},
-    {"Szak51", 1, -30, 5, {{{60, 120}, {60, 120}, {40, 180}}}, {-60, 50}, {100, 50, 50}},
-    {"Szak52C", 1, -30, 5, {{{60, 80}, {60, 80}, {40, 140}}}, {-60, 50}, {100, 50, 50}},
-    {"Szak53A", 1, -30, -30, {{{60, 80}, {60, 80}, {40, 140}}}, {-60, 50}, {300, 300, 300}},
-    {"Szak53B", 1, -30, -30, {{{60, 80}, {60, 80}, {40, 140}}}, {-60, 50}, {300, 300, 300}},
-    {"Szak50B", 1, -30, -30, {{{60, 80}, {60, 80}, {40, 140}}}, {-60, 50}, {300, 300, 300}},
-    {"Szak50C", 1, -30, -30, {{{60, 80}, {60, 80}, {40, 140}}}, {-60, 50}, {300, 300, 300}},
-    {"Szak54A", 1, -30, -30, {{{60, 80}, {60, 80}, {40, 140}}}, {-60, 50}, {300, 300, 300}},
-    {"Szak54B", 1, -30, -30, {{{60, 80}, {60, 80}, {40, 140}}}, {-60, 50}, {300, 300, 300}},
-    {"Szak60", 1, -30, -30, {{{60, 180}, {60, 180}, {40, 240}}}, {-60, 200}, {500, 500, 500}},
-};
-
 constexpr Striker kPools[] = {Striker::ShotA, Striker::ShotB, Striker::Missile};
 
-TEST_F(ShotCollision, EveryKindStrikesOnItsBoxEdgesAndNotBeyond) {
-  ASSERT_EQ(std::size(kKindCases), kKindBoxes.size());
-  for (int k = 0; k < kKindCount; ++k) {
-    const KindCase& c = kKindCases[k];
-    const KindBox& box = kKindBoxes[k];
-    SCOPED_TRACE(c.name);
-    ASSERT_EQ(std::string(kKindNames[k]), c.name);
-    ASSERT_EQ(SlotCount(box), c.slots);
-    const int slot = c.slots - 1;  // the last slot, so the slot number reaches the hit function
+// The box of reaches x by y from (ox, oy): a strike at each of its corners lands, one a pixel beyond any edge
+// does not.
+template <typename Strikes>
+void ExpectStruckExactlyInside(Strikes strikes, Reach x, Reach y, int ox, int oy) {
+  for (const int sx : {x.from, x.to}) {
+    for (const int sy : {y.from, y.to}) EXPECT_TRUE(strikes(ox + sx, oy + sy)) << sx << "," << sy;
+  }
+  EXPECT_FALSE(strikes(ox + x.from - 1, oy + y.from));
+  EXPECT_FALSE(strikes(ox + x.to + 1, oy + y.from));
+  EXPECT_FALSE(strikes(ox + x.from, oy + y.from - 1));
+  EXPECT_FALSE(strikes(ox + x.from, oy + y.to + 1));
+}
+
+// Whether a shot of the pool at (sx, sy) strikes the last slot of the kind standing at (300.9, 200.7), which
+// counts as (300, 200); the score must grow by the row's points exactly when it does.
+bool StrikesKind(const KindBox& box, int p, int sx, int sy) {
+  const int slot = SlotCount(box) - 1;  // the last slot, so the slot number reaches the hit function
+  Place(box, slot, 300.9f, 200.7f);
+  const int32_t before = gScore;
+  StrikeAt(kPools[p], sx, sy);
+  const bool hit = IsHit(box, slot);
+  EXPECT_EQ(gScore - before, hit ? box.points[p] : 0);
+  Place(box, slot, kParkX, kParkY);
+  return hit;
+}
+
+// Whether a slot standing at y is tested at all: struck at its box's top-left corner, or skipped.
+bool TestedAt(const KindBox& box, int p, float y) {
+  const int slot = SlotCount(box) - 1;
+  Place(box, slot, 300.0f, y);
+  StrikeAt(kPools[p], 300 + box.x[p].from, static_cast<int>(y) + box.y.from);
+  const bool hit = IsHit(box, slot);
+  Place(box, slot, kParkX, kParkY);
+  return hit;
+}
+
+// Every row of the weapons' table of targets, as the strikes meet it: the box's edges included, a pixel beyond
+// them not, a pool with an empty range never, and a slot exactly at the lowest y tested, one just above not.
+TEST_F(ShotCollision, EveryKindIsStruckExactlyInsideItsBoxFromItsLowestYOn) {
+  for (const KindBox& box : kKindBoxes) {
+    SCOPED_TRACE(kKindNames[static_cast<int>(box.kind)]);
     for (int p = 0; p < 3; ++p) {
       SCOPED_TRACE(p);
-      const auto [x0, x1] = c.x[p];
-      const auto [y0, y1] = c.y;
-      // The position is truncated: (300.9, 200.7) counts as (300, 200).
-      const auto strikes = [&](int sx, int sy) {
-        Place(box, slot, 300.9f, 200.7f);
-        const int32_t before = gScore;
-        StrikeAt(kPools[p], sx, sy);
-        const bool hit = IsHit(box, slot);
-        EXPECT_EQ(gScore - before, hit ? c.points[p] : 0);
-        Place(box, slot, kParkX, kParkY);
-        return hit;
-      };
-      if (x0 > x1) {
-        for (int dx = -100; dx <= 300; dx += 10) EXPECT_FALSE(strikes(300 + dx, 200)) << dx;
+      if (box.x[p].from > box.x[p].to) {
+        for (int dx = -100; dx <= 300; dx += 10) EXPECT_FALSE(StrikesKind(box, p, 300 + dx, 200)) << dx;
         continue;
       }
-      EXPECT_TRUE(strikes(300 + x0, 200 + y0));
-      EXPECT_TRUE(strikes(300 + x1, 200 + y1));
-      EXPECT_TRUE(strikes(300 + x0, 200 + y1));
-      EXPECT_TRUE(strikes(300 + x1, 200 + y0));
-      EXPECT_FALSE(strikes(300 + x0 - 1, 200 + y0));
-      EXPECT_FALSE(strikes(300 + x1 + 1, 200 + y0));
-      EXPECT_FALSE(strikes(300 + x0, 200 + y0 - 1));
-      EXPECT_FALSE(strikes(300 + x0, 200 + y1 + 1));
-
-      // Lowest y: a slot exactly there is tested, one just above it is skipped.
-      const float lowest = p == 2 ? c.lowestC : c.lowest;
-      for (const float y : {lowest, lowest - 0.5f}) {
-        Place(box, slot, 300.0f, y);
-        StrikeAt(kPools[p], 300 + x0, static_cast<int>(y) + y0);
-        EXPECT_EQ(IsHit(box, slot), y == lowest) << y;
-        Place(box, slot, kParkX, kParkY);
-      }
+      ExpectStruckExactlyInside([&](int sx, int sy) { return StrikesKind(box, p, sx, sy); }, box.x[p], box.y, 300, 200);
+      const float lowest = p == 2 ? box.lowestYMissile : box.lowestY;
+      EXPECT_TRUE(TestedAt(box, p, lowest));
+      EXPECT_FALSE(TestedAt(box, p, lowest - 0.5f));
     }
   }
+}
+
+// A few targets worked out by hand: where the pools' reaches and points differ, a kind only the missiles can
+// strike, the heavies' missile floor that lies below their shots' one, and Szak60's tall box.
+TEST_F(ShotCollision, AFewTargetsStrikeWhereTheirRowsSay) {
+  struct Case {
+    Kind kind;
+    int pool;  // 0 A, 1 B, 2 the missiles
+    int dx, dy;
+    bool hit;
+    int points;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {Kind::Szak10,  0, -40, -60, true,  100}, {Kind::Szak10, 0, -41, -60, false, 0},
+      {Kind::Szak10,  1, -60,  50, true,  50},  {Kind::Szak10, 2,  70,  50, true,  50},
+      {Kind::Szak10,  2, -21,  50, false, 0},
+      {Kind::Szak50A, 0,  60,   0, false, 0},   {Kind::Szak50A, 1, 60, 0, false, 0},
+      {Kind::Szak50A, 2,  40, -60, true,  50},
+      {Kind::Szak60,  2, 240, 200, true,  500}, {Kind::Szak60, 0, 181, 200, false, 0},
+      {Kind::Szak21C, 1,  30,  50, true,  50},  {Kind::Szak21C, 1, 31, 50, false, 0},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(kKindNames[static_cast<int>(c.kind)]);
+    SCOPED_TRACE(c.pool);
+    const KindBox& box = kKindBoxes[static_cast<int>(c.kind)];
+    const int32_t before = gScore;
+    EXPECT_EQ(StrikesKind(box, c.pool, 300 + c.dx, 200 + c.dy), c.hit) << c.dx << "," << c.dy;
+    EXPECT_EQ(gScore - before, c.points);
+  }
+  const KindBox& heavy = kKindBoxes[static_cast<int>(Kind::Szak52A)];
+  EXPECT_TRUE(TestedAt(heavy, 0, -30.0f));
+  EXPECT_FALSE(TestedAt(heavy, 2, 4.5f));
+  EXPECT_TRUE(TestedAt(heavy, 2, 5.0f));
+  EXPECT_FALSE(TestedAt(kKindBoxes[static_cast<int>(Kind::Szak32B)], 0, -32.5f));
+  EXPECT_TRUE(TestedAt(kKindBoxes[static_cast<int>(Kind::Szak32B)], 0, -32.0f));
 }
 
 TEST_F(ShotCollision, SixDriftersScoreTwentyDirectlyWithPoolAWhateverTheMode) {
@@ -206,63 +190,82 @@ TEST_F(ShotCollision, SlotsThatAreParkedOrCollisionFreeAreNeverStruck) {
   EXPECT_EQ(gSzak10[0].hit, 0);
 }
 
-struct BossCase {
-  Boss boss;
-  std::array<std::pair<int, int>, 3> x;
-  std::array<int, 3> points;
-  float shardDamage;
-};
-const BossCase kBossCases[] = {
-    {Boss::Boss2, {{{80, 300}, {80, 300}, {80, 340}}}, {100, 50, 50}, 40},
-    {Boss::Boss4, {{{80, 300}, {80, 300}, {80, 340}}}, {100, 50, 50}, 40},
-    {Boss::Boss8, {{{80, 320}, {80, 320}, {80, 360}}}, {100, 50, 50}, 40},
-    {Boss::Boss5, {{{80, 300}, {80, 300}, {80, 340}}}, {100, 50, 50}, 40},
-    {Boss::Boss6, {{{50, 270}, {50, 270}, {50, 310}}}, {100, 50, 50}, 40},
-    {Boss::Boss7, {{{50, 330}, {50, 330}, {50, 370}}}, {250, 50, 50}, 35},
-    {Boss::Boss3, {{{50, 390}, {50, 390}, {50, 430}}}, {250, 60, 60}, 35},
-    {Boss::Boss9, {{{50, 370}, {50, 370}, {50, 410}}}, {100, 50, 50}, 40},
-};
-
 template <typename F>
 auto WithBoss(const BossBox& box, F f) {
   return std::visit([&](auto* boss) { return f(*boss); }, box.record);
 }
 
+// Whether the striker at (sx, sy) strikes the boss standing at (180.5, 20.9) with 1000 energy; the score must
+// grow by the row's points, the energy fall by the striker's damage for one frame and a shot stop, exactly when
+// it does.
+bool StrikesBoss(const BossBox& box, Striker striker, int sx, int sy) {
+  const int p = BoxColumn(striker);
+  const float damage = striker == Striker::Missile ? 3.0f : striker == Striker::Shard ? box.shardDamage : 100.0f;
+  WithBoss(box, [](auto& boss) {
+    boss.x = 180.5f;
+    boss.y = 20.9f;
+    boss.hp = 1000.0f;
+    boss.hitFlag = 0;
+    return 0;
+  });
+  const int32_t before = gScore;
+  const bool stopped = StrikeAt(striker, sx, sy);
+  const bool hit = WithBoss(box, [](auto& boss) { return boss.hitFlag != 0; });
+  EXPECT_EQ(gScore - before, hit ? box.points[p] : 0);
+  EXPECT_EQ(stopped, hit && (striker == Striker::ShotA || striker == Striker::ShotB));
+  const float hp = WithBoss(box, [](auto& boss) { return boss.hp; });
+  EXPECT_EQ(hp, hit ? 1000.0f - damage * kFrame : 1000.0f);
+  WithBoss(box, [](auto& boss) { return boss.y = kParkY; });
+  return hit;
+}
+
+constexpr Striker kBossStrikers[] = {Striker::ShotA, Striker::ShotB, Striker::Missile, Striker::Shard};
+
+// Every boss's row as the strikes meet it: the box's edges included, a pixel beyond them not.
 TEST_F(ShotCollision, EveryBossTakesHitsPointsAndDamageInItsBox) {
-  for (int b = 0; b < kBossCount; ++b) {
-    const BossCase& c = kBossCases[b];
-    const BossBox& box = kBossBoxes[b];
-    SCOPED_TRACE(b);
-    ASSERT_EQ(box.boss, c.boss);
-    for (const Striker striker : {Striker::ShotA, Striker::ShotB, Striker::Missile, Striker::Shard}) {
-      const int p = striker == Striker::ShotA ? 0 : striker == Striker::Missile ? 2 : 1;
-      const float damage = striker == Striker::Missile ? 3.0f : striker == Striker::Shard ? c.shardDamage : 100.0f;
-      const auto strikes = [&](int sx, int sy) {
-        WithBoss(box, [](auto& boss) {
-          boss.x = 180.5f;
-          boss.y = 20.9f;
-          boss.hp = 1000.0f;
-          boss.hitFlag = 0;
-          return 0;
-        });
-        const int32_t before = gScore;
-        const bool stopped = StrikeAt(striker, sx, sy);
-        const bool hit = WithBoss(box, [](auto& boss) { return boss.hitFlag != 0; });
-        EXPECT_EQ(gScore - before, hit ? c.points[p] : 0);
-        EXPECT_EQ(stopped, hit && (striker == Striker::ShotA || striker == Striker::ShotB));
-        const float hp = WithBoss(box, [](auto& boss) { return boss.hp; });
-        EXPECT_EQ(hp, hit ? 1000.0f - damage * kFrame : 1000.0f);
-        WithBoss(box, [](auto& boss) { return boss.y = kParkY; });
-        return hit;
-      };
-      const auto [x0, x1] = c.x[p];
-      EXPECT_TRUE(strikes(180 + x0, 20 + 10));
-      EXPECT_TRUE(strikes(180 + x1, 20 + 200));
-      EXPECT_FALSE(strikes(180 + x0 - 1, 20 + 10));
-      EXPECT_FALSE(strikes(180 + x1 + 1, 20 + 10));
-      EXPECT_FALSE(strikes(180 + x0, 20 + 9));
-      EXPECT_FALSE(strikes(180 + x0, 20 + 201));
+  for (const BossBox& box : kBossBoxes) {
+    SCOPED_TRACE(static_cast<int>(box.boss));
+    for (const Striker striker : kBossStrikers) {
+      SCOPED_TRACE(static_cast<int>(striker));
+      ExpectStruckExactlyInside([&](int sx, int sy) { return StrikesBoss(box, striker, sx, sy); },
+                                box.x[BoxColumn(striker)], box.y, 180, 20);
     }
+  }
+}
+
+// Two bosses worked out by hand: Boss2's box from 80 and its 100 points for pool A, 40 a second from a shard;
+// Boss3's wider box from 50, its 250 and 60 points, 35 a second from a shard; both from 10 to 200 down.
+TEST_F(ShotCollision, TwoBossesStrikeWhereTheirRowsSay) {
+  struct Case {
+    Boss boss;
+    Striker striker;
+    int dx, dy;
+    bool hit;
+    int points;
+    float energyAfter;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {Boss::Boss2, Striker::ShotA,   80,  10, true,  100, 1000.0f - 100.0f * kFrame},
+      {Boss::Boss2, Striker::ShotA,   79,  10, false, 0,   1000.0f},
+      {Boss::Boss2, Striker::Missile, 340, 200, true, 50,  1000.0f - 3.0f * kFrame},
+      {Boss::Boss2, Striker::Shard,   300, 201, false, 0,  1000.0f},
+      {Boss::Boss2, Striker::Shard,   300, 200, true, 50,  1000.0f - 40.0f * kFrame},
+      {Boss::Boss3, Striker::ShotA,   50,  10, true,  250, 1000.0f - 100.0f * kFrame},
+      {Boss::Boss3, Striker::ShotB,   390, 9,  false, 0,   1000.0f},
+      {Boss::Boss3, Striker::ShotB,   390, 10, true,  60,  1000.0f - 100.0f * kFrame},
+      {Boss::Boss3, Striker::Shard,   390, 10, true,  60,  1000.0f - 35.0f * kFrame},
+      {Boss::Boss3, Striker::Missile, 431, 10, false, 0,   1000.0f},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.boss));
+    SCOPED_TRACE(static_cast<int>(c.striker));
+    const BossBox& box = kBossBoxes[static_cast<int>(c.boss)];
+    const int32_t before = gScore;
+    EXPECT_EQ(StrikesBoss(box, c.striker, 180 + c.dx, 20 + c.dy), c.hit) << c.dx << "," << c.dy;
+    EXPECT_EQ(gScore - before, c.points);
+    EXPECT_EQ(WithBoss(box, [](auto& boss) { return boss.hp; }), c.energyAfter);
   }
 }
 

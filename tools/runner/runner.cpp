@@ -19,6 +19,9 @@
 //                                        free slot or only SLOT; from then on the stage flies it and its bullets
 //   at F visitors-only                   from then on the stages leave out their own kinds, waves and bullet
 //                                        groups: only the spawned kinds fly (a bare stage to watch them in)
+//   at F expect NAME=VALUE ...           as print, and the line must hold each value (the run fails otherwise);
+//                                        NAME is a field of the line, or a part of live= (shots missiles homing
+//                                        enemies bullets capsule) or of boss= (boss2 ... boss9)
 // KEY is a number (virtual-key code) or a name: Enter Esc Space Left Right Up Down Shift Ctrl Alt F1..F12 A..Z 0..9.
 // With ZANTOREX_UPDATE_EXPECTED=1 in the environment, --expect writes the file instead of comparing.
 #include <cctype>
@@ -83,6 +86,14 @@ std::string gDumpDir;
 std::vector<std::string> gLines;
 std::set<long> gPrintFrames;
 
+// An 'at F expect NAME=VALUE ...' line of the script: what the state line after frame F must hold.
+struct Expectation {
+  std::string where;  // script:line
+  std::vector<std::pair<std::string, std::string>> values;
+};
+std::multimap<long, Expectation> gExpectations;
+int gExpectationsFailed = 0;
+
 [[noreturn]] void Fail(const std::string& message) {
   std::fprintf(stderr, "zantorex-runner: %s\n", message.c_str());
   std::exit(2);
@@ -117,6 +128,19 @@ void AddEvent(long frame, plat::EventType type, int key = 0, int x = 0, int y = 
   gActions.emplace(frame, action);
 }
 
+Expectation ParseExpectation(std::istringstream& words, const std::string& where) {
+  Expectation expectation{where, {}};
+  for (std::string word; words >> word;) {
+    const auto equals = word.find('=');
+    if (equals == 0 || equals == std::string::npos || equals + 1 == word.size()) {
+      Fail(where + "expected NAME=VALUE, not '" + word + "'");
+    }
+    expectation.values.emplace_back(word.substr(0, equals), word.substr(equals + 1));
+  }
+  if (expectation.values.empty()) Fail(where + "expected 'expect NAME=VALUE ...'");
+  return expectation;
+}
+
 void ParseScript(const std::string& path, Options& fromScript) {
   std::ifstream in(path);
   if (!in) Fail("cannot read script " + path);
@@ -130,15 +154,15 @@ void ParseScript(const std::string& path, Options& fromScript) {
     if (!(words >> word)) continue;
     const std::string where = path + ":" + std::to_string(lineNumber) + ": ";
     if (word == "frames") {
-      words >> fromScript.frames;
+      if (!(words >> fromScript.frames)) Fail(where + "expected 'frames N'");
       continue;
     }
     if (word == "every") {
-      words >> fromScript.every;
+      if (!(words >> fromScript.every)) Fail(where + "expected 'every N'");
       continue;
     }
     if (word == "seed") {
-      words >> fromScript.seed;
+      if (!(words >> fromScript.seed)) Fail(where + "expected 'seed N'");
       continue;
     }
     if (word != "at") Fail(where + "expected 'at', 'frames', 'every' or 'seed'");
@@ -183,6 +207,9 @@ void ParseScript(const std::string& path, Options& fromScript) {
       action.hitShip = true;
       gActions.emplace(frame, action);
     } else if (what == "print") {
+      gPrintFrames.insert(frame);
+    } else if (what == "expect") {
+      gExpectations.emplace(frame, ParseExpectation(words, where));
       gPrintFrames.insert(frame);
     } else if (what == "clock" || what == "boss-energy") {
       Action action;
@@ -367,6 +394,59 @@ std::string StateLine() {
   return line;
 }
 
+// The fields of a state line by name: each NAME=VALUE of it, and the parts of live= and boss= by the names of
+// their families and bosses, in the order StateLine writes them.
+std::map<std::string, std::string> StateFields(const std::string& line) {
+  static const std::map<std::string, std::vector<std::string>> kParts = {
+      {"live", {"shots", "missiles", "homing", "enemies", "bullets", "capsule"}},
+      {"boss", {"boss2", "boss4", "boss8", "boss5", "boss6", "boss7", "boss3", "boss9"}},
+  };
+  std::map<std::string, std::string> fields;
+  std::istringstream words(line);
+  for (std::string word; words >> word;) {
+    const auto equals = word.find('=');
+    const std::string name = word.substr(0, equals), value = word.substr(equals + 1);
+    fields[name] = value;
+    if (const auto parts = kParts.find(name); parts != kParts.end()) {
+      std::istringstream values(value);
+      std::string part;
+      for (const std::string& partName : parts->second) {
+        if (std::getline(values, part, '/')) fields[partName] = part;
+      }
+    }
+  }
+  return fields;
+}
+
+// Every expectation of the frame against its state line; each value that differs is said on stderr.
+void CheckExpectations(long frame) {
+  const auto [first, last] = gExpectations.equal_range(frame);
+  if (first == last) return;
+  const std::string line = StateLine();
+  const std::map<std::string, std::string> fields = StateFields(line);
+  for (auto it = first; it != last; ++it) {
+    for (const auto& [name, want] : it->second.values) {
+      const auto field = fields.find(name);
+      const std::string got = field == fields.end() ? "(no such field)" : field->second;
+      if (got == want) continue;
+      std::fprintf(stderr, "%sframe %ld: expected %s=%s, the state line has %s\n  %s\n", it->second.where.c_str(),
+                   frame, name.c_str(), want.c_str(), got.c_str(), line.c_str());
+      ++gExpectationsFailed;
+    }
+  }
+  gExpectations.erase(first, last);
+}
+
+// Whether every expectation held; one that the run never reached did not.
+bool ExpectationsHeld() {
+  for (const auto& [frame, expectation] : gExpectations) {
+    std::fprintf(stderr, "%sframe %ld: never reached (the run ended on frame %ld)\n", expectation.where.c_str(), frame,
+                 gFrame);
+    ++gExpectationsFailed;
+  }
+  return gExpectationsFailed == 0;
+}
+
 void OnFrame() {
   if (gWav) gWav->CatchUp();
   if (gStopping) return;
@@ -375,6 +455,7 @@ void OnFrame() {
     gLines.push_back(StateLine());
     if (!gDumpDir.empty()) DumpFrame(gFrame);
   }
+  CheckExpectations(gFrame);
   if (gFrame >= gFrames) {
     Stop();
     return;
@@ -469,7 +550,11 @@ int main(int argc, char** argv) {
   if (gWav) gWav->Write(options.wav);
   plat::Shutdown();
 
-  if (!options.expect.empty()) return Compare(options.expect);
+  const bool held = ExpectationsHeld();
+  if (!options.expect.empty()) {
+    const int status = Compare(options.expect);
+    return held ? status : 1;
+  }
   for (const auto& line : gLines) std::printf("%s\n", line.c_str());
-  return 0;
+  return held ? 0 : 1;
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/font.h"
+#include "platform/headless.h"
 #include "support/text_fixture.h"
 
 namespace {
@@ -32,12 +33,20 @@ TEST(FontFallback, AnUnreadableFaceIsSaidOnceAndTheNextOneUsed) {
   std::ofstream(dir / "fonts.conf") << "<?xml version=\"1.0\"?>\n<fontconfig><dir>" << (dir / "fonts").string()
                                     << "</dir><cachedir>" << (dir / "cache").string() << "</cachedir></fontconfig>\n";
   setenv("FONTCONFIG_FILE", (dir / "fonts.conf").c_str(), 1);
-  plat::ReleaseFonts();
+  plat::ForgetFontSetup();
+  // However the test ends, the tests after it find the system's faces again.
+  struct SystemSetupAfter {
+    fs::path dir;
+    ~SystemSetupAfter() {
+      unsetenv("FONTCONFIG_FILE");
+      plat::ForgetFontSetup();
+      fs::remove_all(dir);
+    }
+  } systemSetupAfter{dir};
   const std::vector<plat::FaceInfo> faces = plat::ListFaces();  // fontconfig reads the folder now
-  const bool onlyOurs = !faces.empty() && faces.size() <= 2 && faces[0].family == "VL Gothic";
-  if (!onlyOurs) {
-    GTEST_SKIP() << "fontconfig was set up before this test (run it on its own)";
-  }
+  ASSERT_FALSE(faces.empty());
+  ASSERT_LE(faces.size(), 2u);
+  ASSERT_EQ(faces[0].family, "VL Gothic");
   // The file goes away behind fontconfig's back: the link now points nowhere.
   fs::remove(face);
   fs::create_symlink(dir / "gone.ttf", face);
@@ -55,10 +64,6 @@ TEST(FontFallback, AnUnreadableFaceIsSaidOnceAndTheNextOneUsed) {
   const std::string said = testing::internal::GetCapturedStderr();
   for (const std::string& file : files) EXPECT_EQ(file, kPinnedGothic);  // the face on its usual path
   EXPECT_EQ(Count(said, "cannot read " + face.string()), 1) << said;
-
-  plat::ReleaseFonts();
-  unsetenv("FONTCONFIG_FILE");
-  fs::remove_all(dir);
 }
 
 }  // namespace

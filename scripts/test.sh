@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the include check, the optimised build, then the same tests under
+# Builds and runs every test: the include and entry-point checks, the optimised build, then the same tests under
 # AddressSanitizer and UndefinedBehaviorSanitizer, with a short run of each fuzz target in between, and last the
 # real game of the sanitizer build played once in a private X server. In each build ctest runs every test in a
 # process of its own, then the whole unit test binary runs in one process a few times in shuffled orders, so
@@ -40,6 +40,9 @@ shuffled_runs() {
 
 echo "== includes"
 bash scripts/check_includes.sh
+
+echo "== entry points"
+bash scripts/check_entry_points.sh
 
 echo "== optimised build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZANTOREX_WERROR=ON

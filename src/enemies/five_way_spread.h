@@ -28,8 +28,13 @@ constexpr int kFiveWay = static_cast<int>(std::size(kFiveWayLanes));
 // Lane `lane` of the spread, one bullet per slot of the shooter.
 constexpr SpreadShotRow FiveWayLane(GroupPool<BulletSlot32> bullets, Shooter shooter, int lane) {
   const SpreadLane& l = kFiveWayLanes[lane];
-  const BulletGroup<BulletSlot32> group = {
-      bullets, shooter, l.muzzle, {&gImgVal13, {0, 0, 16, 16}}, {14, 30, l.boxTop, 30}, {16, 800}, false};
+  const BulletGroup<BulletSlot32> group = {.pool = bullets,
+                                           .shooter = shooter,
+                                           .muzzle = l.muzzle,
+                                           .picture = {&gImgVal13, {0, 0, 16, 16}},
+                                           .shipBox = {14, 30, l.boxTop, 30},
+                                           .bounds = {16, 800},
+                                           .bombClear = false};
   return {group, l.heading, l.side, {130, 0}, 0};
 }
 
@@ -40,19 +45,3 @@ constexpr std::array<SpreadShotRow, kFiveWay> FiveWaySpread() {
   int lane = 0;
   return {FiveWayLane(PoolOf(Lanes), SlotsOf<Shooters>(), lane++)...};
 }
-
-// The entry points of a kind's spread kSpread<kind>, its lanes named by the five letters given:
-// ZANTOREX_FIVE_WAY(21A, B, C, D, E, F) defines FireSzak21AShotB ... DrawSzak21AShotF.
-#define ZANTOREX_FIVE_WAY_LANE(kind, letter, lane) \
-  static_assert(kSpread##kind[lane].group.pool.records.data() == gSzak##kind##Shot##letter); \
-  void FireSzak##kind##Shot##letter(int) { FireSpreadShot(kSpread##kind[lane]); } \
-  void MoveSzak##kind##Shot##letter(int) { MoveSpreadShot(kSpread##kind[lane]); } \
-  void DrawSzak##kind##Shot##letter(int) { DrawSpreadShot(kSpread##kind[lane]); }
-// clang-format off
-#define ZANTOREX_FIVE_WAY(kind, l0, l1, l2, l3, l4) \
-  ZANTOREX_FIVE_WAY_LANE(kind, l0, 0) \
-  ZANTOREX_FIVE_WAY_LANE(kind, l1, 1) \
-  ZANTOREX_FIVE_WAY_LANE(kind, l2, 2) \
-  ZANTOREX_FIVE_WAY_LANE(kind, l3, 3) \
-  ZANTOREX_FIVE_WAY_LANE(kind, l4, 4)
-// clang-format on

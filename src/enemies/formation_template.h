@@ -66,9 +66,9 @@ constexpr AimedLineShotRow FormationLine(LineRecords records, Shooter ships, int
           .sprite = {&gImgVal20241, 20, 20, 24, SpriteBlit::Additive}};
 }
 
-// The entry points of the formation kind `name` in the table `table`: Spawn (ship i), Tick, Move and Draw.
-#define ZANTOREX_FORMATION(table, name) \
-  void Spawn##name(int i) { SpawnKindSlot(table[RowOfKind(table, Kind::name)].ships, i); } \
-  void Tick##name(int) { TickFormation(table[RowOfKind(table, Kind::name)]); } \
-  void Move##name(int) { MoveFormation(table[RowOfKind(table, Kind::name)]); } \
-  void Draw##name(int) { DrawKind(table[RowOfKind(table, Kind::name)].ships); }
+// The entry points of a formation kind over its row: Spawn (ship i), Tick, Move and Draw.
+#define ZANTOREX_FORMATION_ENTRIES(row, spawn, tick, move, draw) \
+  void spawn(int i) { SpawnKindSlot((row).ships, i); } \
+  void tick(int) { TickFormation(row); } \
+  void move(int) { MoveFormation(row); } \
+  void draw(int) { DrawKind((row).ships); }

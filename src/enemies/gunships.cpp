@@ -10,6 +10,7 @@
 #include "enemies/families/aimed_fan_shot.h"
 #include "enemies/families/aimed_line_shot.h"
 #include "enemies/families/spread_shot.h"
+#include "enemies/kind_calls.h"
 #include "enemies/side_gunships.h"
 #include "game/picture_catalogue.h"
 
@@ -20,25 +21,37 @@ namespace {
 constexpr ExplosionPiece kGunshipPieces[] = {
     kCoreBlast, Debris(-4, -6), Debris(-1, 7), Debris(-7, -1), Debris(-6, 3), Debris(7, 6), Debris(5, -8),
 };
-constexpr KindExplosion kBurst = {kGunshipPieces, 8, Wreck::Stops};
+constexpr KindExplosion kBurst = {.pieces = kGunshipPieces, .cells = 8, .wreck = Wreck::Stops};
 
 // The spinners' picture, 79 pixels square, turned 7 degrees a drawn frame, free slots too (a new gunship starts
 // at whatever angle its slot has reached). A gunship enters at a random height in the top 100 pixels and drifts
 // 51 to 100 pixels per second across and 41 to 90 down.
 constexpr KindSprite kSpinning = {&gImgSzak6, {0, 0, 79, 79}, SpriteForm::Spinning, 7};
 constexpr KindSpawn EntersAt(int32_t x) {
-  return {Fixed(x), Random(0, 100), RandomUnder(100, 50), RandomUnder(90, 50), true};
+  return {
+      .x = Fixed(x), .y = Random(0, 100), .vx = RandomUnder(100, 50), .vy = RandomUnder(90, 50), .clearsSpare = true};
 }
 
-// clang-format off
 constexpr EnemyKindRow kGunships[] = {
-    // kind, pool, spawn, move, sprite, sprite needs alive, explosion, explosion needs alive, markers, hooks
-    {Kind::Szak6D, std::span(gSzak6D), EntersAt(90), SideCrossing(Drift::Plus, false), kSpinning, false, kBurst,
-     true, SideGunshipLock(gSzak6DLock), {}},
-    {Kind::Szak6E, std::span(gSzak6E), EntersAt(620), SideCrossing(Drift::Minus, false), kSpinning, false, kBurst,
-     true, SideGunshipLock(gSzak6ELock), {}},
+    {.kind = Kind::Szak6D,
+     .slots = std::span(gSzak6D),
+     .spawn = EntersAt(90),
+     .move = SideCrossing(Drift::Plus),
+     .sprite = kSpinning,
+     .spriteNeedsAlive = false,
+     .explosion = kBurst,
+     .explosionNeedsAlive = true,
+     .lock = SideGunshipLock(gSzak6DLock)},
+    {.kind = Kind::Szak6E,
+     .slots = std::span(gSzak6E),
+     .spawn = EntersAt(620),
+     .move = SideCrossing(Drift::Minus),
+     .sprite = kSpinning,
+     .spriteNeedsAlive = false,
+     .explosion = kBurst,
+     .explosionNeedsAlive = true,
+     .lock = SideGunshipLock(gSzak6ELock)},
 };
-// clang-format on
 
 const EnemyKindRow& RowOf(Kind kind) { return *FindKindRow(kGunships, kind); }
 
@@ -72,7 +85,6 @@ constexpr AimedLineShotRow kLines[] = {
     FixedShipLine(LinesOf<gSzak6EShotB>(), SlotsOf<gSzak6E>(), 0, kLineMuzzle, kLineOfFour),
     FixedShipLine(LinesOf<gSzak6EShotC>(), SlotsOf<gSzak6E>(), 1, kLineMuzzle, kLineOfFive),
 };
-enum LineGroup { kSzak6DShotA, kSzak6DShotB, kSzak6DShotC, kSzak6EShotA, kSzak6EShotB, kSzak6EShotC };
 
 // Groups D to F: the small VAL12 bullet, falling at 100 to 149 pixels per second.
 constexpr RandomSpeed kSpreadFall = {100, 50};
@@ -88,7 +100,6 @@ constexpr SpreadShotRow kSpreads[] = {
     Spread(PoolOf(gSzak6EShotE), SlotsOf<gSzak6E>(), Left),
     Spread(PoolOf(gSzak6EShotF), SlotsOf<gSzak6E>(), Right),
 };
-enum SpreadGroup { kSzak6DShotD, kSzak6DShotE, kSzak6DShotF, kSzak6EShotD, kSzak6EShotE, kSzak6EShotF };
 static_assert(EveryGroupFitsItsShooter(kSpreads));
 
 // Group G: from gunship 0 at (32, 40), five fans of five at 180 pixels per second on calls 40, 80, 120, 160 and
@@ -117,26 +128,46 @@ constexpr AimedFanShotRow kFans[] = {
     InlineFans(gSzak6DShotG, SlotsOf<gSzak6D>()),
     InlineFans(gSzak6EShotG, SlotsOf<gSzak6E>()),
 };
-enum FanGroup { kSzak6DShotG, kSzak6EShotG };
 
 }  // namespace
 
 const EnemyKindRow* GunshipRow(Kind kind) { return FindKindRow(kGunships, kind); }
 
-ZANTOREX_KIND_ENTRIES(Szak6D, RowOf)
-ZANTOREX_KIND_ENTRIES(Szak6E, RowOf)
+ZANTOREX_KIND_ENTRIES(RowOf(Kind::Szak6D), SpawnSzak6D, MoveSzak6D, DrawSzak6D)
+ZANTOREX_KIND_ENTRIES(RowOf(Kind::Szak6E), SpawnSzak6E, MoveSzak6E, DrawSzak6E)
 
-ZANTOREX_GROUP_ENTRY(AimedLineShot, kLines, Szak6DShotA)
-ZANTOREX_GROUP_ENTRY(AimedLineShot, kLines, Szak6DShotB)
-ZANTOREX_GROUP_ENTRY(AimedLineShot, kLines, Szak6DShotC)
-ZANTOREX_GROUP_ENTRY(AimedLineShot, kLines, Szak6EShotA)
-ZANTOREX_GROUP_ENTRY(AimedLineShot, kLines, Szak6EShotB)
-ZANTOREX_GROUP_ENTRY(AimedLineShot, kLines, Szak6EShotC)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak6DShotD)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak6DShotE)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak6DShotF)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak6EShotD)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak6EShotE)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak6EShotF)
-ZANTOREX_GROUP_ENTRY(AimedFanShot, kFans, Szak6DShotG)
-ZANTOREX_GROUP_ENTRY(AimedFanShot, kFans, Szak6EShotG)
+ZANTOREX_GROUP_ENTRIES(kLines, gSzak6DShotA, FireSzak6DShotA, MoveSzak6DShotA, DrawSzak6DShotA)
+ZANTOREX_GROUP_ENTRIES(kLines, gSzak6DShotB, FireSzak6DShotB, MoveSzak6DShotB, DrawSzak6DShotB)
+ZANTOREX_GROUP_ENTRIES(kLines, gSzak6DShotC, FireSzak6DShotC, MoveSzak6DShotC, DrawSzak6DShotC)
+ZANTOREX_GROUP_ENTRIES(kLines, gSzak6EShotA, FireSzak6EShotA, MoveSzak6EShotA, DrawSzak6EShotA)
+ZANTOREX_GROUP_ENTRIES(kLines, gSzak6EShotB, FireSzak6EShotB, MoveSzak6EShotB, DrawSzak6EShotB)
+ZANTOREX_GROUP_ENTRIES(kLines, gSzak6EShotC, FireSzak6EShotC, MoveSzak6EShotC, DrawSzak6EShotC)
+ZANTOREX_GROUP_ENTRIES(kSpreads, gSzak6DShotD, FireSzak6DShotD, MoveSzak6DShotD, DrawSzak6DShotD)
+ZANTOREX_GROUP_ENTRIES(kSpreads, gSzak6DShotE, FireSzak6DShotE, MoveSzak6DShotE, DrawSzak6DShotE)
+ZANTOREX_GROUP_ENTRIES(kSpreads, gSzak6DShotF, FireSzak6DShotF, MoveSzak6DShotF, DrawSzak6DShotF)
+ZANTOREX_GROUP_ENTRIES(kSpreads, gSzak6EShotD, FireSzak6EShotD, MoveSzak6EShotD, DrawSzak6EShotD)
+ZANTOREX_GROUP_ENTRIES(kSpreads, gSzak6EShotE, FireSzak6EShotE, MoveSzak6EShotE, DrawSzak6EShotE)
+ZANTOREX_GROUP_ENTRIES(kSpreads, gSzak6EShotF, FireSzak6EShotF, MoveSzak6EShotF, DrawSzak6EShotF)
+ZANTOREX_GROUP_ENTRIES(kFans, gSzak6DShotG, FireSzak6DShotG, MoveSzak6DShotG, DrawSzak6DShotG)
+ZANTOREX_GROUP_ENTRIES(kFans, gSzak6EShotG, FireSzak6EShotG, MoveSzak6EShotG, DrawSzak6EShotG)
+
+// The kinds as visitors run them: each one's move and draw (and tick), then its groups in its order.
+namespace {
+
+constexpr GroupCalls kSzak6DGroups[] = {
+    {FireSzak6DShotA, MoveSzak6DShotA, DrawSzak6DShotA}, {FireSzak6DShotB, MoveSzak6DShotB, DrawSzak6DShotB},
+    {FireSzak6DShotC, MoveSzak6DShotC, DrawSzak6DShotC}, {FireSzak6DShotD, MoveSzak6DShotD, DrawSzak6DShotD},
+    {FireSzak6DShotE, MoveSzak6DShotE, DrawSzak6DShotE}, {FireSzak6DShotF, MoveSzak6DShotF, DrawSzak6DShotF},
+    {FireSzak6DShotG, MoveSzak6DShotG, DrawSzak6DShotG}};
+constexpr GroupCalls kSzak6EGroups[] = {
+    {FireSzak6EShotA, MoveSzak6EShotA, DrawSzak6EShotA}, {FireSzak6EShotB, MoveSzak6EShotB, DrawSzak6EShotB},
+    {FireSzak6EShotC, MoveSzak6EShotC, DrawSzak6EShotC}, {FireSzak6EShotD, MoveSzak6EShotD, DrawSzak6EShotD},
+    {FireSzak6EShotE, MoveSzak6EShotE, DrawSzak6EShotE}, {FireSzak6EShotF, MoveSzak6EShotF, DrawSzak6EShotF},
+    {FireSzak6EShotG, MoveSzak6EShotG, DrawSzak6EShotG}};
+constexpr KindCalls kCalls[] = {
+    {Kind::Szak6D, MoveSzak6D, DrawSzak6D, kSzak6DGroups},
+    {Kind::Szak6E, MoveSzak6E, DrawSzak6E, kSzak6EGroups},
+};
+}  // namespace
+
+const KindCalls* GunshipCalls(Kind kind) { return FindKindRow(kCalls, kind); }

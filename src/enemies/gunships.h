@@ -5,8 +5,11 @@
 #include "game/pools/gunships.h"
 
 struct EnemyKindRow;
+struct KindCalls;
 // The template row of Szak6D or Szak6E, or nullptr for another kind.
 const EnemyKindRow* GunshipRow(Kind kind);
+// The calls a visitor of a stage makes for one of these kinds, or nullptr for another kind.
+const KindCalls* GunshipCalls(Kind kind);
 
 // The kinds' operations. Each takes an argument it does not read; the hit operations above take the slot.
 void SpawnSzak6D(int), MoveSzak6D(int), DrawSzak6D(int);

@@ -150,8 +150,8 @@ struct EnemyKindRow {
   bool spriteNeedsAlive;  // the sprite (and sight) only while alive; else free slots are drawn parked
   KindExplosion explosion;
   bool explosionNeedsAlive;  // a hit slot that is no longer alive does not explode but takes the sprite's branch
-  KindLock lock;
-  KindHooks hooks;
+  KindLock lock = {};        // none: the kind is not lockable
+  KindHooks hooks = {};
 };
 
 void SpawnKind(const EnemyKindRow& row);

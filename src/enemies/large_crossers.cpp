@@ -9,6 +9,7 @@
 #include "enemies/entry_points.h"
 #include "enemies/families/aimed_fan_shot.h"
 #include "enemies/families/spread_shot.h"
+#include "enemies/kind_calls.h"
 #include "game/parking.h"
 #include "game/picture_catalogue.h"
 
@@ -33,20 +34,35 @@ constexpr auto kSzak52BPieces = Pieces(&gImgZbak2b);
 // Enters with its picture above the field at a top corner and crosses on an exact 45-degree diagonal at 80 to
 // 159 pixels per second, leaving only once past y 600 (unseen beside the field meanwhile, still firing). It
 // keeps moving while it burns, and is drawn, parked or not, unless hit.
-constexpr KindSpawn EntersAt(int32_t x) { return {Fixed(x), Fixed(-160), kNotWritten, Random(80, 80), true}; }
-constexpr KindMove Crosses(Drift drift) { return {drift, 0.0f, kBelowField, kParkX, kParkY}; }
+constexpr KindSpawn EntersAt(int32_t x) {
+  return {.x = Fixed(x), .y = Fixed(-160), .vx = kNotWritten, .vy = Random(80, 80), .clearsSpare = true};
+}
+constexpr KindMove Crosses(Drift drift) {
+  return {.drift = drift, .steer = 0.0f, .kill = kBelowField, .parkX = kParkX, .parkY = kParkY};
+}
 constexpr KindSprite kSprite = {&gImgSzak52, {0, 0, 200, 160}, SpriteForm::Keyed, 0};
-constexpr KindExplosion Burst(std::span<const ExplosionPiece> pieces) { return {pieces, 8, Wreck::KeepsMoving}; }
+constexpr KindExplosion Burst(std::span<const ExplosionPiece> pieces) {
+  return {.pieces = pieces, .cells = 8, .wreck = Wreck::KeepsMoving};
+}
 
-// clang-format off
 constexpr EnemyKindRow kCrossers[] = {
-    // kind, pool, spawn, move, sprite, sprite needs alive, explosion, explosion needs alive, markers, hooks
-    {Kind::Szak52A, std::span(gSzak52A), EntersAt(-20), Crosses(Drift::AlongVyPlus), kSprite, false,
-     Burst(kSzak52APieces), false, {}, {}},
-    {Kind::Szak52B, std::span(gSzak52B), EntersAt(620), Crosses(Drift::AlongVyMinus), kSprite, false,
-     Burst(kSzak52BPieces), false, {}, {}},
+    {.kind = Kind::Szak52A,
+     .slots = std::span(gSzak52A),
+     .spawn = EntersAt(-20),
+     .move = Crosses(Drift::AlongVyPlus),
+     .sprite = kSprite,
+     .spriteNeedsAlive = false,
+     .explosion = Burst(kSzak52APieces),
+     .explosionNeedsAlive = false},
+    {.kind = Kind::Szak52B,
+     .slots = std::span(gSzak52B),
+     .spawn = EntersAt(620),
+     .move = Crosses(Drift::AlongVyMinus),
+     .sprite = kSprite,
+     .spriteNeedsAlive = false,
+     .explosion = Burst(kSzak52BPieces),
+     .explosionNeedsAlive = false},
 };
-// clang-format on
 
 const EnemyKindRow& RowOf(Kind kind) { return *FindKindRow(kCrossers, kind); }
 
@@ -89,15 +105,17 @@ constexpr AimedFanShotRow kFans[] = {
     Fans(gSzak52BShotB, SlotsOf<gSzak52B>(), kLeftEnd, kEndFans),
     Fans(gSzak52BShotC, SlotsOf<gSzak52B>(), kRightEnd, kEndFans),
 };
-enum FanGroup { kSzak52AShotA, kSzak52AShotB, kSzak52AShotC, kSzak52BShotA, kSzak52BShotB, kSzak52BShotC };
 
 // Groups D to H: one VAL11 bullet each from (112, 50), refired as soon as it has left; no bomb clear.
 constexpr SpreadShotRow Drop(GroupPool<BulletSlot32> bullet, Shooter ship, SpreadHeading heading, float side,
                              int32_t fall) {
-  // clang-format off
-  const BulletGroup<BulletSlot32> group = {
-      bullet, ship, {112, 50}, {&gImgVal11, {0, 0, 16, 16}}, {14, 30, 24, 30}, {16, 800}, false};
-  // clang-format on
+  const BulletGroup<BulletSlot32> group = {.pool = bullet,
+                                           .shooter = ship,
+                                           .muzzle = {112, 50},
+                                           .picture = {&gImgVal11, {0, 0, 16, 16}},
+                                           .shipBox = {14, 30, 24, 30},
+                                           .bounds = {16, 800},
+                                           .bombClear = false};
   return {group, heading, side, {fall, 0}, 0};
 }
 using enum SpreadHeading;
@@ -113,34 +131,49 @@ constexpr SpreadShotRow kSpreads[] = {
     Drop(PoolOf(gSzak52BShotG), SlotsOf<gSzak52B>(), Left, 20.0f, 96),
     Drop(PoolOf(gSzak52BShotH), SlotsOf<gSzak52B>(), Right, 20.0f, 96),
 };
-// clang-format off
-enum SpreadGroup {
-  kSzak52AShotD, kSzak52AShotE, kSzak52AShotF, kSzak52AShotG, kSzak52AShotH,
-  kSzak52BShotD, kSzak52BShotE, kSzak52BShotF, kSzak52BShotG, kSzak52BShotH,
-};
-// clang-format on
 static_assert(EveryGroupFitsItsShooter(kSpreads));
 
 }  // namespace
 
 const EnemyKindRow* LargeCrosserRow(Kind kind) { return FindKindRow(kCrossers, kind); }
 
-ZANTOREX_KIND_ENTRIES(Szak52A, RowOf)
-ZANTOREX_KIND_ENTRIES(Szak52B, RowOf)
+ZANTOREX_KIND_ENTRIES(RowOf(Kind::Szak52A), SpawnSzak52A, MoveSzak52A, DrawSzak52A)
+ZANTOREX_KIND_ENTRIES(RowOf(Kind::Szak52B), SpawnSzak52B, MoveSzak52B, DrawSzak52B)
 
-ZANTOREX_TIMED_GROUP_ENTRY(AimedFanShot, kFans, Szak52AShotA)
-ZANTOREX_TIMED_GROUP_ENTRY(AimedFanShot, kFans, Szak52AShotB)
-ZANTOREX_TIMED_GROUP_ENTRY(AimedFanShot, kFans, Szak52AShotC)
-ZANTOREX_TIMED_GROUP_ENTRY(AimedFanShot, kFans, Szak52BShotA)
-ZANTOREX_TIMED_GROUP_ENTRY(AimedFanShot, kFans, Szak52BShotB)
-ZANTOREX_TIMED_GROUP_ENTRY(AimedFanShot, kFans, Szak52BShotC)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak52AShotD)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak52AShotE)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak52AShotF)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak52AShotG)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak52AShotH)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak52BShotD)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak52BShotE)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak52BShotF)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak52BShotG)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak52BShotH)
+ZANTOREX_TIMED_ENTRIES(kFans, gSzak52AShotA, FireSzak52AShotA, LaunchSzak52AShotA, MoveSzak52AShotA, DrawSzak52AShotA)
+ZANTOREX_TIMED_ENTRIES(kFans, gSzak52AShotB, FireSzak52AShotB, LaunchSzak52AShotB, MoveSzak52AShotB, DrawSzak52AShotB)
+ZANTOREX_TIMED_ENTRIES(kFans, gSzak52AShotC, FireSzak52AShotC, LaunchSzak52AShotC, MoveSzak52AShotC, DrawSzak52AShotC)
+ZANTOREX_TIMED_ENTRIES(kFans, gSzak52BShotA, FireSzak52BShotA, LaunchSzak52BShotA, MoveSzak52BShotA, DrawSzak52BShotA)
+ZANTOREX_TIMED_ENTRIES(kFans, gSzak52BShotB, FireSzak52BShotB, LaunchSzak52BShotB, MoveSzak52BShotB, DrawSzak52BShotB)
+ZANTOREX_TIMED_ENTRIES(kFans, gSzak52BShotC, FireSzak52BShotC, LaunchSzak52BShotC, MoveSzak52BShotC, DrawSzak52BShotC)
+ZANTOREX_GROUP_ENTRIES(kSpreads, gSzak52AShotD, FireSzak52AShotD, MoveSzak52AShotD, DrawSzak52AShotD)
+ZANTOREX_GROUP_ENTRIES(kSpreads, gSzak52AShotE, FireSzak52AShotE, MoveSzak52AShotE, DrawSzak52AShotE)
+ZANTOREX_GROUP_ENTRIES(kSpreads, gSzak52AShotF, FireSzak52AShotF, MoveSzak52AShotF, DrawSzak52AShotF)
+ZANTOREX_GROUP_ENTRIES(kSpreads, gSzak52AShotG, FireSzak52AShotG, MoveSzak52AShotG, DrawSzak52AShotG)
+ZANTOREX_GROUP_ENTRIES(kSpreads, gSzak52AShotH, FireSzak52AShotH, MoveSzak52AShotH, DrawSzak52AShotH)
+ZANTOREX_GROUP_ENTRIES(kSpreads, gSzak52BShotD, FireSzak52BShotD, MoveSzak52BShotD, DrawSzak52BShotD)
+ZANTOREX_GROUP_ENTRIES(kSpreads, gSzak52BShotE, FireSzak52BShotE, MoveSzak52BShotE, DrawSzak52BShotE)
+ZANTOREX_GROUP_ENTRIES(kSpreads, gSzak52BShotF, FireSzak52BShotF, MoveSzak52BShotF, DrawSzak52BShotF)
+ZANTOREX_GROUP_ENTRIES(kSpreads, gSzak52BShotG, FireSzak52BShotG, MoveSzak52BShotG, DrawSzak52BShotG)
+ZANTOREX_GROUP_ENTRIES(kSpreads, gSzak52BShotH, FireSzak52BShotH, MoveSzak52BShotH, DrawSzak52BShotH)
+
+// The kinds as visitors run them: each one's move and draw (and tick), then its groups in its order.
+namespace {
+
+constexpr GroupCalls kSzak52AGroups[] = {
+    {FireSzak52AShotA, MoveSzak52AShotA, DrawSzak52AShotA}, {FireSzak52AShotB, MoveSzak52AShotB, DrawSzak52AShotB},
+    {FireSzak52AShotC, MoveSzak52AShotC, DrawSzak52AShotC}, {FireSzak52AShotD, MoveSzak52AShotD, DrawSzak52AShotD},
+    {FireSzak52AShotE, MoveSzak52AShotE, DrawSzak52AShotE}, {FireSzak52AShotF, MoveSzak52AShotF, DrawSzak52AShotF},
+    {FireSzak52AShotG, MoveSzak52AShotG, DrawSzak52AShotG}, {FireSzak52AShotH, MoveSzak52AShotH, DrawSzak52AShotH}};
+constexpr GroupCalls kSzak52BGroups[] = {
+    {FireSzak52BShotA, MoveSzak52BShotA, DrawSzak52BShotA}, {FireSzak52BShotB, MoveSzak52BShotB, DrawSzak52BShotB},
+    {FireSzak52BShotC, MoveSzak52BShotC, DrawSzak52BShotC}, {FireSzak52BShotD, MoveSzak52BShotD, DrawSzak52BShotD},
+    {FireSzak52BShotE, MoveSzak52BShotE, DrawSzak52BShotE}, {FireSzak52BShotF, MoveSzak52BShotF, DrawSzak52BShotF},
+    {FireSzak52BShotG, MoveSzak52BShotG, DrawSzak52BShotG}, {FireSzak52BShotH, MoveSzak52BShotH, DrawSzak52BShotH}};
+constexpr KindCalls kCalls[] = {
+    {Kind::Szak52A, MoveSzak52A, DrawSzak52A, kSzak52AGroups},
+    {Kind::Szak52B, MoveSzak52B, DrawSzak52B, kSzak52BGroups},
+};
+}  // namespace
+
+const KindCalls* LargeCrosserCalls(Kind kind) { return FindKindRow(kCalls, kind); }

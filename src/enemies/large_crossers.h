@@ -6,8 +6,11 @@
 #include "game/pools/large_crossers.h"
 
 struct EnemyKindRow;
+struct KindCalls;
 // The template row of Szak52A or Szak52B, or nullptr for another kind.
 const EnemyKindRow* LargeCrosserRow(Kind kind);
+// The calls a visitor of a stage makes for one of these kinds, or nullptr for another kind.
+const KindCalls* LargeCrosserCalls(Kind kind);
 
 // The kinds' operations. Each takes an argument it does not read; the hit operations above take the slot (0).
 void SpawnSzak52A(int), MoveSzak52A(int), DrawSzak52A(int);

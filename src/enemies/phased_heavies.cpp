@@ -5,21 +5,25 @@
 #include <algorithm>
 #include <numbers>
 
+#include "enemies/entry_points.h"
 #include "enemies/families/burst_shot.h"
 #include "enemies/families/spiral_shot.h"
 #include "enemies/families/whip_shot.h"
-#include "enemies/group_entry_points.h"
 #include "enemies/heavy_template.h"
+#include "enemies/kind_calls.h"
 #include "engine/system.h"
 #include "game/picture_catalogue.h"
 
 namespace {
 
-constexpr KindSpawn From(int32_t x, SpawnValue y) { return {Fixed(x), y, Fixed(200), Fixed(280), true}; }
+constexpr KindSpawn From(int32_t x, SpawnValue y) {
+  return {.x = Fixed(x), .y = y, .vx = Fixed(200), .vy = Fixed(280), .clearsSpare = true};
+}
 constexpr SpawnValue kHigh = Random(50, 50), kLow = Random(100, 60);
 
 constexpr KindMove GoneBeyond(float right) {
-  return {Drift::None, 0.0f, {-20.0f, right, -160.0f, 600.0f}, kParkX, kParkY};
+  return {
+      .drift = Drift::None, .steer = 0.0f, .kill = {-20.0f, right, -160.0f, 600.0f}, .parkX = kParkX, .parkY = kParkY};
 }
 
 constexpr auto kStandardRing = Ring();
@@ -28,26 +32,36 @@ constexpr auto kWideRing = Ring({.out = 1});
 
 constexpr EnemyKindRow Heavy(Kind kind, HeavySlot52& record, KindSpawn spawn, float right, const int32_t* picture,
                              std::span<const ExplosionPiece> ring) {
-  return {kind,
-          std::span(&record, 1),
-          spawn,
-          GoneBeyond(right),
-          {picture, {0, 0, 200, 160}, SpriteForm::Keyed, 0},
-          false,
-          {ring, kRingCells, Wreck::KeepsMoving, true},
-          false,
-          {},
-          {}};
+  return {.kind = kind,
+          .slots = std::span(&record, 1),
+          .spawn = spawn,
+          .move = GoneBeyond(right),
+          .sprite = {picture, {0, 0, 200, 160}, SpriteForm::Keyed, 0},
+          .spriteNeedsAlive = false,
+          .explosion = {.pieces = ring, .cells = kRingCells, .wreck = Wreck::KeepsMoving, .oneSet = true},
+          .explosionNeedsAlive = false};
 }
 
 // In from the left (side 1) or right (-1) at vx for 50 / 45 seconds, hovering to fire, then up at vy and on
 // sideways at 250.
 constexpr HeavyScript AcrossAndUp(float side, std::array<HeavyFire, kMostHeavyFires> fires) {
-  return {45, 50, side, 0, -1, 250 * side, fires};
+  return {.rate = 45,
+          .entryEnd = 50,
+          .entrySide = side,
+          .entrySink = 0,
+          .exitRise = -1,
+          .exitSide = 250 * side,
+          .fires = fires};
 }
 // In diagonally from an upper corner, sinking at 170, then down at vy and on sideways at 150.
 constexpr HeavyScript DownAndOn(float side, std::array<HeavyFire, kMostHeavyFires> fires) {
-  return {40, 40, side, 170, 1, 150 * side, fires};
+  return {.rate = 40,
+          .entryEnd = 40,
+          .entrySide = side,
+          .entrySink = 170,
+          .exitRise = 1,
+          .exitSide = 150 * side,
+          .fires = fires};
 }
 constexpr Guard kModeTwoOrSubModeOne = {{}, ModeTest::GameMode2OrSubMode1};
 
@@ -81,16 +95,19 @@ constexpr auto kSzak60Ring = [] {
   std::copy(far.begin(), far.end(), ring.begin() + kRingCells);
   return ring;
 }();
-constexpr EnemyKindRow kSzak60 = {Kind::Szak60,
-                                  std::span(&gSzak60, 1),
-                                  {Random(180, 140), Fixed(-300), Fixed(80), Fixed(80), true},
-                                  {Drift::None, 0.0f, {-120.0f, 620.0f, -300.0f, 600.0f}, kParkX, kParkY},
-                                  {&gImgSzak60, {0, 0, 300, 300}, SpriteForm::Keyed, 0},
-                                  false,
-                                  {kSzak60Ring, kRingCells, Wreck::KeepsMoving, true},
-                                  false,
-                                  {},
-                                  {}};
+constexpr EnemyKindRow kSzak60 = {
+    .kind = Kind::Szak60,
+    .slots = std::span(&gSzak60, 1),
+    .spawn = {.x = Random(180, 140), .y = Fixed(-300), .vx = Fixed(80), .vy = Fixed(80), .clearsSpare = true},
+    .move = {.drift = Drift::None,
+             .steer = 0.0f,
+             .kill = {-120.0f, 620.0f, -300.0f, 600.0f},
+             .parkX = kParkX,
+             .parkY = kParkY},
+    .sprite = {&gImgSzak60, {0, 0, 300, 300}, SpriteForm::Keyed, 0},
+    .spriteNeedsAlive = false,
+    .explosion = {.pieces = kSzak60Ring, .cells = kRingCells, .wreck = Wreck::KeepsMoving, .oneSet = true},
+    .explosionNeedsAlive = false};
 
 // Szak60 departs from the phase script: its steps count moves, not time. After the first step (moves 1 to 61
 // after the spawn) every step is 53 moves long: 12 sinking at 130, 30 firing, 10 sinking at 60 and one idle.
@@ -126,7 +143,7 @@ constexpr SpiralShotRow Arm(std::span<AngleBulletSlot> records, int32_t* counter
           sense,
           {110, 110, 110},
           {71, 0, Wrap::BeforeTest},
-          {1, 35, 0, 2, 0, false},
+          {.firstStep = 1, .lastStep = 35, .base = 0, .spacing = 2, .turnStride = 0, .stepIsRecord = false},
           -30,
           {{{800, 600}, {800, 600}, {800, 600}}},
           {0, 30, 10, 30},
@@ -141,7 +158,6 @@ constexpr SpiralShotRow kArms[] = {
     Arm(gSzak53BShotC, &gSzak53B.spiralCounterB, RecordOf<gSzak53B>(), {135, 100}, Sense::Plus, &gImgVall3014),
 };
 // clang-format on
-enum ArmGroup { kSzak53AShotA, kSzak53AShotB, kSzak53BShotB, kSzak53BShotC };
 
 // ---- Bursts from fixed points of the body: the corners of a 60 by 30 rectangle under the middle, or two
 // columns of three (60 apart, opening; 200 apart on Szak60, closing).
@@ -170,15 +186,6 @@ constexpr BurstShotRow kBursts[] = {
           {&gImgVal201, 20, 20, 7, SpriteBlit::Keyed}),
 };
 // clang-format on
-enum BurstGroup {
-  kSzak53AShotC,
-  kSzak53BShotA,
-  kSzak50BShotC,
-  kSzak50CShotC,
-  kSzak54AShotA,
-  kSzak54BShotA,
-  kSzak60ShotA
-};
 
 // ---- Single chains of seven from (85, 10), curling for 35 timer units by 2 pi / 280 a frame; link 6, the
 // head, has a picture of its own.
@@ -188,12 +195,21 @@ constexpr std::array<float, kWhipLinks> kFastLinks = {263, 271, 278, 284, 288, 2
 constexpr WhipShotRow Whip(GroupPool<BulletSlot64> links, Shooter owner, WhipSense sense,
                            const std::array<float, kWhipLinks>& speeds) {
   const bool left = sense == WhipSense::Minus;
-  // clang-format off
-  const BulletGroup<BulletSlot64> group = {
-      links, owner, {85, 10}, {left ? &gImgVal3017a : &gImgVal3018a, {0, 0, 30, 30}}, {0, 30, 10, 30}, {30, 800},
-      false};
-  // clang-format on
-  return {group, sense, left ? -kWhipStart : kWhipStart, speeds, 35, 280, true, left ? &gImgVall3017 : &gImgVall3018};
+  const BulletGroup<BulletSlot64> group = {.pool = links,
+                                           .shooter = owner,
+                                           .muzzle = {85, 10},
+                                           .picture = {left ? &gImgVal3017a : &gImgVal3018a, {0, 0, 30, 30}},
+                                           .shipBox = {0, 30, 10, 30},
+                                           .bounds = {30, 800},
+                                           .bombClear = false};
+  return {.group = group,
+          .sense = sense,
+          .startAngle = left ? -kWhipStart : kWhipStart,
+          .speeds = speeds,
+          .turnEnd = 35,
+          .turnDivisor = 280,
+          .parksOnClear = true,
+          .headPicture = left ? &gImgVall3017 : &gImgVall3018};
 }
 constexpr WhipShotRow kWhips[] = {
     Whip(PoolOf(gSzak50BShotA), RecordOf<gSzak50B>(), WhipSense::Minus, kSlowLinks),
@@ -201,7 +217,6 @@ constexpr WhipShotRow kWhips[] = {
     Whip(PoolOf(gSzak50CShotA), RecordOf<gSzak50C>(), WhipSense::Minus, kFastLinks),
     Whip(PoolOf(gSzak50CShotB), RecordOf<gSzak50C>(), WhipSense::Plus, kFastLinks),
 };
-enum WhipGroup { kSzak50BShotA, kSzak50BShotB, kSzak50CShotA, kSzak50CShotB };
 static_assert(EveryWhipHoldsChainsOfSeven(kWhips));
 
 }  // namespace
@@ -212,34 +227,72 @@ const EnemyKindRow* PhasedHeavyKindRow(Kind kind) {
   return row != nullptr ? &row->heavy : nullptr;
 }
 
-#define ZANTOREX_PHASED_HEAVY(name) \
-  void Spawn##name() { SpawnKind(kPhased[RowOfKind(kPhased, Kind::name)].heavy); } \
-  void Move##name() { MovePhasedHeavy(kPhased[RowOfKind(kPhased, Kind::name)]); } \
-  void Draw##name() { DrawKind(kPhased[RowOfKind(kPhased, Kind::name)].heavy); }
-ZANTOREX_PHASED_HEAVY(Szak53A)
-ZANTOREX_PHASED_HEAVY(Szak53B)
-ZANTOREX_PHASED_HEAVY(Szak50B)
-ZANTOREX_PHASED_HEAVY(Szak50C)
-ZANTOREX_PHASED_HEAVY(Szak54A)
-ZANTOREX_PHASED_HEAVY(Szak54B)
-#undef ZANTOREX_PHASED_HEAVY
+void SpawnSzak53A(int) { SpawnKind(kPhased[RowOfKind(kPhased, Kind::Szak53A)].heavy); }
+void MoveSzak53A(int) { MovePhasedHeavy(kPhased[RowOfKind(kPhased, Kind::Szak53A)]); }
+void DrawSzak53A(int) { DrawKind(kPhased[RowOfKind(kPhased, Kind::Szak53A)].heavy); }
+void SpawnSzak53B(int) { SpawnKind(kPhased[RowOfKind(kPhased, Kind::Szak53B)].heavy); }
+void MoveSzak53B(int) { MovePhasedHeavy(kPhased[RowOfKind(kPhased, Kind::Szak53B)]); }
+void DrawSzak53B(int) { DrawKind(kPhased[RowOfKind(kPhased, Kind::Szak53B)].heavy); }
+void SpawnSzak50B(int) { SpawnKind(kPhased[RowOfKind(kPhased, Kind::Szak50B)].heavy); }
+void MoveSzak50B(int) { MovePhasedHeavy(kPhased[RowOfKind(kPhased, Kind::Szak50B)]); }
+void DrawSzak50B(int) { DrawKind(kPhased[RowOfKind(kPhased, Kind::Szak50B)].heavy); }
+void SpawnSzak50C(int) { SpawnKind(kPhased[RowOfKind(kPhased, Kind::Szak50C)].heavy); }
+void MoveSzak50C(int) { MovePhasedHeavy(kPhased[RowOfKind(kPhased, Kind::Szak50C)]); }
+void DrawSzak50C(int) { DrawKind(kPhased[RowOfKind(kPhased, Kind::Szak50C)].heavy); }
+void SpawnSzak54A(int) { SpawnKind(kPhased[RowOfKind(kPhased, Kind::Szak54A)].heavy); }
+void MoveSzak54A(int) { MovePhasedHeavy(kPhased[RowOfKind(kPhased, Kind::Szak54A)]); }
+void DrawSzak54A(int) { DrawKind(kPhased[RowOfKind(kPhased, Kind::Szak54A)].heavy); }
+void SpawnSzak54B(int) { SpawnKind(kPhased[RowOfKind(kPhased, Kind::Szak54B)].heavy); }
+void MoveSzak54B(int) { MovePhasedHeavy(kPhased[RowOfKind(kPhased, Kind::Szak54B)]); }
+void DrawSzak54B(int) { DrawKind(kPhased[RowOfKind(kPhased, Kind::Szak54B)].heavy); }
 
-void SpawnSzak60() { SpawnKind(kSzak60); }
-void MoveSzak60() { StepSzak60(); }
-void DrawSzak60() { DrawKind(kSzak60); }
+void SpawnSzak60(int) { SpawnKind(kSzak60); }
+void MoveSzak60(int) { StepSzak60(); }
+void DrawSzak60(int) { DrawKind(kSzak60); }
 
-ZANTOREX_TIMED_GROUP_ENTRY(SpiralShot, kArms, Szak53AShotA)
-ZANTOREX_TIMED_GROUP_ENTRY(SpiralShot, kArms, Szak53AShotB)
-ZANTOREX_TIMED_GROUP_ENTRY(SpiralShot, kArms, Szak53BShotB)
-ZANTOREX_TIMED_GROUP_ENTRY(SpiralShot, kArms, Szak53BShotC)
-ZANTOREX_GROUP_ENTRY(BurstShot, kBursts, Szak53AShotC)
-ZANTOREX_GROUP_ENTRY(BurstShot, kBursts, Szak53BShotA)
-ZANTOREX_GROUP_ENTRY(BurstShot, kBursts, Szak50BShotC)
-ZANTOREX_GROUP_ENTRY(BurstShot, kBursts, Szak50CShotC)
-ZANTOREX_GROUP_ENTRY(BurstShot, kBursts, Szak54AShotA)
-ZANTOREX_GROUP_ENTRY(BurstShot, kBursts, Szak54BShotA)
-ZANTOREX_GROUP_ENTRY(BurstShot, kBursts, Szak60ShotA)
-ZANTOREX_GROUP_ENTRY(WhipShot, kWhips, Szak50BShotA)
-ZANTOREX_GROUP_ENTRY(WhipShot, kWhips, Szak50BShotB)
-ZANTOREX_GROUP_ENTRY(WhipShot, kWhips, Szak50CShotA)
-ZANTOREX_GROUP_ENTRY(WhipShot, kWhips, Szak50CShotB)
+ZANTOREX_TIMED_ENTRIES(kArms, gSzak53AShotA, FireSzak53AShotA, LaunchSzak53AShotA, MoveSzak53AShotA, DrawSzak53AShotA)
+ZANTOREX_TIMED_ENTRIES(kArms, gSzak53AShotB, FireSzak53AShotB, LaunchSzak53AShotB, MoveSzak53AShotB, DrawSzak53AShotB)
+ZANTOREX_TIMED_ENTRIES(kArms, gSzak53BShotB, FireSzak53BShotB, LaunchSzak53BShotB, MoveSzak53BShotB, DrawSzak53BShotB)
+ZANTOREX_TIMED_ENTRIES(kArms, gSzak53BShotC, FireSzak53BShotC, LaunchSzak53BShotC, MoveSzak53BShotC, DrawSzak53BShotC)
+ZANTOREX_GROUP_ENTRIES(kBursts, gSzak53AShotC, FireSzak53AShotC, MoveSzak53AShotC, DrawSzak53AShotC)
+ZANTOREX_GROUP_ENTRIES(kBursts, gSzak53BShotA, FireSzak53BShotA, MoveSzak53BShotA, DrawSzak53BShotA)
+ZANTOREX_GROUP_ENTRIES(kBursts, gSzak50BShotC, FireSzak50BShotC, MoveSzak50BShotC, DrawSzak50BShotC)
+ZANTOREX_GROUP_ENTRIES(kBursts, gSzak50CShotC, FireSzak50CShotC, MoveSzak50CShotC, DrawSzak50CShotC)
+ZANTOREX_GROUP_ENTRIES(kBursts, gSzak54AShotA, FireSzak54AShotA, MoveSzak54AShotA, DrawSzak54AShotA)
+ZANTOREX_GROUP_ENTRIES(kBursts, gSzak54BShotA, FireSzak54BShotA, MoveSzak54BShotA, DrawSzak54BShotA)
+ZANTOREX_GROUP_ENTRIES(kBursts, gSzak60ShotA, FireSzak60ShotA, MoveSzak60ShotA, DrawSzak60ShotA)
+ZANTOREX_GROUP_ENTRIES(kWhips, gSzak50BShotA, FireSzak50BShotA, MoveSzak50BShotA, DrawSzak50BShotA)
+ZANTOREX_GROUP_ENTRIES(kWhips, gSzak50BShotB, FireSzak50BShotB, MoveSzak50BShotB, DrawSzak50BShotB)
+ZANTOREX_GROUP_ENTRIES(kWhips, gSzak50CShotA, FireSzak50CShotA, MoveSzak50CShotA, DrawSzak50CShotA)
+ZANTOREX_GROUP_ENTRIES(kWhips, gSzak50CShotB, FireSzak50CShotB, MoveSzak50CShotB, DrawSzak50CShotB)
+
+// The kinds as visitors run them: each one's move and draw (and tick), then its groups in its order.
+namespace {
+
+constexpr GroupCalls kSzak53AGroups[] = {{FireSzak53AShotA, MoveSzak53AShotA, DrawSzak53AShotA},
+                                         {FireSzak53AShotB, MoveSzak53AShotB, DrawSzak53AShotB},
+                                         {{}, MoveSzak53AShotC, DrawSzak53AShotC}};
+constexpr GroupCalls kSzak53BGroups[] = {{{}, MoveSzak53BShotA, DrawSzak53BShotA},
+                                         {FireSzak53BShotB, MoveSzak53BShotB, DrawSzak53BShotB},
+                                         {FireSzak53BShotC, MoveSzak53BShotC, DrawSzak53BShotC}};
+constexpr GroupCalls kSzak50BGroups[] = {{{}, MoveSzak50BShotA, DrawSzak50BShotA},
+                                         {{}, MoveSzak50BShotB, DrawSzak50BShotB},
+                                         {{}, MoveSzak50BShotC, DrawSzak50BShotC}};
+constexpr GroupCalls kSzak50CGroups[] = {{{}, MoveSzak50CShotA, DrawSzak50CShotA},
+                                         {{}, MoveSzak50CShotB, DrawSzak50CShotB},
+                                         {{}, MoveSzak50CShotC, DrawSzak50CShotC}};
+constexpr GroupCalls kSzak54AGroups[] = {{{}, MoveSzak54AShotA, DrawSzak54AShotA}};
+constexpr GroupCalls kSzak54BGroups[] = {{{}, MoveSzak54BShotA, DrawSzak54BShotA}};
+constexpr GroupCalls kSzak60Groups[] = {{{}, MoveSzak60ShotA, DrawSzak60ShotA}};
+constexpr KindCalls kCalls[] = {
+    {Kind::Szak53A, MoveSzak53A, DrawSzak53A, kSzak53AGroups},
+    {Kind::Szak53B, MoveSzak53B, DrawSzak53B, kSzak53BGroups},
+    {Kind::Szak50B, MoveSzak50B, DrawSzak50B, kSzak50BGroups},
+    {Kind::Szak50C, MoveSzak50C, DrawSzak50C, kSzak50CGroups},
+    {Kind::Szak54A, MoveSzak54A, DrawSzak54A, kSzak54AGroups},
+    {Kind::Szak54B, MoveSzak54B, DrawSzak54B, kSzak54BGroups},
+    {Kind::Szak60, MoveSzak60, DrawSzak60, kSzak60Groups},
+};
+}  // namespace
+
+const KindCalls* PhasedHeavyCalls(Kind kind) { return FindKindRow(kCalls, kind); }

@@ -6,16 +6,20 @@
 #include "game/pools/heavies.h"
 
 struct EnemyKindRow;
+struct KindCalls;
 // The template row of a phased heavy or of Szak60, or nullptr for another kind.
 const EnemyKindRow* PhasedHeavyKindRow(Kind kind);
+// The calls a visitor of a stage makes for one of these kinds, or nullptr for another kind.
+const KindCalls* PhasedHeavyCalls(Kind kind);
 
-void SpawnSzak53A(), MoveSzak53A(), DrawSzak53A();
-void SpawnSzak53B(), MoveSzak53B(), DrawSzak53B();
-void SpawnSzak50B(), MoveSzak50B(), DrawSzak50B();
-void SpawnSzak50C(), MoveSzak50C(), DrawSzak50C();
-void SpawnSzak54A(), MoveSzak54A(), DrawSzak54A();
-void SpawnSzak54B(), MoveSzak54B(), DrawSzak54B();
-void SpawnSzak60(), MoveSzak60(), DrawSzak60();
+// The kinds' operations, each with an argument it does not read.
+void SpawnSzak53A(int), MoveSzak53A(int), DrawSzak53A(int);
+void SpawnSzak53B(int), MoveSzak53B(int), DrawSzak53B(int);
+void SpawnSzak50B(int), MoveSzak50B(int), DrawSzak50B(int);
+void SpawnSzak50C(int), MoveSzak50C(int), DrawSzak50C(int);
+void SpawnSzak54A(int), MoveSzak54A(int), DrawSzak54A(int);
+void SpawnSzak54B(int), MoveSzak54B(int), DrawSzak54B(int);
+void SpawnSzak60(int), MoveSzak60(int), DrawSzak60(int);
 
 // Spiral arms, fired by the stage: Szak53A's A (left muzzle, counter-clockwise) and B (right, clockwise), and
 // Szak53B's B and C alike.

@@ -2,45 +2,48 @@
 // Szak52C as rows of their families. No stage spawns Szak50A; the player's weapons still test its record.
 #include "enemies/plain_heavies.h"
 
+#include "enemies/entry_points.h"
 #include "enemies/families/aimed_fan_shot.h"
 #include "enemies/families/pair_shot.h"
-#include "enemies/group_entry_points.h"
+#include "enemies/fast_pairs.h"
 #include "enemies/heavy_template.h"
+#include "enemies/kind_calls.h"
 #include "game/picture_catalogue.h"
 
 namespace {
 
 // In from above at a random x, sinking at 60 + r 60; vx is drawn too, and never read.
 constexpr KindSpawn Sinks(int32_t xRange, int32_t height) {
-  return {Random(180, xRange), Fixed(-height), Random(47, 50), Random(60, 60), true};
+  return {
+      .x = Random(180, xRange), .y = Fixed(-height), .vx = Random(47, 50), .vy = Random(60, 60), .clearsSpare = true};
 }
 // Gone below the field, or left of x 100.
-constexpr KindMove kSinking = {Drift::None, 0.0f, {100.0f, kNoBound, -kNoBound, 600.0f}, kParkX, kParkY};
+constexpr KindMove kSinking = {.drift = Drift::None,
+                               .steer = 0.0f,
+                               .kill = {100.0f, kNoBound, -kNoBound, 600.0f},
+                               .parkX = kParkX,
+                               .parkY = kParkY};
 
 constexpr auto kStandardRing = Ring();
 constexpr auto kBigRing = Ring({.allBig = true});
 
 constexpr EnemyKindRow Heavy(Kind kind, std::span<EnemySlot<LoopSpareExplosion>> record, KindSpawn spawn,
                              const int32_t* picture, int32_t w, int32_t h, std::span<const ExplosionPiece> ring) {
-  return {kind,
-          record,
-          spawn,
-          kSinking,
-          {picture, {0, 0, w, h}, SpriteForm::Keyed, 0},
-          false,
-          {ring, kRingCells, Wreck::KeepsMoving, true},
-          false,
-          {},
-          {}};
+  return {.kind = kind,
+          .slots = record,
+          .spawn = spawn,
+          .move = kSinking,
+          .sprite = {picture, {0, 0, w, h}, SpriteForm::Keyed, 0},
+          .spriteNeedsAlive = false,
+          .explosion = {.pieces = ring, .cells = kRingCells, .wreck = Wreck::KeepsMoving, .oneSet = true},
+          .explosionNeedsAlive = false};
 }
 
-// clang-format off
 constexpr EnemyKindRow kHeavies[] = {
     Heavy(Kind::Szak50A, std::span(&gSzak50A, 1), Sinks(300, 120), &gImgSzak50, 140, 120, kStandardRing),
     Heavy(Kind::Szak51, std::span(&gSzak51, 1), Sinks(200, 220), &gImgSzak51, 240, 220, kBigRing),
     Heavy(Kind::Szak52C, std::span(&gSzak52C, 1), Sinks(240, 160), &gImgSzak52, 200, 160, kStandardRing),
 };
-// clang-format on
 
 // ---- Timed fans and rings: the wave counter of every record counts the emitter's calls in a cycle, and at
 // each due count a wave of consecutive records leaves the muzzle about the line to the ship.
@@ -94,65 +97,53 @@ constexpr AimedFanShotRow kFans[] = {
         {60, 120, 180, 240, 300, 360, 420, 480, 540, 600}),
 };
 // clang-format on
-enum FanGroup {
-  kSzak51ShotA,
-  kSzak51ShotB,
-  kSzak51ShotC,
-  kSzak51ShotF,
-  kSzak51ShotG,
-  kSzak51ShotH,
-  kSzak52CShotC,
-  kSzak52CShotD
-};
 
-// ---- Twin drops: pairs 40 either side of the middle, 130 below the top, on the pairs' cycle of 150 (pairs 8
-// and 9 are due at 150 and 160, which the cycle never reaches, and stay parked).
-constexpr PairShotRow Pairs(std::span<PairBulletSlot56> records, Shooter owner, float middle, float fall, float spread,
-                            int32_t leftCell, int32_t rightCell) {
-  return {records,
-          owner,
-          middle,
-          40,
-          130,
-          {150, 0, Wrap::BeforeTest},
-          {10, 20, 30, 70, 80, 90, 130, 140, 150, 160},
-          fall,
-          spread,
-          {0, 20, 0, 20},
-          {&gImgVal405, 40, 40, 1, SpriteBlit::Additive},
-          leftCell,
-          rightCell};
-}
+// ---- Twin drops: the fast pairs (enemies/fast_pairs.h), 40 either side of the middle.
 constexpr PairShotRow kPairs[] = {
-    Pairs(gSzak51ShotD, RecordOf<gSzak51>(), 100, 280, 0, 3, 3),
-    Pairs(gSzak51ShotE, RecordOf<gSzak51>(), 100, 250, 120, 2, 4),
-    Pairs(gSzak52CShotA, RecordOf<gSzak52C>(), 80, 280, 0, 3, 3),
-    Pairs(gSzak52CShotB, RecordOf<gSzak52C>(), 80, 250, 120, 2, 4),
+    StraightFastPairRow({.records = gSzak51ShotD, .shooter = RecordOf<gSzak51>(), .centreX = 100, .halfSpread = 40}),
+    OpeningFastPairRow({.records = gSzak51ShotE, .shooter = RecordOf<gSzak51>(), .centreX = 100, .halfSpread = 40}),
+    StraightFastPairRow({.records = gSzak52CShotA, .shooter = RecordOf<gSzak52C>(), .centreX = 80, .halfSpread = 40}),
+    OpeningFastPairRow({.records = gSzak52CShotB, .shooter = RecordOf<gSzak52C>(), .centreX = 80, .halfSpread = 40}),
 };
-enum PairGroup { kSzak51ShotD, kSzak51ShotE, kSzak52CShotA, kSzak52CShotB };
 
 }  // namespace
 
 const EnemyKindRow* PlainHeavyRow(Kind kind) { return FindKindRow(kHeavies, kind); }
 
-#define ZANTOREX_HEAVY(name) \
-  void Spawn##name() { SpawnKind(kHeavies[RowOfKind(kHeavies, Kind::name)]); } \
-  void Move##name() { MoveKind(kHeavies[RowOfKind(kHeavies, Kind::name)]); } \
-  void Draw##name() { DrawKind(kHeavies[RowOfKind(kHeavies, Kind::name)]); }
-ZANTOREX_HEAVY(Szak50A)
-ZANTOREX_HEAVY(Szak51)
-ZANTOREX_HEAVY(Szak52C)
-#undef ZANTOREX_HEAVY
+ZANTOREX_KIND_ENTRIES(kHeavies[RowOfKind(kHeavies, Kind::Szak50A)], SpawnSzak50A, MoveSzak50A, DrawSzak50A)
+ZANTOREX_KIND_ENTRIES(kHeavies[RowOfKind(kHeavies, Kind::Szak51)], SpawnSzak51, MoveSzak51, DrawSzak51)
+ZANTOREX_KIND_ENTRIES(kHeavies[RowOfKind(kHeavies, Kind::Szak52C)], SpawnSzak52C, MoveSzak52C, DrawSzak52C)
 
-ZANTOREX_TIMED_GROUP_ENTRY(AimedFanShot, kFans, Szak51ShotA)
-ZANTOREX_TIMED_GROUP_ENTRY(AimedFanShot, kFans, Szak51ShotB)
-ZANTOREX_TIMED_GROUP_ENTRY(AimedFanShot, kFans, Szak51ShotC)
-ZANTOREX_TIMED_GROUP_ENTRY(PairShot, kPairs, Szak51ShotD)
-ZANTOREX_TIMED_GROUP_ENTRY(PairShot, kPairs, Szak51ShotE)
-ZANTOREX_TIMED_GROUP_ENTRY(AimedFanShot, kFans, Szak51ShotF)
-ZANTOREX_TIMED_GROUP_ENTRY(AimedFanShot, kFans, Szak51ShotG)
-ZANTOREX_TIMED_GROUP_ENTRY(AimedFanShot, kFans, Szak51ShotH)
-ZANTOREX_TIMED_GROUP_ENTRY(PairShot, kPairs, Szak52CShotA)
-ZANTOREX_TIMED_GROUP_ENTRY(PairShot, kPairs, Szak52CShotB)
-ZANTOREX_TIMED_GROUP_ENTRY(AimedFanShot, kFans, Szak52CShotC)
-ZANTOREX_TIMED_GROUP_ENTRY(AimedFanShot, kFans, Szak52CShotD)
+ZANTOREX_TIMED_ENTRIES(kFans, gSzak51ShotA, FireSzak51ShotA, LaunchSzak51ShotA, MoveSzak51ShotA, DrawSzak51ShotA)
+ZANTOREX_TIMED_ENTRIES(kFans, gSzak51ShotB, FireSzak51ShotB, LaunchSzak51ShotB, MoveSzak51ShotB, DrawSzak51ShotB)
+ZANTOREX_TIMED_ENTRIES(kFans, gSzak51ShotC, FireSzak51ShotC, LaunchSzak51ShotC, MoveSzak51ShotC, DrawSzak51ShotC)
+ZANTOREX_TIMED_ENTRIES(kPairs, gSzak51ShotD, FireSzak51ShotD, LaunchSzak51ShotD, MoveSzak51ShotD, DrawSzak51ShotD)
+ZANTOREX_TIMED_ENTRIES(kPairs, gSzak51ShotE, FireSzak51ShotE, LaunchSzak51ShotE, MoveSzak51ShotE, DrawSzak51ShotE)
+ZANTOREX_TIMED_ENTRIES(kFans, gSzak51ShotF, FireSzak51ShotF, LaunchSzak51ShotF, MoveSzak51ShotF, DrawSzak51ShotF)
+ZANTOREX_TIMED_ENTRIES(kFans, gSzak51ShotG, FireSzak51ShotG, LaunchSzak51ShotG, MoveSzak51ShotG, DrawSzak51ShotG)
+ZANTOREX_TIMED_ENTRIES(kFans, gSzak51ShotH, FireSzak51ShotH, LaunchSzak51ShotH, MoveSzak51ShotH, DrawSzak51ShotH)
+ZANTOREX_TIMED_ENTRIES(kPairs, gSzak52CShotA, FireSzak52CShotA, LaunchSzak52CShotA, MoveSzak52CShotA, DrawSzak52CShotA)
+ZANTOREX_TIMED_ENTRIES(kPairs, gSzak52CShotB, FireSzak52CShotB, LaunchSzak52CShotB, MoveSzak52CShotB, DrawSzak52CShotB)
+ZANTOREX_TIMED_ENTRIES(kFans, gSzak52CShotC, FireSzak52CShotC, LaunchSzak52CShotC, MoveSzak52CShotC, DrawSzak52CShotC)
+ZANTOREX_TIMED_ENTRIES(kFans, gSzak52CShotD, FireSzak52CShotD, LaunchSzak52CShotD, MoveSzak52CShotD, DrawSzak52CShotD)
+
+// The kinds as visitors run them: each one's move and draw (and tick), then its groups in its order.
+namespace {
+
+constexpr GroupCalls kSzak51Groups[] = {
+    {FireSzak51ShotA, MoveSzak51ShotA, DrawSzak51ShotA}, {FireSzak51ShotB, MoveSzak51ShotB, DrawSzak51ShotB},
+    {FireSzak51ShotC, MoveSzak51ShotC, DrawSzak51ShotC}, {FireSzak51ShotD, MoveSzak51ShotD, DrawSzak51ShotD},
+    {FireSzak51ShotE, MoveSzak51ShotE, DrawSzak51ShotE}, {FireSzak51ShotF, MoveSzak51ShotF, DrawSzak51ShotF},
+    {FireSzak51ShotG, MoveSzak51ShotG, DrawSzak51ShotG}, {FireSzak51ShotH, MoveSzak51ShotH, DrawSzak51ShotH}};
+constexpr GroupCalls kSzak52CGroups[] = {{FireSzak52CShotA, MoveSzak52CShotA, DrawSzak52CShotA},
+                                         {FireSzak52CShotB, MoveSzak52CShotB, DrawSzak52CShotB},
+                                         {FireSzak52CShotC, MoveSzak52CShotC, DrawSzak52CShotC},
+                                         {FireSzak52CShotD, MoveSzak52CShotD, DrawSzak52CShotD}};
+constexpr KindCalls kCalls[] = {
+    {Kind::Szak50A, MoveSzak50A, DrawSzak50A, {}},
+    {Kind::Szak51, MoveSzak51, DrawSzak51, kSzak51Groups},
+    {Kind::Szak52C, MoveSzak52C, DrawSzak52C, kSzak52CGroups},
+};
+}  // namespace
+
+const KindCalls* PlainHeavyCalls(Kind kind) { return FindKindRow(kCalls, kind); }

@@ -6,12 +6,16 @@
 #include "game/pools/heavies.h"
 
 struct EnemyKindRow;
+struct KindCalls;
 // The template row of a plain heavy, or nullptr for another kind.
 const EnemyKindRow* PlainHeavyRow(Kind kind);
+// The calls a visitor of a stage makes for one of these kinds, or nullptr for another kind.
+const KindCalls* PlainHeavyCalls(Kind kind);
 
-void SpawnSzak50A(), MoveSzak50A(), DrawSzak50A();
-void SpawnSzak51(), MoveSzak51(), DrawSzak51();
-void SpawnSzak52C(), MoveSzak52C(), DrawSzak52C();
+// The kinds' operations, each with an argument it does not read.
+void SpawnSzak50A(int), MoveSzak50A(int), DrawSzak50A(int);
+void SpawnSzak51(int), MoveSzak51(int), DrawSzak51(int);
+void SpawnSzak52C(int), MoveSzak52C(int), DrawSzak52C(int);
 
 // Timed fans of Szak51: A of five from the middle, B and C of three from the sides, turned with their heading.
 void FireSzak51ShotA(int), LaunchSzak51ShotA(int slot, int first), MoveSzak51ShotA(int), DrawSzak51ShotA(int);

@@ -11,6 +11,7 @@
 #include "enemies/families/aimed_line_shot.h"
 #include "enemies/families/aimed_shot.h"
 #include "enemies/families/spread_shot.h"
+#include "enemies/kind_calls.h"
 #include "enemies/side_gunships.h"
 #include "game/picture_catalogue.h"
 
@@ -27,22 +28,35 @@ constexpr std::array<ExplosionPiece, 6> CrosserPieces() {
   return pieces;
 }
 constexpr auto kCrosserPieces = CrosserPieces();
-constexpr KindExplosion kBurst = {kCrosserPieces, 8, Wreck::Stops};
+constexpr KindExplosion kBurst = {.pieces = kCrosserPieces, .cells = 8, .wreck = Wreck::Stops};
 
 // A crosser flies level at the height it entered at (the top 200 pixels), 50 to 99 pixels per second across;
 // the vy its spawn draws is never read. Only a live crosser is drawn.
 constexpr KindSprite kSprite = {&gImgSzak13, {0, 0, 80, 60}, SpriteForm::Keyed, 0};
-constexpr KindSpawn EntersAt(int32_t x) { return {Fixed(x), Random(0, 200), Random(50, 50), Random(50, 60), true}; }
+constexpr KindSpawn EntersAt(int32_t x) {
+  return {.x = Fixed(x), .y = Random(0, 200), .vx = Random(50, 50), .vy = Random(50, 60), .clearsSpare = true};
+}
 
-// clang-format off
 constexpr EnemyKindRow kCrossers[] = {
-    // kind, pool, spawn, move, sprite, sprite needs alive, explosion, explosion needs alive, markers, hooks
-    {Kind::Szak13A, std::span(gSzak13A), EntersAt(90), SideCrossing(Drift::Plus, true), kSprite, true, kBurst, true,
-     SideGunshipLock(gSzak13ALock), {}},
-    {Kind::Szak13B, std::span(gSzak13B), EntersAt(620), SideCrossing(Drift::Minus, true), kSprite, true, kBurst, true,
-     SideGunshipLock(gSzak13BLock), {}},
+    {.kind = Kind::Szak13A,
+     .slots = std::span(gSzak13A),
+     .spawn = EntersAt(90),
+     .move = LevelSideCrossing(Drift::Plus),
+     .sprite = kSprite,
+     .spriteNeedsAlive = true,
+     .explosion = kBurst,
+     .explosionNeedsAlive = true,
+     .lock = SideGunshipLock(gSzak13ALock)},
+    {.kind = Kind::Szak13B,
+     .slots = std::span(gSzak13B),
+     .spawn = EntersAt(620),
+     .move = LevelSideCrossing(Drift::Minus),
+     .sprite = kSprite,
+     .spriteNeedsAlive = true,
+     .explosion = kBurst,
+     .explosionNeedsAlive = true,
+     .lock = SideGunshipLock(gSzak13BLock)},
 };
-// clang-format on
 
 const EnemyKindRow& RowOf(Kind kind) { return *FindKindRow(kCrossers, kind); }
 
@@ -51,18 +65,19 @@ const EnemyKindRow& RowOf(Kind kind) { return *FindKindRow(kCrossers, kind); }
 // first three, one per crosser.
 constexpr int kCrosserSlots = 3;
 constexpr AimedShotRow<BulletSlot60> Aimed(std::span<BulletSlot60> bullets, Shooter ships) {
-  // clang-format off
-  const BulletGroup<BulletSlot60> group = {
-      {bullets.first(kCrosserSlots), 0}, ships, {25, 30}, {&gImgVall302, {0, 0, 30, 30}}, {0, 30, 10, 30},
-      {30, 800}, true};
-  // clang-format on
+  const BulletGroup<BulletSlot60> group = {.pool = {bullets.first(kCrosserSlots), 0},
+                                           .shooter = ships,
+                                           .muzzle = {25, 30},
+                                           .picture = {&gImgVall302, {0, 0, 30, 30}},
+                                           .shipBox = {0, 30, 10, 30},
+                                           .bounds = {30, 800},
+                                           .bombClear = true};
   return {group, 15.0f, {150, 50}, AimedDraw::Rotated, 0};
 }
 constexpr AimedShotRow<BulletSlot60> kAimed[] = {
     Aimed(gSzak13AShotA, SlotsOf<gSzak13A>()),
     Aimed(gSzak13BShotA, SlotsOf<gSzak13B>()),
 };
-enum AimedGroup { kSzak13AShotA, kSzak13BShotA };
 static_assert(EveryGroupFitsItsShooter(kAimed));
 
 // Groups B and C from crossers 0 and 1, 40 pixels down the body.
@@ -73,7 +88,6 @@ constexpr AimedLineShotRow kLines[] = {
     FixedShipLine(LinesOf<gSzak13BShotB>(), SlotsOf<gSzak13B>(), 0, kLineMuzzle, kLineOfFour),
     FixedShipLine(LinesOf<gSzak13BShotC>(), SlotsOf<gSzak13B>(), 1, kLineMuzzle, kLineOfFive),
 };
-enum LineGroup { kSzak13AShotB, kSzak13AShotC, kSzak13BShotB, kSzak13BShotC };
 
 // Groups D to F: the small VAL13 bullet, falling at 100 to 129 pixels per second.
 constexpr RandomSpeed kSpreadFall = {100, 30};
@@ -89,25 +103,43 @@ constexpr SpreadShotRow kSpreads[] = {
     Spread(PoolOf(gSzak13BShotE), SlotsOf<gSzak13B>(), Left),
     Spread(PoolOf(gSzak13BShotF), SlotsOf<gSzak13B>(), Right),
 };
-enum SpreadGroup { kSzak13AShotD, kSzak13AShotE, kSzak13AShotF, kSzak13BShotD, kSzak13BShotE, kSzak13BShotF };
 static_assert(EveryGroupFitsItsShooter(kSpreads));
 
 }  // namespace
 
 const EnemyKindRow* SideCrosserRow(Kind kind) { return FindKindRow(kCrossers, kind); }
 
-ZANTOREX_KIND_ENTRIES(Szak13A, RowOf)
-ZANTOREX_KIND_ENTRIES(Szak13B, RowOf)
+ZANTOREX_KIND_ENTRIES(RowOf(Kind::Szak13A), SpawnSzak13A, MoveSzak13A, DrawSzak13A)
+ZANTOREX_KIND_ENTRIES(RowOf(Kind::Szak13B), SpawnSzak13B, MoveSzak13B, DrawSzak13B)
 
-ZANTOREX_GROUP_ENTRY(AimedShot, kAimed, Szak13AShotA)
-ZANTOREX_GROUP_ENTRY(AimedShot, kAimed, Szak13BShotA)
-ZANTOREX_GROUP_ENTRY(AimedLineShot, kLines, Szak13AShotB)
-ZANTOREX_GROUP_ENTRY(AimedLineShot, kLines, Szak13AShotC)
-ZANTOREX_GROUP_ENTRY(AimedLineShot, kLines, Szak13BShotB)
-ZANTOREX_GROUP_ENTRY(AimedLineShot, kLines, Szak13BShotC)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak13AShotD)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak13AShotE)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak13AShotF)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak13BShotD)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak13BShotE)
-ZANTOREX_GROUP_ENTRY(SpreadShot, kSpreads, Szak13BShotF)
+ZANTOREX_GROUP_ENTRIES(kAimed, gSzak13AShotA, FireSzak13AShotA, MoveSzak13AShotA, DrawSzak13AShotA)
+ZANTOREX_GROUP_ENTRIES(kAimed, gSzak13BShotA, FireSzak13BShotA, MoveSzak13BShotA, DrawSzak13BShotA)
+ZANTOREX_GROUP_ENTRIES(kLines, gSzak13AShotB, FireSzak13AShotB, MoveSzak13AShotB, DrawSzak13AShotB)
+ZANTOREX_GROUP_ENTRIES(kLines, gSzak13AShotC, FireSzak13AShotC, MoveSzak13AShotC, DrawSzak13AShotC)
+ZANTOREX_GROUP_ENTRIES(kLines, gSzak13BShotB, FireSzak13BShotB, MoveSzak13BShotB, DrawSzak13BShotB)
+ZANTOREX_GROUP_ENTRIES(kLines, gSzak13BShotC, FireSzak13BShotC, MoveSzak13BShotC, DrawSzak13BShotC)
+ZANTOREX_GROUP_ENTRIES(kSpreads, gSzak13AShotD, FireSzak13AShotD, MoveSzak13AShotD, DrawSzak13AShotD)
+ZANTOREX_GROUP_ENTRIES(kSpreads, gSzak13AShotE, FireSzak13AShotE, MoveSzak13AShotE, DrawSzak13AShotE)
+ZANTOREX_GROUP_ENTRIES(kSpreads, gSzak13AShotF, FireSzak13AShotF, MoveSzak13AShotF, DrawSzak13AShotF)
+ZANTOREX_GROUP_ENTRIES(kSpreads, gSzak13BShotD, FireSzak13BShotD, MoveSzak13BShotD, DrawSzak13BShotD)
+ZANTOREX_GROUP_ENTRIES(kSpreads, gSzak13BShotE, FireSzak13BShotE, MoveSzak13BShotE, DrawSzak13BShotE)
+ZANTOREX_GROUP_ENTRIES(kSpreads, gSzak13BShotF, FireSzak13BShotF, MoveSzak13BShotF, DrawSzak13BShotF)
+
+// The kinds as visitors run them: each one's move and draw (and tick), then its groups in its order.
+namespace {
+
+constexpr GroupCalls kSzak13AGroups[] = {
+    {FireSzak13AShotA, MoveSzak13AShotA, DrawSzak13AShotA}, {FireSzak13AShotB, MoveSzak13AShotB, DrawSzak13AShotB},
+    {FireSzak13AShotC, MoveSzak13AShotC, DrawSzak13AShotC}, {FireSzak13AShotD, MoveSzak13AShotD, DrawSzak13AShotD},
+    {FireSzak13AShotE, MoveSzak13AShotE, DrawSzak13AShotE}, {FireSzak13AShotF, MoveSzak13AShotF, DrawSzak13AShotF}};
+constexpr GroupCalls kSzak13BGroups[] = {
+    {FireSzak13BShotA, MoveSzak13BShotA, DrawSzak13BShotA}, {FireSzak13BShotB, MoveSzak13BShotB, DrawSzak13BShotB},
+    {FireSzak13BShotC, MoveSzak13BShotC, DrawSzak13BShotC}, {FireSzak13BShotD, MoveSzak13BShotD, DrawSzak13BShotD},
+    {FireSzak13BShotE, MoveSzak13BShotE, DrawSzak13BShotE}, {FireSzak13BShotF, MoveSzak13BShotF, DrawSzak13BShotF}};
+constexpr KindCalls kCalls[] = {
+    {Kind::Szak13A, MoveSzak13A, DrawSzak13A, kSzak13AGroups},
+    {Kind::Szak13B, MoveSzak13B, DrawSzak13B, kSzak13BGroups},
+};
+}  // namespace
+
+const KindCalls* SideCrosserCalls(Kind kind) { return FindKindRow(kCalls, kind); }

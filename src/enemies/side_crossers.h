@@ -5,8 +5,11 @@
 #include "game/pools/side_crossers.h"
 
 struct EnemyKindRow;
+struct KindCalls;
 // The template row of Szak13A or Szak13B, or nullptr for another kind.
 const EnemyKindRow* SideCrosserRow(Kind kind);
+// The calls a visitor of a stage makes for one of these kinds, or nullptr for another kind.
+const KindCalls* SideCrosserCalls(Kind kind);
 
 // The kinds' operations. Each takes an argument it does not read; the hit operations above take the slot.
 void SpawnSzak13A(int), MoveSzak13A(int), DrawSzak13A(int);

@@ -5,8 +5,11 @@
 #include "game/pools/side_drifters.h"
 
 struct EnemyKindRow;
+struct KindCalls;
 // The template row of a side drifter, or nullptr for another kind.
 const EnemyKindRow* SideDrifterRow(Kind kind);
+// The calls a visitor of a stage makes for one of these kinds, or nullptr for another kind.
+const KindCalls* SideDrifterCalls(Kind kind);
 
 void SpawnSzak21A(int), MoveSzak21A(int), DrawSzak21A(int);
 void SpawnSzak21B(int), MoveSzak21B(int), DrawSzak21B(int);

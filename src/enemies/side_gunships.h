@@ -20,8 +20,19 @@
 // slot below the middle of the field.
 constexpr float kSideEntryLeft = 90.0f, kSideEntryRight = 620.0f;
 constexpr float kSideParkX = 360.0f;
-constexpr KindMove SideCrossing(Drift drift, bool level) {
-  return {drift, 0.0f, {kSideEntryLeft, kSideEntryRight, -kNoBound, kNoBound}, kSideParkX, kParkY, 600.0f, level};
+constexpr KindMove SideCrossing(Drift drift) {
+  return {.drift = drift,
+          .steer = 0.0f,
+          .kill = {kSideEntryLeft, kSideEntryRight, -kNoBound, kNoBound},
+          .parkX = kSideParkX,
+          .parkY = kParkY,
+          .dropOut = 600.0f};
+}
+// The same crossing at a level height: y never changes.
+constexpr KindMove LevelSideCrossing(Drift drift) {
+  KindMove move = SideCrossing(drift);
+  move.level = true;
+  return move;
 }
 
 // A locked marker sits 10 pixels inside the ship's corner. It comes to rest unlocked at (290, 0) when the
@@ -29,7 +40,17 @@ constexpr KindMove SideCrossing(Drift drift, bool level) {
 // spawn leaves it alone.
 constexpr KindLock SideGunshipLock(std::span<LockMarker> markers) {
   using Whole = std::numeric_limits<int32_t>;
-  return {markers, 10, 10, 290, 0, 370, 0, {110, 620, Whole::min(), Whole::max()}, &gImgRock1, {0, 0, 60, 60}, false};
+  return {.markers = markers,
+          .followX = 10,
+          .followY = 10,
+          .restX = 290,
+          .restY = 0,
+          .awayX = 370,
+          .awayY = 0,
+          .markerBox = {110, 620, Whole::min(), Whole::max()},
+          .sight = &gImgRock1,
+          .sightCell = {0, 0, 60, 60},
+          .spawnRests = false};
 }
 
 // Groups B and C: an aimed line from one fixed ship (slot 0 or 1), each record going on its own, as single aimed
@@ -61,9 +82,12 @@ constexpr AimedLineShotRow FixedShipLine(LineRecords records, Shooter ships, int
 constexpr float kSpreadSide = 30.0f;
 constexpr SpreadShotRow SideGunshipSpread(GroupPool<BulletSlot32> bullets, Shooter ships, SpreadHeading heading,
                                           const int32_t* picture, RandomSpeed fall) {
-  // clang-format off
-  const BulletGroup<BulletSlot32> group = {
-      bullets, ships, {32, 50}, {picture, {0, 0, 16, 16}}, {14, 30, 24, 30}, {16, 800}, true};
-  // clang-format on
+  const BulletGroup<BulletSlot32> group = {.pool = bullets,
+                                           .shooter = ships,
+                                           .muzzle = {32, 50},
+                                           .picture = {picture, {0, 0, 16, 16}},
+                                           .shipBox = {14, 30, 24, 30},
+                                           .bounds = {16, 800},
+                                           .bombClear = true};
   return {group, heading, heading == SpreadHeading::Straight ? 0.0f : kSpreadSide, fall, 0};
 }

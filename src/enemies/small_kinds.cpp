@@ -3,10 +3,12 @@
 
 #include <array>
 
+#include "enemies/entry_points.h"
 #include "enemies/families/aimed_shot.h"
 #include "enemies/families/column_shot.h"
 #include "enemies/families/spread_shot.h"
 #include "enemies/families/whip_shot.h"
+#include "enemies/kind_calls.h"
 #include "enemies/kind_template.h"
 #include "engine/draw/blit.h"
 #include "game/picture_catalogue.h"
@@ -69,55 +71,143 @@ constexpr ExplosionPiece kListC[] = {
 // ---- Movement. Every kind leaves at the bottom; the risers also at the sides and the top, and are parked in
 // the middle of the field's width, below it.
 constexpr float kBottom = 600.0f;
-constexpr KindMove kFalls = {Drift::None, 0.0f, kBelowField, kParkX, kParkY};
-constexpr KindMove kFallsRight = {Drift::Plus, 0.0f, kBelowField, kParkX, kParkY};
-constexpr KindMove kFallsLeft = {Drift::Minus, 0.0f, kBelowField, kParkX, kParkY};
-constexpr KindMove kSzak3Move = {Drift::Minus, 0.0f, {100.0f, 620.0f, -100.0f, kBottom}, 360.0f, kParkY};
-constexpr KindMove kSzak4Move = {Drift::Minus, 0.0f, {80.0f, 620.0f, -120.0f, kBottom}, 350.0f, kParkY};
-constexpr KindMove SteersToShip(float speed) { return {Drift::Plus, speed, kBelowField, kParkX, kParkY}; }
+constexpr KindMove kFalls = {
+    .drift = Drift::None, .steer = 0.0f, .kill = kBelowField, .parkX = kParkX, .parkY = kParkY};
+constexpr KindMove kFallsRight = {
+    .drift = Drift::Plus, .steer = 0.0f, .kill = kBelowField, .parkX = kParkX, .parkY = kParkY};
+constexpr KindMove kFallsLeft = {
+    .drift = Drift::Minus, .steer = 0.0f, .kill = kBelowField, .parkX = kParkX, .parkY = kParkY};
+constexpr KindMove kSzak3Move = {
+    .drift = Drift::Minus, .steer = 0.0f, .kill = {100.0f, 620.0f, -100.0f, kBottom}, .parkX = 360.0f, .parkY = kParkY};
+constexpr KindMove kSzak4Move = {
+    .drift = Drift::Minus, .steer = 0.0f, .kill = {80.0f, 620.0f, -120.0f, kBottom}, .parkX = 350.0f, .parkY = kParkY};
+constexpr KindMove SteersToShip(float speed) {
+  return {.drift = Drift::Plus, .steer = speed, .kill = kBelowField, .parkX = kParkX, .parkY = kParkY};
+}
 
 // ---- The risers' lock-on markers: they follow the locked slot, rest at x 290 after a spawn or an explosion
 // and at x 370 after the slot left the field with its marker outside the marker box.
 constexpr StrictBox<int32_t> kMarkerBox = {150, 620, -70, 600};
 constexpr Cell kSight = {0, 0, 60, 60};
-constexpr KindLock kSzak3Markers = {gSzak3Lock, 10, 20, 290, 500, 370, 500, kMarkerBox, &gImgRock1, kSight};
-constexpr KindLock kSzak4Markers = {gSzak4Lock, 20, 30, 290, 0, 370, 0, kMarkerBox, &gImgRock1, kSight};
+constexpr KindLock kSzak3Markers = {.markers = gSzak3Lock,
+                                    .followX = 10,
+                                    .followY = 20,
+                                    .restX = 290,
+                                    .restY = 500,
+                                    .awayX = 370,
+                                    .awayY = 500,
+                                    .markerBox = kMarkerBox,
+                                    .sight = &gImgRock1,
+                                    .sightCell = kSight};
+constexpr KindLock kSzak4Markers = {.markers = gSzak4Lock,
+                                    .followX = 20,
+                                    .followY = 30,
+                                    .restX = 290,
+                                    .restY = 0,
+                                    .awayX = 370,
+                                    .awayY = 0,
+                                    .markerBox = kMarkerBox,
+                                    .sight = &gImgRock1,
+                                    .sightCell = kSight};
 constexpr KindLock kNoMarkers = {};
 
-constexpr KindSpawn Enters(SpawnValue x, int32_t y, SpawnValue vx, SpawnValue vy) { return {x, Fixed(y), vx, vy}; }
+constexpr KindSpawn Enters(SpawnValue x, int32_t y, SpawnValue vx, SpawnValue vy) {
+  return {.x = x, .y = Fixed(y), .vx = vx, .vy = vy};
+}
 constexpr SpawnValue kSideways = Random(0, 10);
 
 constexpr KindExplosion Burst(std::span<const ExplosionPiece> pieces, int32_t cells = 8, Wreck wreck = Stops) {
-  return {pieces, cells, wreck};
+  return {.pieces = pieces, .cells = cells, .wreck = wreck};
 }
 constexpr KindSprite KeyedSprite(const int32_t* picture, int32_t w, int32_t h) {
   return {picture, {0, 0, w, h}, SpriteForm::Keyed, 0};
 }
 constexpr KindSprite kSpinner = {&gImgSzak6, {0, 0, 79, 79}, SpriteForm::Spinning, 7};
 
-// clang-format off
 constexpr EnemyKindRow kSmallKinds[] = {
-    // kind, pool, spawn, move, sprite, sprite needs alive, explosion, explosion needs alive, markers, hooks
-    {Kind::Szak10, std::span(gSzak10), Enters(Random(210, 310), -80, kNotWritten, Random(70, 60)), kFalls,
-     KeyedSprite(&gImgSzak10, 70, 80), false, Burst(kSzak10Pieces, 10), false, kNoMarkers, {StartFlame, DrawFlame}},
-    {Kind::Szak3, std::span(gSzak3), Enters(Random(180, 360), 480, Fixed(0), RandomUp(120, 100)), kSzak3Move,
-     KeyedSprite(&gImgSzak3, 80, 100), true, Burst(kCorePieces, 8, KeepsMoving), true, kSzak3Markers, {}},
-    {Kind::Szak4, std::span(gSzak4), Enters(Random(180, 340), 480, Fixed(0), RandomUp(120, 80)), kSzak4Move,
-     KeyedSprite(&gImgSzak4, 100, 120), true, Burst(kCorePieces, 8, KeepsMoving), true, kSzak4Markers, {}},
-    {Kind::Szak1A, std::span(gSzak1A), Enters(Fixed(220), -60, kSideways, Random(60, 180)), kFallsRight,
-     KeyedSprite(&gImgSzak1, 60, 60), false, Burst(kCorePieces), false, kNoMarkers, {}},
-    {Kind::Szak1B, std::span(gSzak1B), Enters(Fixed(520), -60, kSideways, Random(60, 180)), kFallsLeft,
-     KeyedSprite(&gImgSzak1, 60, 60), false, Burst(kCorePieces), false, kNoMarkers, {}},
-    {Kind::Szak6A, std::span(gSzak6A), Enters(Random(180, 360), -80, kSideways, Random(120, 80)), SteersToShip(50),
-     kSpinner, false, Burst(kListA), false, kNoMarkers, {}},
-    {Kind::Szak6B, std::span(gSzak6B), Enters(Random(180, 360), -80, kSideways, Random(140, 80)), SteersToShip(55),
-     kSpinner, false, Burst(kListB), false, kNoMarkers, {}},
-    {Kind::Szak6C, std::span(gSzak6C), Enters(Random(180, 360), -80, kSideways, Random(40, 80)), kFalls,
-     kSpinner, false, Burst(kListC), false, kNoMarkers, {}},
-    {Kind::Szak9, std::span(gSzak9), Enters(Random(180, 360), -80, kSideways, Random(50, 60)), kFalls,
-     KeyedSprite(&gImgSzak9, 80, 80), false, Burst(kListC), false, kNoMarkers, {}},
+    {.kind = Kind::Szak10,
+     .slots = std::span(gSzak10),
+     .spawn = Enters(Random(210, 310), -80, kNotWritten, Random(70, 60)),
+     .move = kFalls,
+     .sprite = KeyedSprite(&gImgSzak10, 70, 80),
+     .spriteNeedsAlive = false,
+     .explosion = Burst(kSzak10Pieces, 10),
+     .explosionNeedsAlive = false,
+     .lock = kNoMarkers,
+     .hooks = {StartFlame, DrawFlame}},
+    {.kind = Kind::Szak3,
+     .slots = std::span(gSzak3),
+     .spawn = Enters(Random(180, 360), 480, Fixed(0), RandomUp(120, 100)),
+     .move = kSzak3Move,
+     .sprite = KeyedSprite(&gImgSzak3, 80, 100),
+     .spriteNeedsAlive = true,
+     .explosion = Burst(kCorePieces, 8, KeepsMoving),
+     .explosionNeedsAlive = true,
+     .lock = kSzak3Markers},
+    {.kind = Kind::Szak4,
+     .slots = std::span(gSzak4),
+     .spawn = Enters(Random(180, 340), 480, Fixed(0), RandomUp(120, 80)),
+     .move = kSzak4Move,
+     .sprite = KeyedSprite(&gImgSzak4, 100, 120),
+     .spriteNeedsAlive = true,
+     .explosion = Burst(kCorePieces, 8, KeepsMoving),
+     .explosionNeedsAlive = true,
+     .lock = kSzak4Markers},
+    {.kind = Kind::Szak1A,
+     .slots = std::span(gSzak1A),
+     .spawn = Enters(Fixed(220), -60, kSideways, Random(60, 180)),
+     .move = kFallsRight,
+     .sprite = KeyedSprite(&gImgSzak1, 60, 60),
+     .spriteNeedsAlive = false,
+     .explosion = Burst(kCorePieces),
+     .explosionNeedsAlive = false,
+     .lock = kNoMarkers},
+    {.kind = Kind::Szak1B,
+     .slots = std::span(gSzak1B),
+     .spawn = Enters(Fixed(520), -60, kSideways, Random(60, 180)),
+     .move = kFallsLeft,
+     .sprite = KeyedSprite(&gImgSzak1, 60, 60),
+     .spriteNeedsAlive = false,
+     .explosion = Burst(kCorePieces),
+     .explosionNeedsAlive = false,
+     .lock = kNoMarkers},
+    {.kind = Kind::Szak6A,
+     .slots = std::span(gSzak6A),
+     .spawn = Enters(Random(180, 360), -80, kSideways, Random(120, 80)),
+     .move = SteersToShip(50),
+     .sprite = kSpinner,
+     .spriteNeedsAlive = false,
+     .explosion = Burst(kListA),
+     .explosionNeedsAlive = false,
+     .lock = kNoMarkers},
+    {.kind = Kind::Szak6B,
+     .slots = std::span(gSzak6B),
+     .spawn = Enters(Random(180, 360), -80, kSideways, Random(140, 80)),
+     .move = SteersToShip(55),
+     .sprite = kSpinner,
+     .spriteNeedsAlive = false,
+     .explosion = Burst(kListB),
+     .explosionNeedsAlive = false,
+     .lock = kNoMarkers},
+    {.kind = Kind::Szak6C,
+     .slots = std::span(gSzak6C),
+     .spawn = Enters(Random(180, 360), -80, kSideways, Random(40, 80)),
+     .move = kFalls,
+     .sprite = kSpinner,
+     .spriteNeedsAlive = false,
+     .explosion = Burst(kListC),
+     .explosionNeedsAlive = false,
+     .lock = kNoMarkers},
+    {.kind = Kind::Szak9,
+     .slots = std::span(gSzak9),
+     .spawn = Enters(Random(180, 360), -80, kSideways, Random(50, 60)),
+     .move = kFalls,
+     .sprite = KeyedSprite(&gImgSzak9, 80, 80),
+     .spriteNeedsAlive = false,
+     .explosion = Burst(kListC),
+     .explosionNeedsAlive = false,
+     .lock = kNoMarkers},
 };
-// clang-format on
 
 static_assert(RowsInKeyOrder<&EnemyKindRow::kind>(kSmallKinds));
 
@@ -133,39 +223,56 @@ constexpr std::array<float, kWhipLinks> kDescenderLinkSpeeds = {223, 231, 238, 2
 constexpr float kWhipStart = 2.0f * kPi / 10.0f;
 constexpr WhipShotRow DescenderWhip(GroupPool<BulletSlot64> links, WhipSense sense, float start,
                                     const int32_t* picture) {
-  // clang-format off
-  const BulletGroup<BulletSlot64> group = {
-      links, SlotsOf<gSzak10>(), {20, 20}, {picture, kCell30}, kLinkBox, kScreenArea, false};
-  // clang-format on
-  return {group, sense, start, kDescenderLinkSpeeds, 17, 320, true, picture};
+  const BulletGroup<BulletSlot64> group = {.pool = links,
+                                           .shooter = SlotsOf<gSzak10>(),
+                                           .muzzle = {20, 20},
+                                           .picture = {picture, kCell30},
+                                           .shipBox = kLinkBox,
+                                           .bounds = kScreenArea,
+                                           .bombClear = false};
+  return {.group = group,
+          .sense = sense,
+          .startAngle = start,
+          .speeds = kDescenderLinkSpeeds,
+          .turnEnd = 17,
+          .turnDivisor = 320,
+          .parksOnClear = true,
+          .headPicture = picture};
 }
 constexpr WhipShotRow kWhips[] = {
     DescenderWhip(PoolOf(gSzak10ShotA), WhipSense::Minus, -kWhipStart, &gImgVall3015),
     DescenderWhip(PoolOf(gSzak10ShotB), WhipSense::Plus, kWhipStart, &gImgVall3016),
 };
-enum WhipGroup { kSzak10ShotA, kSzak10ShotB };
 static_assert(EveryWhipHoldsChainsOfSeven(kWhips));
 
 // Straight columns: gone 16 above the top; the ship box starts 14 right of its corner.
 constexpr ColumnShotRow Straight(GroupPool<BulletSlot32> bullets, Shooter shooter, ShooterPoint muzzle) {
-  // clang-format off
-  const BulletGroup<BulletSlot32> group = {
-      bullets, shooter, muzzle, {&gImgVal15l, {0, 0, 15, 30}}, {14, 30, 10, 30}, {16, 800}, true};
-  // clang-format on
+  const BulletGroup<BulletSlot32> group = {.pool = bullets,
+                                           .shooter = shooter,
+                                           .muzzle = muzzle,
+                                           .picture = {&gImgVal15l, {0, 0, 15, 30}},
+                                           .shipBox = {14, 30, 10, 30},
+                                           .bounds = {16, 800},
+                                           .bombClear = true};
   return {group, ColumnSideways::None, 0.0f, Additive};
 }
 constexpr ColumnShotRow kColumns[] = {
     Straight(PoolOf(gSzak10ShotC), SlotsOf<gSzak10>(), {27, 66}),
     Straight(PoolOf(gSzak9ShotA), SlotsOf<gSzak9>(), {32, 54}),
 };
-enum ColumnGroup { kSzak10ShotC, kSzak9ShotA };
 static_assert(EveryColumnHoldsRowsOfFive(kColumns));
 
 // The small kinds' aimed form: aimed 15 pixels into the ship, the bullet turned with its heading.
 template <typename Record>
 constexpr AimedShotRow<Record> SmallKindAimed(GroupPool<Record> bullets, Shooter shooter, ShooterPoint muzzle,
                                               RandomSpeed speed) {
-  const BulletGroup<Record> group = {bullets, shooter, muzzle, {&gImgVall302, kCell30}, kLinkBox, kScreenArea, true};
+  const BulletGroup<Record> group = {.pool = bullets,
+                                     .shooter = shooter,
+                                     .muzzle = muzzle,
+                                     .picture = {&gImgVall302, kCell30},
+                                     .shipBox = kLinkBox,
+                                     .bounds = kScreenArea,
+                                     .bombClear = true};
   return {group, 15.0f, speed, AimedDraw::Rotated, 0};
 }
 constexpr AimedShotRow<BulletSlot60> kAimed60[] = {
@@ -177,17 +284,18 @@ constexpr AimedShotRow<BulletSlot56> kAimed56[] = {
     SmallKindAimed(PoolOf(gSzak6BShotA), SlotsOf<gSzak6B>(), {25, 50}, {140, 50}),
     SmallKindAimed(PoolOf(gSzak6CShotA), SlotsOf<gSzak6C>(), {25, 50}, {150, 50}),
 };
-// Indices into kAimed60 and kAimed56.
-enum AimedGroup { kSzak1AShotA = 0, kSzak1BShotA = 0, kSzak6AShotA, kSzak6BShotA, kSzak6CShotA };
 static_assert(EveryGroupFitsItsShooter(kAimed60) && EveryGroupFitsItsShooter(kAimed56));
 
 // The 3-way spread of Szak9, with the bomb clear; the ship box 14 to 30 across and 24 to 30 down.
 constexpr SpreadShotRow Szak9Spread(GroupPool<BulletSlot32> bullets, SpreadHeading heading, float side,
                                     RandomSpeed fall) {
-  // clang-format off
-  const BulletGroup<BulletSlot32> group = {
-      bullets, SlotsOf<gSzak9>(), {22, 50}, {&gImgVal13, {0, 0, 16, 16}}, {14, 30, 24, 30}, {16, 800}, true};
-  // clang-format on
+  const BulletGroup<BulletSlot32> group = {.pool = bullets,
+                                           .shooter = SlotsOf<gSzak9>(),
+                                           .muzzle = {22, 50},
+                                           .picture = {&gImgVal13, {0, 0, 16, 16}},
+                                           .shipBox = {14, 30, 24, 30},
+                                           .bounds = {16, 800},
+                                           .bombClear = true};
   return {group, heading, side, fall, 0};
 }
 constexpr SpreadShotRow kSpreads[] = {
@@ -195,7 +303,6 @@ constexpr SpreadShotRow kSpreads[] = {
     Szak9Spread(PoolOf(gSzak9ShotC), SpreadHeading::Left, 20.0f, {150, 0}),
     Szak9Spread(PoolOf(gSzak9ShotD), SpreadHeading::Right, 20.0f, {150, 0}),
 };
-enum SpreadGroup { kSzak9ShotB, kSzak9ShotC, kSzak9ShotD };
 static_assert(EveryGroupFitsItsShooter(kSpreads));
 
 }  // namespace
@@ -209,50 +316,55 @@ namespace {
 const EnemyKindRow& RowOf(Kind kind) { return kSmallKinds[static_cast<int>(kind)]; }
 }  // namespace
 
-#define ZANTOREX_SMALL_KIND(name) \
-  void Spawn##name(int) { SpawnKind(RowOf(Kind::name)); } \
-  void Move##name(int) { MoveKind(RowOf(Kind::name)); } \
-  void Draw##name(int) { DrawKind(RowOf(Kind::name)); }
-ZANTOREX_SMALL_KIND(Szak10)
-ZANTOREX_SMALL_KIND(Szak3)
-ZANTOREX_SMALL_KIND(Szak4)
-ZANTOREX_SMALL_KIND(Szak1A)
-ZANTOREX_SMALL_KIND(Szak1B)
-ZANTOREX_SMALL_KIND(Szak6A)
-ZANTOREX_SMALL_KIND(Szak6B)
-ZANTOREX_SMALL_KIND(Szak6C)
-ZANTOREX_SMALL_KIND(Szak9)
-#undef ZANTOREX_SMALL_KIND
+ZANTOREX_KIND_ENTRIES(RowOf(Kind::Szak10), SpawnSzak10, MoveSzak10, DrawSzak10)
+ZANTOREX_KIND_ENTRIES(RowOf(Kind::Szak3), SpawnSzak3, MoveSzak3, DrawSzak3)
+ZANTOREX_KIND_ENTRIES(RowOf(Kind::Szak4), SpawnSzak4, MoveSzak4, DrawSzak4)
+ZANTOREX_KIND_ENTRIES(RowOf(Kind::Szak1A), SpawnSzak1A, MoveSzak1A, DrawSzak1A)
+ZANTOREX_KIND_ENTRIES(RowOf(Kind::Szak1B), SpawnSzak1B, MoveSzak1B, DrawSzak1B)
+ZANTOREX_KIND_ENTRIES(RowOf(Kind::Szak6A), SpawnSzak6A, MoveSzak6A, DrawSzak6A)
+ZANTOREX_KIND_ENTRIES(RowOf(Kind::Szak6B), SpawnSzak6B, MoveSzak6B, DrawSzak6B)
+ZANTOREX_KIND_ENTRIES(RowOf(Kind::Szak6C), SpawnSzak6C, MoveSzak6C, DrawSzak6C)
+ZANTOREX_KIND_ENTRIES(RowOf(Kind::Szak9), SpawnSzak9, MoveSzak9, DrawSzak9)
 
-// Each row against its array by name.
-template <typename Row, typename Pool>
-constexpr bool RowHolds(const Row& row, Pool& pool) {
-  return row.group.pool.records.data() == PoolOf(pool).records.data();
-}
+ZANTOREX_GROUP_ENTRIES(kWhips, gSzak10ShotA, FireSzak10ShotA, MoveSzak10ShotA, DrawSzak10ShotA)
+ZANTOREX_GROUP_ENTRIES(kWhips, gSzak10ShotB, FireSzak10ShotB, MoveSzak10ShotB, DrawSzak10ShotB)
+ZANTOREX_GROUP_ENTRIES(kAimed60, gSzak1AShotA, FireSzak1AShotA, MoveSzak1AShotA, DrawSzak1AShotA)
+ZANTOREX_GROUP_ENTRIES(kAimed56, gSzak1BShotA, FireSzak1BShotA, MoveSzak1BShotA, DrawSzak1BShotA)
+ZANTOREX_GROUP_ENTRIES(kAimed56, gSzak6AShotA, FireSzak6AShotA, MoveSzak6AShotA, DrawSzak6AShotA)
+ZANTOREX_GROUP_ENTRIES(kAimed56, gSzak6BShotA, FireSzak6BShotA, MoveSzak6BShotA, DrawSzak6BShotA)
+ZANTOREX_GROUP_ENTRIES(kAimed56, gSzak6CShotA, FireSzak6CShotA, MoveSzak6CShotA, DrawSzak6CShotA)
+ZANTOREX_GROUP_ENTRIES(kSpreads, gSzak9ShotB, FireSzak9ShotB, MoveSzak9ShotB, DrawSzak9ShotB)
+ZANTOREX_GROUP_ENTRIES(kSpreads, gSzak9ShotC, FireSzak9ShotC, MoveSzak9ShotC, DrawSzak9ShotC)
+ZANTOREX_GROUP_ENTRIES(kSpreads, gSzak9ShotD, FireSzak9ShotD, MoveSzak9ShotD, DrawSzak9ShotD)
+ZANTOREX_COLUMN_ENTRIES(kColumns, gSzak10ShotC, FireSzak10ShotC, MoveSzak10ShotC, DrawSzak10ShotC)
+ZANTOREX_COLUMN_ENTRIES(kColumns, gSzak9ShotA, FireSzak9ShotA, MoveSzak9ShotA, DrawSzak9ShotA)
 
-#define ZANTOREX_GROUP(family, table, name) \
-  static_assert(RowHolds(table[k##name], g##name)); \
-  void Fire##name(int) { Fire##family(table[k##name]); } \
-  void Move##name(int) { Move##family(table[k##name]); } \
-  void Draw##name(int) { Draw##family(table[k##name]); }
-ZANTOREX_GROUP(WhipShot, kWhips, Szak10ShotA)
-ZANTOREX_GROUP(WhipShot, kWhips, Szak10ShotB)
-ZANTOREX_GROUP(AimedShot, kAimed60, Szak1AShotA)
-ZANTOREX_GROUP(AimedShot, kAimed56, Szak1BShotA)
-ZANTOREX_GROUP(AimedShot, kAimed56, Szak6AShotA)
-ZANTOREX_GROUP(AimedShot, kAimed56, Szak6BShotA)
-ZANTOREX_GROUP(AimedShot, kAimed56, Szak6CShotA)
-ZANTOREX_GROUP(SpreadShot, kSpreads, Szak9ShotB)
-ZANTOREX_GROUP(SpreadShot, kSpreads, Szak9ShotC)
-ZANTOREX_GROUP(SpreadShot, kSpreads, Szak9ShotD)
-#undef ZANTOREX_GROUP
+// The kinds as visitors run them: each one's move and draw (and tick), then its groups in its order.
+namespace {
 
-// The columns' operations take two arguments, neither read.
-#define ZANTOREX_COLUMN_GROUP(name) \
-  static_assert(RowHolds(kColumns[k##name], g##name)); \
-  void Fire##name(int, int) { FireColumnShot(kColumns[k##name]); } \
-  void Move##name(int, int) { MoveColumnShot(kColumns[k##name]); } \
-  void Draw##name(int, int) { DrawColumnShot(kColumns[k##name]); }
-ZANTOREX_COLUMN_GROUP(Szak10ShotC)
-ZANTOREX_COLUMN_GROUP(Szak9ShotA)
-#undef ZANTOREX_COLUMN_GROUP
+constexpr GroupCalls kSzak10Groups[] = {{FireSzak10ShotA, MoveSzak10ShotA, DrawSzak10ShotA},
+                                        {FireSzak10ShotB, MoveSzak10ShotB, DrawSzak10ShotB},
+                                        {FireSzak10ShotC, MoveSzak10ShotC, DrawSzak10ShotC}};
+constexpr GroupCalls kSzak1AGroups[] = {{FireSzak1AShotA, MoveSzak1AShotA, DrawSzak1AShotA}};
+constexpr GroupCalls kSzak1BGroups[] = {{FireSzak1BShotA, MoveSzak1BShotA, DrawSzak1BShotA}};
+constexpr GroupCalls kSzak6AGroups[] = {{FireSzak6AShotA, MoveSzak6AShotA, DrawSzak6AShotA}};
+constexpr GroupCalls kSzak6BGroups[] = {{FireSzak6BShotA, MoveSzak6BShotA, DrawSzak6BShotA}};
+constexpr GroupCalls kSzak6CGroups[] = {{FireSzak6CShotA, MoveSzak6CShotA, DrawSzak6CShotA}};
+constexpr GroupCalls kSzak9Groups[] = {{FireSzak9ShotA, MoveSzak9ShotA, DrawSzak9ShotA},
+                                       {FireSzak9ShotB, MoveSzak9ShotB, DrawSzak9ShotB},
+                                       {FireSzak9ShotC, MoveSzak9ShotC, DrawSzak9ShotC},
+                                       {FireSzak9ShotD, MoveSzak9ShotD, DrawSzak9ShotD}};
+constexpr KindCalls kCalls[] = {
+    {Kind::Szak10, MoveSzak10, DrawSzak10, kSzak10Groups},
+    {Kind::Szak3, MoveSzak3, DrawSzak3, {}},
+    {Kind::Szak4, MoveSzak4, DrawSzak4, {}},
+    {Kind::Szak1A, MoveSzak1A, DrawSzak1A, kSzak1AGroups},
+    {Kind::Szak1B, MoveSzak1B, DrawSzak1B, kSzak1BGroups},
+    {Kind::Szak6A, MoveSzak6A, DrawSzak6A, kSzak6AGroups},
+    {Kind::Szak6B, MoveSzak6B, DrawSzak6B, kSzak6BGroups},
+    {Kind::Szak6C, MoveSzak6C, DrawSzak6C, kSzak6CGroups},
+    {Kind::Szak9, MoveSzak9, DrawSzak9, kSzak9Groups},
+};
+}  // namespace
+
+const KindCalls* SmallKindCalls(Kind kind) { return FindKindRow(kCalls, kind); }

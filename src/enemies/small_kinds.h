@@ -5,8 +5,11 @@
 #include "game/pools/small_kinds.h"
 
 struct EnemyKindRow;
+struct KindCalls;
 // The template row of a small kind (Szak10 to Szak9), or nullptr for a kind of another Part.
 const EnemyKindRow* SmallKindRow(Kind kind);
+// The calls a visitor of a stage makes for one of these kinds, or nullptr for another kind.
+const KindCalls* SmallKindCalls(Kind kind);
 
 // The kinds' operations. Each takes an argument it does not read; the hit operations above take the slot.
 void SpawnSzak10(int), MoveSzak10(int), DrawSzak10(int);

@@ -6,8 +6,11 @@
 #include "game/pools/formations.h"
 
 struct FormationRow;
+struct KindCalls;
 // The formation row of a spinning kind, or nullptr.
 const FormationRow* SpinningFormationRow(Kind kind);
+// The calls a visitor of a stage makes for one of these kinds, or nullptr for another kind.
+const KindCalls* SpinningFormationCalls(Kind kind);
 
 // The tick releases the ships (the spawn, ship i); the move fires the groups.
 void SpawnSzak40A(int i), TickSzak40A(int), MoveSzak40A(int), DrawSzak40A(int);

@@ -5,8 +5,11 @@
 #include "game/pools/formations.h"
 
 struct FormationRow;
+struct KindCalls;
 // The formation row of a kind of set A, or nullptr.
 const FormationRow* SwooperARow(Kind kind);
+// The calls a visitor of a stage makes for one of these kinds, or nullptr for another kind.
+const KindCalls* SwooperACalls(Kind kind);
 
 // The tick releases the ships (the spawn, ship i); the move fires the groups.
 void SpawnSzak30A(int i), TickSzak30A(int), MoveSzak30A(int), DrawSzak30A(int);

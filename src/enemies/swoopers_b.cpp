@@ -6,21 +6,26 @@
 
 #include <array>
 
+#include "enemies/entry_points.h"
 #include "enemies/explosion_pieces.h"
 #include "enemies/families/aimed_shot.h"
 #include "enemies/formation_template.h"
-#include "enemies/group_entry_points.h"
+#include "enemies/kind_calls.h"
 #include "game/picture_catalogue.h"
 
 namespace {
 
-constexpr KindSpawn StartAt(int32_t x, int32_t y) { return {Fixed(x), Fixed(y), Fixed(0), Fixed(0)}; }
+constexpr KindSpawn StartAt(int32_t x, int32_t y) {
+  return {.x = Fixed(x), .y = Fixed(y), .vx = Fixed(0), .vy = Fixed(0)};
+}
 
 constexpr StrictBox<float> kGoneRightOrDown = {-kNoBound, 620.0f, -kNoBound, 600.0f};
 constexpr StrictBox<float> kGoneLeftOrDown = {80.0f, kNoBound, -kNoBound, 600.0f};
 constexpr StrictBox<float> kGoneRightOrUp = {-kNoBound, 620.0f, -100.0f, kNoBound};
 constexpr StrictBox<float> kGoneLeftOrUp = {80.0f, kNoBound, -100.0f, kNoBound};
-constexpr KindMove Leaves(StrictBox<float> kill) { return {Drift::Plus, 0.0f, kill, kParkX, kParkY}; }
+constexpr KindMove Leaves(StrictBox<float> kill) {
+  return {.drift = Drift::Plus, .steer = 0.0f, .kill = kill, .parkX = kParkX, .parkY = kParkY};
+}
 
 // The strip's cells run the other way: cell 4 at the start of the curve.
 constexpr KindSprite Cells(const int32_t* picture) {
@@ -43,7 +48,14 @@ constexpr auto kRisingBlasts = Blasts(-1);
 
 constexpr EnemyKindRow Ships(Kind kind, std::span<EnemySlot<FormationWords>> pool, KindSpawn start,
                              StrictBox<float> kill, const int32_t* picture, std::span<const ExplosionPiece> pieces) {
-  return {kind, pool, start, Leaves(kill), Cells(picture), false, {pieces, 8, Wreck::StopsWhenBlended}, false, {}, {}};
+  return {.kind = kind,
+          .slots = pool,
+          .spawn = start,
+          .move = Leaves(kill),
+          .sprite = Cells(picture),
+          .spriteNeedsAlive = false,
+          .explosion = {pieces, 8, Wreck::StopsWhenBlended},
+          .explosionNeedsAlive = false};
 }
 
 // Across at 220 to the right (sx 1) or left (-1), bending down (sy 1) or up (-1) by 110, 210 and 310, then
@@ -71,10 +83,13 @@ constexpr FormationRow kSwoopers[] = {
 
 // ---- One bullet per ship from its (42, 50), aimed 22 into the ship at 210 + r 100, animated through 24 cells.
 constexpr AimedShotRow<BulletSlot60> Aimed(GroupPool<BulletSlot60> bullets, Shooter ships) {
-  // clang-format off
-  const BulletGroup<BulletSlot60> group = {
-      bullets, ships, {42, 50}, {&gImgVal16241, {0, 0, 16, 16}}, {14, 30, 24, 30}, {16, 620}, true};
-  // clang-format on
+  const BulletGroup<BulletSlot60> group = {.pool = bullets,
+                                           .shooter = ships,
+                                           .muzzle = {42, 50},
+                                           .picture = {&gImgVal16241, {0, 0, 16, 16}},
+                                           .shipBox = {14, 30, 24, 30},
+                                           .bounds = {16, 620},
+                                           .bombClear = true};
   return {group, 22.0f, {210, 100}, AimedDraw::Animated, 24};
 }
 constexpr AimedShotRow<BulletSlot60> kAimed[] = {
@@ -83,19 +98,39 @@ constexpr AimedShotRow<BulletSlot60> kAimed[] = {
     Aimed(PoolOf(gSzak32BShotA), SlotsOf<gSzak32B>()),
     Aimed(PoolOf(gSzak33BShotA), SlotsOf<gSzak33B>()),
 };
-enum AimedGroup { kSzak30BShotA, kSzak31BShotA, kSzak32BShotA, kSzak33BShotA };
 static_assert(EveryGroupFitsItsShooter(kAimed));
 
 }  // namespace
 
 const FormationRow* SwooperBRow(Kind kind) { return FindKindRow(kSwoopers, kind); }
 
-ZANTOREX_FORMATION(kSwoopers, Szak30B)
-ZANTOREX_FORMATION(kSwoopers, Szak31B)
-ZANTOREX_FORMATION(kSwoopers, Szak32B)
-ZANTOREX_FORMATION(kSwoopers, Szak33B)
+ZANTOREX_FORMATION_ENTRIES(kSwoopers[RowOfKind(kSwoopers, Kind::Szak30B)], SpawnSzak30B, TickSzak30B, MoveSzak30B,
+                           DrawSzak30B)
+ZANTOREX_FORMATION_ENTRIES(kSwoopers[RowOfKind(kSwoopers, Kind::Szak31B)], SpawnSzak31B, TickSzak31B, MoveSzak31B,
+                           DrawSzak31B)
+ZANTOREX_FORMATION_ENTRIES(kSwoopers[RowOfKind(kSwoopers, Kind::Szak32B)], SpawnSzak32B, TickSzak32B, MoveSzak32B,
+                           DrawSzak32B)
+ZANTOREX_FORMATION_ENTRIES(kSwoopers[RowOfKind(kSwoopers, Kind::Szak33B)], SpawnSzak33B, TickSzak33B, MoveSzak33B,
+                           DrawSzak33B)
 
-ZANTOREX_GROUP_ENTRY(AimedShot, kAimed, Szak30BShotA)
-ZANTOREX_GROUP_ENTRY(AimedShot, kAimed, Szak31BShotA)
-ZANTOREX_GROUP_ENTRY(AimedShot, kAimed, Szak32BShotA)
-ZANTOREX_GROUP_ENTRY(AimedShot, kAimed, Szak33BShotA)
+ZANTOREX_GROUP_ENTRIES(kAimed, gSzak30BShotA, FireSzak30BShotA, MoveSzak30BShotA, DrawSzak30BShotA)
+ZANTOREX_GROUP_ENTRIES(kAimed, gSzak31BShotA, FireSzak31BShotA, MoveSzak31BShotA, DrawSzak31BShotA)
+ZANTOREX_GROUP_ENTRIES(kAimed, gSzak32BShotA, FireSzak32BShotA, MoveSzak32BShotA, DrawSzak32BShotA)
+ZANTOREX_GROUP_ENTRIES(kAimed, gSzak33BShotA, FireSzak33BShotA, MoveSzak33BShotA, DrawSzak33BShotA)
+
+// The kinds as visitors run them: each one's move and draw (and tick), then its groups in its order.
+namespace {
+
+constexpr GroupCalls kSzak30BGroups[] = {{{}, MoveSzak30BShotA, DrawSzak30BShotA}};
+constexpr GroupCalls kSzak31BGroups[] = {{{}, MoveSzak31BShotA, DrawSzak31BShotA}};
+constexpr GroupCalls kSzak32BGroups[] = {{{}, MoveSzak32BShotA, DrawSzak32BShotA}};
+constexpr GroupCalls kSzak33BGroups[] = {{{}, MoveSzak33BShotA, DrawSzak33BShotA}};
+constexpr KindCalls kCalls[] = {
+    {Kind::Szak30B, MoveSzak30B, DrawSzak30B, kSzak30BGroups, TickSzak30B},
+    {Kind::Szak31B, MoveSzak31B, DrawSzak31B, kSzak31BGroups, TickSzak31B},
+    {Kind::Szak32B, MoveSzak32B, DrawSzak32B, kSzak32BGroups, TickSzak32B},
+    {Kind::Szak33B, MoveSzak33B, DrawSzak33B, kSzak33BGroups, TickSzak33B},
+};
+}  // namespace
+
+const KindCalls* SwooperBCalls(Kind kind) { return FindKindRow(kCalls, kind); }

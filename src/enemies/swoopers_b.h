@@ -5,8 +5,11 @@
 #include "game/pools/formations.h"
 
 struct FormationRow;
+struct KindCalls;
 // The formation row of a kind of set B, or nullptr.
 const FormationRow* SwooperBRow(Kind kind);
+// The calls a visitor of a stage makes for one of these kinds, or nullptr for another kind.
+const KindCalls* SwooperBCalls(Kind kind);
 
 // The tick releases the ships (the spawn, ship i); the move fires the group.
 void SpawnSzak30B(int i), TickSzak30B(int), MoveSzak30B(int), DrawSzak30B(int);

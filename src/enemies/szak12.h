@@ -5,8 +5,11 @@
 #include "game/pools/szak12.h"
 
 struct EnemyKindRow;
+struct KindCalls;
 // The template row of Szak12, or nullptr for another kind.
 const EnemyKindRow* Szak12Row(Kind kind);
+// The calls a visitor of a stage makes for one of these kinds, or nullptr for another kind.
+const KindCalls* Szak12Calls(Kind kind);
 
 // The kind's operations, each with an argument it does not read; the hit operation above takes the slot.
 void SpawnSzak12(int), MoveSzak12(int), DrawSzak12(int);

@@ -5,9 +5,12 @@
 #include "game/pools/wave_kinds.h"
 
 struct EnemyKindRow;
+struct KindCalls;
 struct KindReleases;
 // The template row of a wave kind, or nullptr for another kind.
 const EnemyKindRow* WaveKindRow(Kind kind);
+// The calls a visitor of a stage makes for one of these kinds, or nullptr for another kind.
+const KindCalls* WaveKindCalls(Kind kind);
 // A ship every 100 tick calls, the fifth on the 500th, and the wave again 501 calls after the last.
 extern const KindReleases kWaveReleases;
 

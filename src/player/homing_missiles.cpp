@@ -302,33 +302,34 @@ int MissilesInFlight() {
   return flying;
 }
 
-#define ZANTOREX_MISSILE_SET(name) \
-  void DrawMissileOn##name(int) { DrawMissiles(kMissileSets[k##name]); } \
-  void LaunchMissileOn##name(int) { LaunchMissiles(kMissileSets[k##name]); } \
-  void HomeMissileOn##name(int) { HomeMissiles(kMissileSets[k##name]); }
+// A set's entry points, each taking an argument it does not read.
+#define ZANTOREX_MISSILE_SET_ENTRIES(set, draw, launch, home) \
+  void draw(int) { DrawMissiles(set); } \
+  void launch(int) { LaunchMissiles(set); } \
+  void home(int) { HomeMissiles(set); }
 
-ZANTOREX_MISSILE_SET(Szak3)
-ZANTOREX_MISSILE_SET(Szak4)
-ZANTOREX_MISSILE_SET(Szak21A)
-ZANTOREX_MISSILE_SET(Szak22A)
-ZANTOREX_MISSILE_SET(Szak40A)
-ZANTOREX_MISSILE_SET(Szak41A)
-ZANTOREX_MISSILE_SET(Szak40B)
-ZANTOREX_MISSILE_SET(Szak41B)
-ZANTOREX_MISSILE_SET(Boss2A)
-ZANTOREX_MISSILE_SET(Boss2B)
-ZANTOREX_MISSILE_SET(Boss4A)
-ZANTOREX_MISSILE_SET(Boss4B)
-ZANTOREX_MISSILE_SET(Boss8A)
-ZANTOREX_MISSILE_SET(Boss8B)
-ZANTOREX_MISSILE_SET(Boss5A)
-ZANTOREX_MISSILE_SET(Boss5B)
-ZANTOREX_MISSILE_SET(Boss6A)
-ZANTOREX_MISSILE_SET(Boss6B)
-ZANTOREX_MISSILE_SET(Boss7A)
-ZANTOREX_MISSILE_SET(Boss7B)
-ZANTOREX_MISSILE_SET(Boss3A)
-ZANTOREX_MISSILE_SET(Boss3B)
-ZANTOREX_MISSILE_SET(Boss9A)
-ZANTOREX_MISSILE_SET(Boss9B)
-#undef ZANTOREX_MISSILE_SET
+ZANTOREX_MISSILE_SET_ENTRIES(kMissileSets[kSzak3], DrawMissileOnSzak3, LaunchMissileOnSzak3, HomeMissileOnSzak3)
+ZANTOREX_MISSILE_SET_ENTRIES(kMissileSets[kSzak4], DrawMissileOnSzak4, LaunchMissileOnSzak4, HomeMissileOnSzak4)
+ZANTOREX_MISSILE_SET_ENTRIES(kMissileSets[kSzak21A], DrawMissileOnSzak21A, LaunchMissileOnSzak21A, HomeMissileOnSzak21A)
+ZANTOREX_MISSILE_SET_ENTRIES(kMissileSets[kSzak22A], DrawMissileOnSzak22A, LaunchMissileOnSzak22A, HomeMissileOnSzak22A)
+ZANTOREX_MISSILE_SET_ENTRIES(kMissileSets[kSzak40A], DrawMissileOnSzak40A, LaunchMissileOnSzak40A, HomeMissileOnSzak40A)
+ZANTOREX_MISSILE_SET_ENTRIES(kMissileSets[kSzak41A], DrawMissileOnSzak41A, LaunchMissileOnSzak41A, HomeMissileOnSzak41A)
+ZANTOREX_MISSILE_SET_ENTRIES(kMissileSets[kSzak40B], DrawMissileOnSzak40B, LaunchMissileOnSzak40B, HomeMissileOnSzak40B)
+ZANTOREX_MISSILE_SET_ENTRIES(kMissileSets[kSzak41B], DrawMissileOnSzak41B, LaunchMissileOnSzak41B, HomeMissileOnSzak41B)
+ZANTOREX_MISSILE_SET_ENTRIES(kMissileSets[kBoss2A], DrawMissileOnBoss2A, LaunchMissileOnBoss2A, HomeMissileOnBoss2A)
+ZANTOREX_MISSILE_SET_ENTRIES(kMissileSets[kBoss2B], DrawMissileOnBoss2B, LaunchMissileOnBoss2B, HomeMissileOnBoss2B)
+ZANTOREX_MISSILE_SET_ENTRIES(kMissileSets[kBoss4A], DrawMissileOnBoss4A, LaunchMissileOnBoss4A, HomeMissileOnBoss4A)
+ZANTOREX_MISSILE_SET_ENTRIES(kMissileSets[kBoss4B], DrawMissileOnBoss4B, LaunchMissileOnBoss4B, HomeMissileOnBoss4B)
+ZANTOREX_MISSILE_SET_ENTRIES(kMissileSets[kBoss8A], DrawMissileOnBoss8A, LaunchMissileOnBoss8A, HomeMissileOnBoss8A)
+ZANTOREX_MISSILE_SET_ENTRIES(kMissileSets[kBoss8B], DrawMissileOnBoss8B, LaunchMissileOnBoss8B, HomeMissileOnBoss8B)
+ZANTOREX_MISSILE_SET_ENTRIES(kMissileSets[kBoss5A], DrawMissileOnBoss5A, LaunchMissileOnBoss5A, HomeMissileOnBoss5A)
+ZANTOREX_MISSILE_SET_ENTRIES(kMissileSets[kBoss5B], DrawMissileOnBoss5B, LaunchMissileOnBoss5B, HomeMissileOnBoss5B)
+ZANTOREX_MISSILE_SET_ENTRIES(kMissileSets[kBoss6A], DrawMissileOnBoss6A, LaunchMissileOnBoss6A, HomeMissileOnBoss6A)
+ZANTOREX_MISSILE_SET_ENTRIES(kMissileSets[kBoss6B], DrawMissileOnBoss6B, LaunchMissileOnBoss6B, HomeMissileOnBoss6B)
+ZANTOREX_MISSILE_SET_ENTRIES(kMissileSets[kBoss7A], DrawMissileOnBoss7A, LaunchMissileOnBoss7A, HomeMissileOnBoss7A)
+ZANTOREX_MISSILE_SET_ENTRIES(kMissileSets[kBoss7B], DrawMissileOnBoss7B, LaunchMissileOnBoss7B, HomeMissileOnBoss7B)
+ZANTOREX_MISSILE_SET_ENTRIES(kMissileSets[kBoss3A], DrawMissileOnBoss3A, LaunchMissileOnBoss3A, HomeMissileOnBoss3A)
+ZANTOREX_MISSILE_SET_ENTRIES(kMissileSets[kBoss3B], DrawMissileOnBoss3B, LaunchMissileOnBoss3B, HomeMissileOnBoss3B)
+ZANTOREX_MISSILE_SET_ENTRIES(kMissileSets[kBoss9A], DrawMissileOnBoss9A, LaunchMissileOnBoss9A, HomeMissileOnBoss9A)
+ZANTOREX_MISSILE_SET_ENTRIES(kMissileSets[kBoss9B], DrawMissileOnBoss9B, LaunchMissileOnBoss9B, HomeMissileOnBoss9B)
+#undef ZANTOREX_MISSILE_SET_ENTRIES

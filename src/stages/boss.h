@@ -192,8 +192,8 @@ void MoveBoss9();
 void DrawBoss9();
 void DefeatBoss9();
 
-// Defines a boss's three entry points over its description.
-#define ZANTOREX_BOSS_ENTRY_POINTS(name, description) \
-  void Move##name() { MoveBoss(description); } \
-  void Draw##name() { DrawBoss(description); } \
-  void Defeat##name() { DefeatBoss(description); }
+// Defines a boss's three entry points over its description, each named whole.
+#define ZANTOREX_BOSS_ENTRY_POINTS(description, move, draw, defeat) \
+  void move() { MoveBoss(description); } \
+  void draw() { DrawBoss(description); } \
+  void defeat() { DefeatBoss(description); }

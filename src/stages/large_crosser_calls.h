@@ -13,9 +13,9 @@ inline constexpr auto& kSzak52BWave =
           FireSzak52BShotA, FireSzak52BShotB, FireSzak52BShotC>;
 
 inline constexpr auto& kLargeCrosserGroups =
-    Calls<ZANTOREX_MOVE_DRAW(Szak52AShotD), ZANTOREX_MOVE_DRAW(Szak52AShotE), ZANTOREX_MOVE_DRAW(Szak52AShotF),
-          ZANTOREX_MOVE_DRAW(Szak52AShotG), ZANTOREX_MOVE_DRAW(Szak52AShotH), ZANTOREX_MOVE_DRAW(Szak52AShotA),
-          ZANTOREX_MOVE_DRAW(Szak52AShotB), ZANTOREX_MOVE_DRAW(Szak52AShotC), ZANTOREX_MOVE_DRAW(Szak52BShotD),
-          ZANTOREX_MOVE_DRAW(Szak52BShotE), ZANTOREX_MOVE_DRAW(Szak52BShotF), ZANTOREX_MOVE_DRAW(Szak52BShotG),
-          ZANTOREX_MOVE_DRAW(Szak52BShotH), ZANTOREX_MOVE_DRAW(Szak52BShotA), ZANTOREX_MOVE_DRAW(Szak52BShotB),
-          ZANTOREX_MOVE_DRAW(Szak52BShotC)>;
+    Calls<MoveSzak52AShotD, DrawSzak52AShotD, MoveSzak52AShotE, DrawSzak52AShotE, MoveSzak52AShotF, DrawSzak52AShotF,
+          MoveSzak52AShotG, DrawSzak52AShotG, MoveSzak52AShotH, DrawSzak52AShotH, MoveSzak52AShotA, DrawSzak52AShotA,
+          MoveSzak52AShotB, DrawSzak52AShotB, MoveSzak52AShotC, DrawSzak52AShotC, MoveSzak52BShotD, DrawSzak52BShotD,
+          MoveSzak52BShotE, DrawSzak52BShotE, MoveSzak52BShotF, DrawSzak52BShotF, MoveSzak52BShotG, DrawSzak52BShotG,
+          MoveSzak52BShotH, DrawSzak52BShotH, MoveSzak52BShotA, DrawSzak52BShotA, MoveSzak52BShotB, DrawSzak52BShotB,
+          MoveSzak52BShotC, DrawSzak52BShotC>;

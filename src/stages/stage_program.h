@@ -66,9 +66,6 @@ inline constexpr stage_detail::Repeated<F, N> Repeat{};
 template <auto... C>
 inline constexpr StageCall Calls[] = {stage_detail::ToStageCall(C)...};
 
-// A group's or kind's move and then its draw, as two calls of a list: Calls<ZANTOREX_MOVE_DRAW(Szak9ShotB)>.
-#define ZANTOREX_MOVE_DRAW(name) Move##name, Draw##name
-
 // Lists one after the other, as one list: Joined<kBeamHomes, Calls<HomeMissileOnBoss5A>>.
 template <const auto&... Lists>
 inline constexpr auto Joined = [] {

@@ -26,9 +26,9 @@ inline VolleyLaunch ArchLaunch(void (*fire)(int), void (*move)(int), BulletSlot3
 }
 
 // A fan-placed volley: its members 22 pixels apart about their centre from 50 to 80 below the boss, falling at
-// 180 pixels a second, only the outermost two drifting apart.
+// the bosses' usual 180 pixels a second unless its row says otherwise, only the outermost two drifting apart.
 inline VolleyLaunch FanPlacedLaunch(void (*fire)(int), void (*move)(int), BulletSlot32* records, int firstCall,
-                                    float centreX, float outerDrift) {
+                                    float centreX, float outerDrift, float fall = 180) {
   return {fire,
           move,
           records,
@@ -36,7 +36,7 @@ inline VolleyLaunch FanPlacedLaunch(void (*fire)(int), void (*move)(int), Bullet
           {centreX - 44, centreX - 22, centreX, centreX + 22, centreX + 44},
           {50, 73, 80, 73, 50},
           {-outerDrift, 0, 0, 0, outerDrift},
-          180};
+          fall};
 }
 
 inline void ExpectVolleyLaunches(std::span<const VolleyLaunch> launches) {

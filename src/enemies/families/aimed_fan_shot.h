@@ -6,6 +6,7 @@
 #include <span>
 #include <variant>
 
+#include "enemies/families/family.h"
 #include "enemies/families/family_common.h"
 #include "enemies/shooter.h"
 
@@ -51,3 +52,11 @@ void FireAimedFanShot(const AimedFanShotRow& row);
 void LaunchAimedFanShot(const AimedFanShotRow& row, int i, int first);
 void MoveAimedFanShot(const AimedFanShotRow& row);
 void DrawAimedFanShot(const AimedFanShotRow& row);
+
+template <>
+struct Family<AimedFanShotRow> {
+  static constexpr auto Fire = FireAimedFanShot;
+  static constexpr auto Launch = LaunchAimedFanShot;
+  static constexpr auto Move = MoveAimedFanShot;
+  static constexpr auto Draw = DrawAimedFanShot;
+};

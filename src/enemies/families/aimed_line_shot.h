@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "enemies/families/family.h"
 #include "enemies/families/family_common.h"
 #include "enemies/shooter.h"
 
@@ -72,3 +73,10 @@ void DrawAimedLineShot(const AimedLineShotRow& row);
 constexpr float kSwerveRate = 260.0f;  // per second
 constexpr float kSwerveEnd = 300.0f;
 float SwerveTimer(const BulletSlot60& r);
+
+template <>
+struct Family<AimedLineShotRow> {
+  static constexpr auto Fire = FireAimedLineShot;
+  static constexpr auto Move = MoveAimedLineShot;
+  static constexpr auto Draw = DrawAimedLineShot;
+};

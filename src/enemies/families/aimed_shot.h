@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "enemies/bullet_group.h"
+#include "enemies/families/family.h"
 #include "enemies/random_speed.h"
 #include "game/bullet_slots.h"
 
@@ -33,6 +34,13 @@ void MoveAimedShot(const AimedShotRow<Record>& row);
 // Draws the bullets in flight.
 template <typename Record>
 void DrawAimedShot(const AimedShotRow<Record>& row);
+
+template <typename Record>
+struct Family<AimedShotRow<Record>> {
+  static constexpr auto Fire = FireAimedShot<Record>;
+  static constexpr auto Move = MoveAimedShot<Record>;
+  static constexpr auto Draw = DrawAimedShot<Record>;
+};
 
 #define ZANTOREX_AIMED_SHOT(Record) \
   extern template void FireAimedShot(const AimedShotRow<Record>&); \

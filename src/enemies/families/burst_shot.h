@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "enemies/families/family.h"
 #include "enemies/families/family_common.h"
 #include "enemies/shooter.h"
 
@@ -27,3 +28,10 @@ struct BurstShotRow {
 void FireBurstShot(const BurstShotRow& row);
 void MoveBurstShot(const BurstShotRow& row);
 void DrawBurstShot(const BurstShotRow& row);
+
+template <>
+struct Family<BurstShotRow> {
+  static constexpr auto Fire = FireBurstShot;
+  static constexpr auto Move = MoveBurstShot;
+  static constexpr auto Draw = DrawBurstShot;
+};

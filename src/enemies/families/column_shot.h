@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "enemies/bullet_group.h"
+#include "enemies/families/family.h"
 #include "enemies/sprite_blit.h"
 #include "game/bullet_slots.h"
 
@@ -44,3 +45,10 @@ void FireColumnShot(const ColumnShotRow& row);
 void MoveColumnShot(const ColumnShotRow& row);
 // Draws the bullets in flight.
 void DrawColumnShot(const ColumnShotRow& row);
+
+template <>
+struct Family<ColumnShotRow> {
+  static constexpr auto Fire = FireColumnShot;
+  static constexpr auto Move = MoveColumnShot;
+  static constexpr auto Draw = DrawColumnShot;
+};

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "enemies/families/family.h"
 #include "enemies/families/family_common.h"
 #include "enemies/shooter.h"
 
@@ -29,3 +30,11 @@ void LaunchDropShot(const DropShotRow& row, int i, int k);
 // No side bound: a slanting drop that leaves the field at a side flies on until it passes the bottom.
 void MoveDropShot(const DropShotRow& row);
 void DrawDropShot(const DropShotRow& row);
+
+template <>
+struct Family<DropShotRow> {
+  static constexpr auto Fire = FireDropShot;
+  static constexpr auto Launch = LaunchDropShot;
+  static constexpr auto Move = MoveDropShot;
+  static constexpr auto Draw = DrawDropShot;
+};

@@ -124,14 +124,3 @@ void DrawCell(const Sprite& sprite, float x, float y, int32_t cell);
 void DrawSprite(const Sprite& sprite, float x, float y, int32_t& frame, int32_t stillCell = 0);
 // Cell 0 turned by whole degrees about the middle of its square at the record's place.
 void DrawTurned(const Sprite& sprite, float x, float y, int32_t degrees);
-
-// The entry points of a group or shot kind over its family's row, named after it: Draw, Fire and Move, which
-// take an argument they do not read, and for the families with a launch of one record also Launch, which takes
-// the record and the first record of its wave (or what the family passes in its place).
-#define ZANTOREX_FAMILY_ENTRY_POINTS(name, Family, row) \
-  void Draw##name(int) { Draw##Family(row); } \
-  void Fire##name(int) { Fire##Family(row); } \
-  void Move##name(int) { Move##Family(row); }
-#define ZANTOREX_FAMILY_ENTRY_POINTS_WITH_LAUNCH(name, Family, row) \
-  ZANTOREX_FAMILY_ENTRY_POINTS(name, Family, row) \
-  void Launch##name(int i, int first) { Launch##Family(row, i, first); }

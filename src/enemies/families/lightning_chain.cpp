@@ -33,7 +33,7 @@ AimedLineShotRow LightningLine(const LightningChainRow& row) {
   };
 }
 
-void SpawnLightningChain(const LightningChainRow& row) { FireAimedLineShot(LightningLine(row)); }
+void FireLightningChain(const LightningChainRow& row) { FireAimedLineShot(LightningLine(row)); }
 
 void MoveLightningChain(const LightningChainRow& row) { MoveAimedLineShot(LightningLine(row)); }
 

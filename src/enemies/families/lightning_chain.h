@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "enemies/families/aimed_line_shot.h"
+#include "enemies/families/family.h"
 
 constexpr int kLightningNodes = 6;
 
@@ -19,7 +20,16 @@ struct LightningChainRow {
 // stands once node 0 leaves the screen with a margin of 20, no bomb clear, the 10..30 by 20..30 box.
 AimedLineShotRow LightningLine(const LightningChainRow& row);
 
-void SpawnLightningChain(const LightningChainRow& row);
+// Sends the chain out, whole, once the last one has left the screen; the schedule calls it on every frame of its
+// windows.
+void FireLightningChain(const LightningChainRow& row);
 void MoveLightningChain(const LightningChainRow& row);
 // Draws two random numbers every call, then the lines while node 0 flies.
 void DrawLightningChain(const LightningChainRow& row);
+
+template <>
+struct Family<LightningChainRow> {
+  static constexpr auto Fire = FireLightningChain;
+  static constexpr auto Move = MoveLightningChain;
+  static constexpr auto Draw = DrawLightningChain;
+};

@@ -5,6 +5,7 @@
 #include <span>
 #include <variant>
 
+#include "enemies/families/family.h"
 #include "enemies/families/family_common.h"
 #include "enemies/shooter.h"
 
@@ -31,3 +32,11 @@ void FirePairShot(const PairShotRow& row);
 void LaunchPairShot(const PairShotRow& row, int i, int first);
 void MovePairShot(const PairShotRow& row);
 void DrawPairShot(const PairShotRow& row);
+
+template <>
+struct Family<PairShotRow> {
+  static constexpr auto Fire = FirePairShot;
+  static constexpr auto Launch = LaunchPairShot;
+  static constexpr auto Move = MovePairShot;
+  static constexpr auto Draw = DrawPairShot;
+};

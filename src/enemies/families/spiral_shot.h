@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "enemies/families/family.h"
 #include "enemies/families/family_common.h"
 #include "enemies/shooter.h"
 
@@ -54,3 +55,11 @@ void FireSpiralShot(const SpiralShotRow& row);
 void LaunchSpiralShot(const SpiralShotRow& row, int i, int step);
 void MoveSpiralShot(const SpiralShotRow& row);
 void DrawSpiralShot(const SpiralShotRow& row);
+
+template <>
+struct Family<SpiralShotRow> {
+  static constexpr auto Fire = FireSpiralShot;
+  static constexpr auto Launch = LaunchSpiralShot;
+  static constexpr auto Move = MoveSpiralShot;
+  static constexpr auto Draw = DrawSpiralShot;
+};

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "enemies/families/family.h"
 #include "enemies/families/family_common.h"
 #include "enemies/shooter.h"
 
@@ -26,3 +27,10 @@ struct SprayShotRow {
 void FireSprayShot(const SprayShotRow& row);
 void MoveSprayShot(const SprayShotRow& row);
 void DrawSprayShot(const SprayShotRow& row);
+
+template <>
+struct Family<SprayShotRow> {
+  static constexpr auto Fire = FireSprayShot;
+  static constexpr auto Move = MoveSprayShot;
+  static constexpr auto Draw = DrawSprayShot;
+};

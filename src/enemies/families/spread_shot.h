@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "enemies/bullet_group.h"
+#include "enemies/families/family.h"
 #include "enemies/random_speed.h"
 #include "game/bullet_slots.h"
 
@@ -26,3 +27,10 @@ void FireSpreadShot(const SpreadShotRow& row);
 void MoveSpreadShot(const SpreadShotRow& row);
 // Draws the bullets in flight (and steps the animated ones).
 void DrawSpreadShot(const SpreadShotRow& row);
+
+template <>
+struct Family<SpreadShotRow> {
+  static constexpr auto Fire = FireSpreadShot;
+  static constexpr auto Move = MoveSpreadShot;
+  static constexpr auto Draw = DrawSpreadShot;
+};

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "enemies/families/family.h"
 #include "enemies/families/family_common.h"
 #include "enemies/shooter.h"
 
@@ -38,3 +39,11 @@ void LaunchStackShot(const StackShotRow& row, int i, int first);
 // No bomb clear and no side bound: a stack leaves at the bottom only.
 void MoveStackShot(const StackShotRow& row);
 void DrawStackShot(const StackShotRow& row);
+
+template <>
+struct Family<StackShotRow> {
+  static constexpr auto Fire = FireStackShot;
+  static constexpr auto Launch = LaunchStackShot;
+  static constexpr auto Move = MoveStackShot;
+  static constexpr auto Draw = DrawStackShot;
+};

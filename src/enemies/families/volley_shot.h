@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "enemies/families/family.h"
 #include "enemies/families/family_common.h"
 #include "enemies/shooter.h"
 
@@ -43,3 +44,11 @@ void FireVolleyShot(const VolleyShotRow& row);
 void LaunchVolleyShot(const VolleyShotRow& row, int i, int first);
 void MoveVolleyShot(const VolleyShotRow& row);
 void DrawVolleyShot(const VolleyShotRow& row);
+
+template <>
+struct Family<VolleyShotRow> {
+  static constexpr auto Fire = FireVolleyShot;
+  static constexpr auto Launch = LaunchVolleyShot;
+  static constexpr auto Move = MoveVolleyShot;
+  static constexpr auto Draw = DrawVolleyShot;
+};

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "enemies/families/family.h"
 #include "enemies/families/family_common.h"
 #include "enemies/shooter.h"
 #include "game/boss_records.h"
@@ -61,3 +62,10 @@ void SpawnWeaveStream(const WeaveStreamRow& row, int i);
 // A bullet leaves only below the field; it is not parked, and no bomb clears it.
 void MoveWeaveStream(const WeaveStreamRow& row);
 void DrawWeaveStream(const WeaveStreamRow& row);
+
+template <>
+struct Family<WeaveStreamRow> {
+  static constexpr auto Fire = FireWeaveStream;
+  static constexpr auto Move = MoveWeaveStream;
+  static constexpr auto Draw = DrawWeaveStream;
+};

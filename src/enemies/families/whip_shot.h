@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "enemies/bullet_group.h"
+#include "enemies/families/family.h"
 #include "game/bullet_slots.h"
 
 constexpr int kWhipLinks = 7;
@@ -51,3 +52,10 @@ void DrawWhipShot(const WhipShotRow& row);
 
 // The whole-degree angle a link is drawn at.
 int32_t WhipDrawDegrees(WhipSense sense, float angle);
+
+template <>
+struct Family<WhipShotRow> {
+  static constexpr auto Fire = FireWhipShot;
+  static constexpr auto Move = MoveWhipShot;
+  static constexpr auto Draw = DrawWhipShot;
+};

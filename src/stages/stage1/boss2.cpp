@@ -49,4 +49,4 @@ const BossDescription kBoss2Description = {
                .wipeSteps = 30},
 };
 
-ZANTOREX_BOSS_ENTRY_POINTS(Boss2, kBoss2Description)
+ZANTOREX_BOSS_ENTRY_POINTS(kBoss2Description, MoveBoss2, DrawBoss2, DefeatBoss2)

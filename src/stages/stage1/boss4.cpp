@@ -55,4 +55,4 @@ const BossDescription kBoss4Description = {
                .wipeSteps = 30},
 };
 
-ZANTOREX_BOSS_ENTRY_POINTS(Boss4, kBoss4Description)
+ZANTOREX_BOSS_ENTRY_POINTS(kBoss4Description, MoveBoss4, DrawBoss4, DefeatBoss4)

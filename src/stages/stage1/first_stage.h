@@ -1,5 +1,6 @@
 // The first stage's own lists, which its row of the stage table names: the enemy kinds moved and drawn every
-// frame and the waves that spawn them, their bullet groups, and its boss Boss2's attack windows and shot kinds.
+// frame and the waves that spawn them, their bullet groups, and its boss Boss2's shot kinds that it moves and
+// draws (Boss2's attack is in boss2_shots.h).
 #pragma once
 #include "enemies/phased_heavies.h"
 #include "enemies/plain_heavies.h"
@@ -67,72 +68,37 @@ inline constexpr KindRow kEnemies[] = {{kRoster, kWaves}};
 // never called here.
 inline constexpr CallBlock kBulletGroups[] = {
     {kAlways,
-     Calls<ZANTOREX_MOVE_DRAW(Szak1AShotA), ZANTOREX_MOVE_DRAW(Szak1BShotA), ZANTOREX_MOVE_DRAW(Szak6AShotA),
-           ZANTOREX_MOVE_DRAW(Szak6BShotA), ZANTOREX_MOVE_DRAW(Szak6CShotA), ZANTOREX_MOVE_DRAW(Szak30BShotA),
-           ZANTOREX_MOVE_DRAW(Szak31BShotA), ZANTOREX_MOVE_DRAW(Szak32BShotA), ZANTOREX_MOVE_DRAW(Szak33BShotA),
-           ZANTOREX_MOVE_DRAW(Szak40AShotA), ZANTOREX_MOVE_DRAW(Szak40AShotB), ZANTOREX_MOVE_DRAW(Szak41AShotA),
-           ZANTOREX_MOVE_DRAW(Szak41AShotB), ZANTOREX_MOVE_DRAW(Szak21CShotA), ZANTOREX_MOVE_DRAW(Szak21CShotB),
-           ZANTOREX_MOVE_DRAW(Szak21CShotC), ZANTOREX_MOVE_DRAW(Szak21CShotD), ZANTOREX_MOVE_DRAW(Szak22CShotA),
-           ZANTOREX_MOVE_DRAW(Szak22CShotB), ZANTOREX_MOVE_DRAW(Szak22CShotC), ZANTOREX_MOVE_DRAW(Szak22CShotD),
-           ZANTOREX_MOVE_DRAW(Szak52CShotC), ZANTOREX_MOVE_DRAW(Szak53AShotC), ZANTOREX_MOVE_DRAW(Szak53BShotA),
-           ZANTOREX_MOVE_DRAW(Szak10ShotC), ZANTOREX_MOVE_DRAW(Szak10ShotA), ZANTOREX_MOVE_DRAW(Szak10ShotB),
-           ZANTOREX_MOVE_DRAW(Szak21BShotA), ZANTOREX_MOVE_DRAW(Szak22BShotA)>},
-    {{{}, ModeTest::SubMode1}, Calls<ZANTOREX_MOVE_DRAW(Szak51ShotF), MoveSzak53AShotC, MoveSzak53BShotA>},
+     Calls<MoveSzak1AShotA, DrawSzak1AShotA, MoveSzak1BShotA, DrawSzak1BShotA, MoveSzak6AShotA, DrawSzak6AShotA,
+           MoveSzak6BShotA, DrawSzak6BShotA, MoveSzak6CShotA, DrawSzak6CShotA, MoveSzak30BShotA, DrawSzak30BShotA,
+           MoveSzak31BShotA, DrawSzak31BShotA, MoveSzak32BShotA, DrawSzak32BShotA, MoveSzak33BShotA, DrawSzak33BShotA,
+           MoveSzak40AShotA, DrawSzak40AShotA, MoveSzak40AShotB, DrawSzak40AShotB, MoveSzak41AShotA, DrawSzak41AShotA,
+           MoveSzak41AShotB, DrawSzak41AShotB, MoveSzak21CShotA, DrawSzak21CShotA, MoveSzak21CShotB, DrawSzak21CShotB,
+           MoveSzak21CShotC, DrawSzak21CShotC, MoveSzak21CShotD, DrawSzak21CShotD, MoveSzak22CShotA, DrawSzak22CShotA,
+           MoveSzak22CShotB, DrawSzak22CShotB, MoveSzak22CShotC, DrawSzak22CShotC, MoveSzak22CShotD, DrawSzak22CShotD,
+           MoveSzak52CShotC, DrawSzak52CShotC, MoveSzak53AShotC, DrawSzak53AShotC, MoveSzak53BShotA, DrawSzak53BShotA,
+           MoveSzak10ShotC, DrawSzak10ShotC, MoveSzak10ShotA, DrawSzak10ShotA, MoveSzak10ShotB, DrawSzak10ShotB,
+           MoveSzak21BShotA, DrawSzak21BShotA, MoveSzak22BShotA, DrawSzak22BShotA>},
+    {{{}, ModeTest::SubMode1}, Calls<MoveSzak51ShotF, DrawSzak51ShotF, MoveSzak53AShotC, MoveSzak53BShotA>},
     {{{}, ModeTest::GameModeNot1}, Calls<MoveSzak1AShotA, MoveSzak1BShotA, MoveSzak6AShotA>},
-};
-
-// Boss2's attack windows, inclusive on its attack counter, tested in this order on every frame of attack. The
-// counter is raised before the test and set back to 0 after it once it has reached 4300, so 0 is never tested
-// and 4300 once a cycle.
-inline constexpr auto& kBoss2AimedPair = Calls<FireBoss2Shot09, FireBoss2Shot10>;
-inline constexpr auto& kBoss2SixLines =
-    Calls<FireBoss2Shot03, FireBoss2Shot04, FireBoss2Shot05, FireBoss2Shot06, FireBoss2Shot07, FireBoss2Shot08>;
-inline constexpr auto& kBoss2SidePair = Calls<FireBoss2Shot01, FireBoss2Shot02>;
-inline constexpr Guard kMiddleOrHard{OnDifficulty(2, 3)};
-inline constexpr Guard kModeTwoOrSubModeOne{{}, ModeTest::GameMode2OrSubMode1};
-inline constexpr Attack kBoss2Attacks[] = {
-    {{0, 200}, kAlways, Calls<FireBoss2Shot14>},
-    {{600, 900}, kAlways, Calls<FireBoss2Shot14>},
-    {{1400, 1900}, kAlways, Calls<FireBoss2Shot14>},
-    {{2300, 2800}, kAlways, kBoss2AimedPair},
-    {{3300, 3600}, kAlways, kBoss2AimedPair},
-    {{3600, 4250}, kAlways, kBoss2SixLines},
-    {{0, 3000}, kAlways, Calls<FireBoss2Shot17, FireBoss2Shot19>},
-    {{1400, 4300}, kAlways, Calls<FireBoss2Shot15, FireBoss2Shot16>},
-    {{2000, 4300}, kAlways, Calls<FireBoss2Shot18, FireBoss2Shot20>},
-    {{20, 280}, kMiddleOrHard, Calls<FireBoss2Shot32, FireBoss2Shot33>},
-    {{100, 170}, kAlways, kBoss2AimedPair},
-    {{170, 200}, kAlways, kBoss2SixLines},
-    {{100, 200}, kModeTwoOrSubModeOne, kBoss2SidePair},
-    {{200, 300}, kAlways, Calls<FireBoss2Shot27>},
-    {{250, 460}, kAlways, Calls<FireBoss2Shot28>},
-    {{400, 580}, kAlways, Calls<FireBoss2Shot29>},
-    {{400, 500}, kModeTwoOrSubModeOne, kBoss2SidePair},
-    {{500, 600}, kAlways, Calls<FireBoss2Shot11, FireBoss2Shot12>},
-    {{600, 800}, kAlways, Calls<FireBoss2Shot34, FireBoss2Shot35>},
-    {{600, 720}, kAlways, kBoss2AimedPair},
-    {{720, 760}, kAlways, kBoss2SixLines},
-    {{800, 900}, kAlways, Calls<FireBoss2Shot30, FireBoss2Shot31, FireBoss2Shot11, FireBoss2Shot12>},
-    {{900, 1100}, kAlways, Calls<FireBoss2Shot36>},
-    {{1100, 1400}, kAlways, kBoss2SixLines},
 };
 
 // Boss2's shot kinds, each moved and then drawn every frame, in this order; the stacks 30 and 31 move twice
 // while the sub-mode is 1. Kinds 37 and 38 are not among them.
 inline constexpr CallBlock kBoss2Shots[] = {
-    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Boss2Shot32), ZANTOREX_MOVE_DRAW(Boss2Shot33), ZANTOREX_MOVE_DRAW(Boss2Shot03),
-                    ZANTOREX_MOVE_DRAW(Boss2Shot04), ZANTOREX_MOVE_DRAW(Boss2Shot05), ZANTOREX_MOVE_DRAW(Boss2Shot06),
-                    ZANTOREX_MOVE_DRAW(Boss2Shot07), ZANTOREX_MOVE_DRAW(Boss2Shot08), ZANTOREX_MOVE_DRAW(Boss2Shot13),
-                    ZANTOREX_MOVE_DRAW(Boss2Shot09), ZANTOREX_MOVE_DRAW(Boss2Shot10), ZANTOREX_MOVE_DRAW(Boss2Shot01),
-                    ZANTOREX_MOVE_DRAW(Boss2Shot02), ZANTOREX_MOVE_DRAW(Boss2Shot27), ZANTOREX_MOVE_DRAW(Boss2Shot14),
-                    ZANTOREX_MOVE_DRAW(Boss2Shot28), ZANTOREX_MOVE_DRAW(Boss2Shot34), ZANTOREX_MOVE_DRAW(Boss2Shot35),
-                    ZANTOREX_MOVE_DRAW(Boss2Shot11), ZANTOREX_MOVE_DRAW(Boss2Shot12), ZANTOREX_MOVE_DRAW(Boss2Shot30),
-                    ZANTOREX_MOVE_DRAW(Boss2Shot31), ZANTOREX_MOVE_DRAW(Boss2Shot36), ZANTOREX_MOVE_DRAW(Boss2Shot39),
-                    ZANTOREX_MOVE_DRAW(Boss2Shot40), ZANTOREX_MOVE_DRAW(Boss2Shot41), ZANTOREX_MOVE_DRAW(Boss2Shot29),
-                    ZANTOREX_MOVE_DRAW(Boss2Shot15), ZANTOREX_MOVE_DRAW(Boss2Shot16), ZANTOREX_MOVE_DRAW(Boss2Shot17),
-                    ZANTOREX_MOVE_DRAW(Boss2Shot19), ZANTOREX_MOVE_DRAW(Boss2Shot18), ZANTOREX_MOVE_DRAW(Boss2Shot20),
-                    ZANTOREX_MOVE_DRAW(Boss2Shot21), ZANTOREX_MOVE_DRAW(Boss2Shot22), ZANTOREX_MOVE_DRAW(Boss2Shot23),
-                    ZANTOREX_MOVE_DRAW(Boss2Shot24), ZANTOREX_MOVE_DRAW(Boss2Shot25), ZANTOREX_MOVE_DRAW(Boss2Shot26)>},
+    {kAlways,
+     Calls<MoveBoss2Shot32, DrawBoss2Shot32, MoveBoss2Shot33, DrawBoss2Shot33, MoveBoss2Shot03, DrawBoss2Shot03,
+           MoveBoss2Shot04, DrawBoss2Shot04, MoveBoss2Shot05, DrawBoss2Shot05, MoveBoss2Shot06, DrawBoss2Shot06,
+           MoveBoss2Shot07, DrawBoss2Shot07, MoveBoss2Shot08, DrawBoss2Shot08, MoveBoss2Shot13, DrawBoss2Shot13,
+           MoveBoss2Shot09, DrawBoss2Shot09, MoveBoss2Shot10, DrawBoss2Shot10, MoveBoss2Shot01, DrawBoss2Shot01,
+           MoveBoss2Shot02, DrawBoss2Shot02, MoveBoss2Shot27, DrawBoss2Shot27, MoveBoss2Shot14, DrawBoss2Shot14,
+           MoveBoss2Shot28, DrawBoss2Shot28, MoveBoss2Shot34, DrawBoss2Shot34, MoveBoss2Shot35, DrawBoss2Shot35,
+           MoveBoss2Shot11, DrawBoss2Shot11, MoveBoss2Shot12, DrawBoss2Shot12, MoveBoss2Shot30, DrawBoss2Shot30,
+           MoveBoss2Shot31, DrawBoss2Shot31, MoveBoss2Shot36, DrawBoss2Shot36, MoveBoss2Shot39, DrawBoss2Shot39,
+           MoveBoss2Shot40, DrawBoss2Shot40, MoveBoss2Shot41, DrawBoss2Shot41, MoveBoss2Shot29, DrawBoss2Shot29,
+           MoveBoss2Shot15, DrawBoss2Shot15, MoveBoss2Shot16, DrawBoss2Shot16, MoveBoss2Shot17, DrawBoss2Shot17,
+           MoveBoss2Shot19, DrawBoss2Shot19, MoveBoss2Shot18, DrawBoss2Shot18, MoveBoss2Shot20, DrawBoss2Shot20,
+           MoveBoss2Shot21, DrawBoss2Shot21, MoveBoss2Shot22, DrawBoss2Shot22, MoveBoss2Shot23, DrawBoss2Shot23,
+           MoveBoss2Shot24, DrawBoss2Shot24, MoveBoss2Shot25, DrawBoss2Shot25, MoveBoss2Shot26, DrawBoss2Shot26>},
     {{{}, ModeTest::SubMode1}, Calls<MoveBoss2Shot30, MoveBoss2Shot31>},
 };
 

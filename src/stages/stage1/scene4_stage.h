@@ -1,6 +1,6 @@
 // The scene-4 stage's own lists, which its row of the stage table names: its enemy kinds, each with the calls of
-// every frame and its own waves, their bullet groups, and its boss Boss4's attack windows and shot kinds (with the
-// four kinds of Boss3 that it fires from that boss's record, which lies parked in this stage).
+// every frame and its own waves, their bullet groups, and the boss shot kinds that it moves and draws: Boss4's
+// (whose attack is in boss4_shots.h) and the four kinds of Boss3 that Boss4's attack fires.
 #pragma once
 #include "enemies/phased_heavies.h"
 #include "enemies/plain_heavies.h"
@@ -112,58 +112,33 @@ inline constexpr KindRow kEnemies[] = {
 // the sub-mode is 1, its F, D and E only while it is not.
 inline constexpr CallBlock kBulletGroups[] = {
     {kAlways,
-     Calls<ZANTOREX_MOVE_DRAW(Szak9ShotB), ZANTOREX_MOVE_DRAW(Szak9ShotC), ZANTOREX_MOVE_DRAW(Szak9ShotD),
-           ZANTOREX_MOVE_DRAW(Szak6AShotA), ZANTOREX_MOVE_DRAW(Szak6BShotA), ZANTOREX_MOVE_DRAW(Szak6CShotA),
-           ZANTOREX_MOVE_DRAW(Szak32AShotA), ZANTOREX_MOVE_DRAW(Szak32AShotB), ZANTOREX_MOVE_DRAW(Szak33AShotA),
-           ZANTOREX_MOVE_DRAW(Szak33AShotB), ZANTOREX_MOVE_DRAW(Szak40AShotA), ZANTOREX_MOVE_DRAW(Szak40AShotB),
-           ZANTOREX_MOVE_DRAW(Szak41AShotA), ZANTOREX_MOVE_DRAW(Szak41AShotB), ZANTOREX_MOVE_DRAW(Szak30BShotA),
-           ZANTOREX_MOVE_DRAW(Szak31BShotA), ZANTOREX_MOVE_DRAW(Szak32BShotA), ZANTOREX_MOVE_DRAW(Szak33BShotA),
-           ZANTOREX_MOVE_DRAW(Szak21CShotA), ZANTOREX_MOVE_DRAW(Szak21CShotB), ZANTOREX_MOVE_DRAW(Szak21CShotC),
-           ZANTOREX_MOVE_DRAW(Szak21CShotD), ZANTOREX_MOVE_DRAW(Szak22CShotA), ZANTOREX_MOVE_DRAW(Szak22CShotB),
-           ZANTOREX_MOVE_DRAW(Szak22CShotC), ZANTOREX_MOVE_DRAW(Szak22CShotD)>},
-    {kSubMode1, Calls<ZANTOREX_MOVE_DRAW(Szak51ShotG), ZANTOREX_MOVE_DRAW(Szak51ShotH)>},
+     Calls<MoveSzak9ShotB, DrawSzak9ShotB, MoveSzak9ShotC, DrawSzak9ShotC, MoveSzak9ShotD, DrawSzak9ShotD,
+           MoveSzak6AShotA, DrawSzak6AShotA, MoveSzak6BShotA, DrawSzak6BShotA, MoveSzak6CShotA, DrawSzak6CShotA,
+           MoveSzak32AShotA, DrawSzak32AShotA, MoveSzak32AShotB, DrawSzak32AShotB, MoveSzak33AShotA, DrawSzak33AShotA,
+           MoveSzak33AShotB, DrawSzak33AShotB, MoveSzak40AShotA, DrawSzak40AShotA, MoveSzak40AShotB, DrawSzak40AShotB,
+           MoveSzak41AShotA, DrawSzak41AShotA, MoveSzak41AShotB, DrawSzak41AShotB, MoveSzak30BShotA, DrawSzak30BShotA,
+           MoveSzak31BShotA, DrawSzak31BShotA, MoveSzak32BShotA, DrawSzak32BShotA, MoveSzak33BShotA, DrawSzak33BShotA,
+           MoveSzak21CShotA, DrawSzak21CShotA, MoveSzak21CShotB, DrawSzak21CShotB, MoveSzak21CShotC, DrawSzak21CShotC,
+           MoveSzak21CShotD, DrawSzak21CShotD, MoveSzak22CShotA, DrawSzak22CShotA, MoveSzak22CShotB, DrawSzak22CShotB,
+           MoveSzak22CShotC, DrawSzak22CShotC, MoveSzak22CShotD, DrawSzak22CShotD>},
+    {kSubMode1, Calls<MoveSzak51ShotG, DrawSzak51ShotG, MoveSzak51ShotH, DrawSzak51ShotH>},
     {{{}, ModeTest::SubModeNot1},
-     Calls<ZANTOREX_MOVE_DRAW(Szak51ShotF), ZANTOREX_MOVE_DRAW(Szak51ShotD), ZANTOREX_MOVE_DRAW(Szak51ShotE)>},
+     Calls<MoveSzak51ShotF, DrawSzak51ShotF, MoveSzak51ShotD, DrawSzak51ShotD, MoveSzak51ShotE, DrawSzak51ShotE>},
     {kAlways,
-     Calls<ZANTOREX_MOVE_DRAW(Szak51ShotA), ZANTOREX_MOVE_DRAW(Szak51ShotB), ZANTOREX_MOVE_DRAW(Szak51ShotC),
-           ZANTOREX_MOVE_DRAW(Szak52CShotA), ZANTOREX_MOVE_DRAW(Szak52CShotB), ZANTOREX_MOVE_DRAW(Szak60ShotA)>},
-};
-
-// Boss4's attack windows, inclusive on its attack counter, tested in this order on every frame of attack. The
-// counter is raised before the test and set back to 0 after it once it has reached 1100, so the last window acts
-// from 980 to 1100 and the first two from 1 on. The sprays go out only outside the first game mode.
-inline constexpr auto& kBoss3Stacks = Calls<FireBoss3Shot01, FireBoss3Shot02>;
-inline constexpr Attack kBoss4Attacks[] = {
-    {{0, 100}, kAlways, Calls<FireBoss3Shot01>},
-    {{0, 100}, kAlways, Calls<FireBoss3Shot02>},
-    {{100, 200}, kAlways, Calls<FireBoss3Shot03>},
-    {{100, 200}, kAlways, Calls<FireBoss3Shot04>},
-    {{200, 300}, kAlways, Calls<FireBoss4Shot04>},
-    {{200, 300}, kAlways, Calls<FireBoss4Shot05>},
-    {{300, 370}, kAlways, Calls<FireBoss4Shot03>},
-    {{380, 600}, kAlways, kBoss3Stacks},
-    {{600, 800}, kAlways, Calls<FireBoss4Shot06>},
-    {{600, 800}, kAlways, Calls<FireBoss4Shot07>},
-    {{700, 900}, kAlways, Calls<FireBoss3Shot03>},
-    {{700, 900}, kAlways, Calls<FireBoss3Shot04>},
-    {{900, 1100}, kAlways, kBoss3Stacks},
-    {{980, 1180}, kAlways, Calls<FireBoss4Shot03>},
-    {{50, 100}, kGameModeNot1, Calls<FireBoss4Shot08, FireBoss4Shot12>},
-    {{250, 300},
-     kGameModeNot1,
-     Calls<FireBoss4Shot08, FireBoss4Shot09, FireBoss4Shot10, FireBoss4Shot11, FireBoss4Shot12>},
-    {{500, 600}, kGameModeNot1, Calls<FireBoss4Shot08, FireBoss4Shot09, FireBoss4Shot12>},
+     Calls<MoveSzak51ShotA, DrawSzak51ShotA, MoveSzak51ShotB, DrawSzak51ShotB, MoveSzak51ShotC, DrawSzak51ShotC,
+           MoveSzak52CShotA, DrawSzak52CShotA, MoveSzak52CShotB, DrawSzak52CShotB, MoveSzak60ShotA, DrawSzak60ShotA>},
 };
 
 // The boss shot kinds, each moved and then drawn every frame, in this order, Boss3's after Boss4's; the five
 // volleys move twice while the sub-mode is 1.
 inline constexpr CallBlock kBossShots[] = {
-    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Boss4Shot06), ZANTOREX_MOVE_DRAW(Boss4Shot07), ZANTOREX_MOVE_DRAW(Boss4Shot04),
-                    ZANTOREX_MOVE_DRAW(Boss4Shot05), ZANTOREX_MOVE_DRAW(Boss4Shot03), ZANTOREX_MOVE_DRAW(Boss4Shot01),
-                    ZANTOREX_MOVE_DRAW(Boss4Shot02), ZANTOREX_MOVE_DRAW(Boss4Shot08), ZANTOREX_MOVE_DRAW(Boss4Shot09),
-                    ZANTOREX_MOVE_DRAW(Boss4Shot10), ZANTOREX_MOVE_DRAW(Boss4Shot11), ZANTOREX_MOVE_DRAW(Boss4Shot12),
-                    ZANTOREX_MOVE_DRAW(Boss3Shot01), ZANTOREX_MOVE_DRAW(Boss3Shot02), ZANTOREX_MOVE_DRAW(Boss3Shot03),
-                    ZANTOREX_MOVE_DRAW(Boss3Shot04)>},
+    {kAlways,
+     Calls<MoveBoss4Shot06, DrawBoss4Shot06, MoveBoss4Shot07, DrawBoss4Shot07, MoveBoss4Shot04, DrawBoss4Shot04,
+           MoveBoss4Shot05, DrawBoss4Shot05, MoveBoss4Shot03, DrawBoss4Shot03, MoveBoss4Shot01, DrawBoss4Shot01,
+           MoveBoss4Shot02, DrawBoss4Shot02, MoveBoss4Shot08, DrawBoss4Shot08, MoveBoss4Shot09, DrawBoss4Shot09,
+           MoveBoss4Shot10, DrawBoss4Shot10, MoveBoss4Shot11, DrawBoss4Shot11, MoveBoss4Shot12, DrawBoss4Shot12,
+           MoveBoss3Shot01, DrawBoss3Shot01, MoveBoss3Shot02, DrawBoss3Shot02, MoveBoss3Shot03, DrawBoss3Shot03,
+           MoveBoss3Shot04, DrawBoss3Shot04>},
     {{{}, ModeTest::SubMode1},
      Calls<MoveBoss4Shot06, MoveBoss4Shot07, MoveBoss4Shot04, MoveBoss4Shot05, MoveBoss4Shot03>},
 };

@@ -63,4 +63,4 @@ const BossDescription kBoss3Description = {
                .wipeSteps = 60},
 };
 
-ZANTOREX_BOSS_ENTRY_POINTS(Boss3, kBoss3Description)
+ZANTOREX_BOSS_ENTRY_POINTS(kBoss3Description, MoveBoss3, DrawBoss3, DefeatBoss3)

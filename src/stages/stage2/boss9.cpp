@@ -50,4 +50,4 @@ const BossDescription kBoss9Description = {
                .wipeSteps = 60},
 };
 
-ZANTOREX_BOSS_ENTRY_POINTS(Boss9, kBoss9Description)
+ZANTOREX_BOSS_ENTRY_POINTS(kBoss9Description, MoveBoss9, DrawBoss9, DefeatBoss9)

@@ -1,6 +1,6 @@
 // The scene-9 stage's own lists, which its row of the stage table names: its enemy kinds with the calls of every
-// frame and their waves, their bullet groups, and its boss Boss9's attack windows and shot kinds, with the rings
-// of Boss8Shot41 that it fires from the parked Boss8.
+// frame and their waves, their bullet groups, and the boss shot kinds that it moves and draws: Boss9's (whose
+// attack is in boss9_shots.h) and the rings of Boss8Shot41 that Boss9's attack fires from the parked Boss8.
 #pragma once
 #include "enemies/large_crossers.h"
 #include "enemies/phased_heavies.h"
@@ -77,55 +77,34 @@ inline constexpr KindRow kEnemies[] = {
 // Szak9's spread moves once more while the game mode is 2, Szak12's groups while the sub-mode is 1; Szak51's G
 // and H show only while the sub-mode is 1, and its F comes last.
 inline constexpr CallBlock kBulletGroups[] = {
-    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Szak9ShotB), ZANTOREX_MOVE_DRAW(Szak9ShotC), ZANTOREX_MOVE_DRAW(Szak9ShotD)>},
+    {kAlways, Calls<MoveSzak9ShotB, DrawSzak9ShotB, MoveSzak9ShotC, DrawSzak9ShotC, MoveSzak9ShotD, DrawSzak9ShotD>},
     {{{}, ModeTest::GameMode2}, Calls<MoveSzak9ShotB, MoveSzak9ShotC, MoveSzak9ShotD>},
-    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Szak12ShotA), ZANTOREX_MOVE_DRAW(Szak12ShotB), ZANTOREX_MOVE_DRAW(Szak12ShotC),
-                    ZANTOREX_MOVE_DRAW(Szak12ShotD), ZANTOREX_MOVE_DRAW(Szak12ShotE)>},
+    {kAlways, Calls<MoveSzak12ShotA, DrawSzak12ShotA, MoveSzak12ShotB, DrawSzak12ShotB, MoveSzak12ShotC,
+                    DrawSzak12ShotC, MoveSzak12ShotD, DrawSzak12ShotD, MoveSzak12ShotE, DrawSzak12ShotE>},
     {kSubMode1, Calls<MoveSzak12ShotA, MoveSzak12ShotB, MoveSzak12ShotC, MoveSzak12ShotD, MoveSzak12ShotE>},
     {kAlways,
-     Calls<ZANTOREX_MOVE_DRAW(Szak52AShotD), ZANTOREX_MOVE_DRAW(Szak52AShotE), ZANTOREX_MOVE_DRAW(Szak52AShotF),
-           ZANTOREX_MOVE_DRAW(Szak52AShotG), ZANTOREX_MOVE_DRAW(Szak52AShotH), ZANTOREX_MOVE_DRAW(Szak52BShotD),
-           ZANTOREX_MOVE_DRAW(Szak52BShotE), ZANTOREX_MOVE_DRAW(Szak52BShotF), ZANTOREX_MOVE_DRAW(Szak52BShotG),
-           ZANTOREX_MOVE_DRAW(Szak52BShotH), ZANTOREX_MOVE_DRAW(Szak21AShotB), ZANTOREX_MOVE_DRAW(Szak21AShotC),
-           ZANTOREX_MOVE_DRAW(Szak21AShotD), ZANTOREX_MOVE_DRAW(Szak21AShotE), ZANTOREX_MOVE_DRAW(Szak21AShotF),
-           ZANTOREX_MOVE_DRAW(Szak22AShotB), ZANTOREX_MOVE_DRAW(Szak22AShotC), ZANTOREX_MOVE_DRAW(Szak22AShotD),
-           ZANTOREX_MOVE_DRAW(Szak22AShotE), ZANTOREX_MOVE_DRAW(Szak22AShotF), ZANTOREX_MOVE_DRAW(Szak53AShotC),
-           ZANTOREX_MOVE_DRAW(Szak53BShotA), ZANTOREX_MOVE_DRAW(Szak50BShotC), ZANTOREX_MOVE_DRAW(Szak50CShotC),
-           ZANTOREX_MOVE_DRAW(Szak54AShotA), ZANTOREX_MOVE_DRAW(Szak54BShotA)>},
-    {kSubMode1, Calls<ZANTOREX_MOVE_DRAW(Szak51ShotG), ZANTOREX_MOVE_DRAW(Szak51ShotH)>},
-    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Szak51ShotF)>},
-};
-
-// Boss9's attack windows, inclusive on its attack counter, tested in this order on every frame of attack; the
-// counter wraps after 1220 on every difficulty. Where two windows share a bound both act, so at 800 the outer
-// volleys are fired twice. The rings of Boss8Shot41 start from the parked Boss8, far outside the field, and are
-// parked by their first move.
-inline constexpr auto& kOuterVolleys = Calls<FireBoss9Shot04, FireBoss9Shot05>;
-inline constexpr auto& kInnerVolleys = Calls<FireBoss9Shot02, FireBoss9Shot03>;
-inline constexpr auto& kSprays =
-    Calls<SpawnBoss9Shot06, SpawnBoss9Shot07, SpawnBoss9Shot08, SpawnBoss9Shot09, SpawnBoss9Shot10, SpawnBoss9Shot11,
-          SpawnBoss9Shot12, SpawnBoss9Shot13, SpawnBoss9Shot14>;
-inline constexpr Attack kBoss9Attacks[] = {
-    {{20, 80}, kAlways, kOuterVolleys},
-    {{80, 160}, kAlways, kInnerVolleys},
-    {{160, 260}, kAlways, Calls<FireBoss9Shot01>},
-    {{260, 360}, kAlways, Calls<FireBoss8Shot41>},
-    {{360, 460}, kAlways, Calls<FireBoss9Shot01>},
-    {{390, 460}, kAlways, kSprays},
-    {{460, 800}, kAlways, Calls<FireBoss8Shot41, FireBoss9Shot04, FireBoss9Shot05>},
-    {{800, 1220}, kAlways, Calls<FireBoss9Shot04, FireBoss9Shot05, FireBoss9Shot02, FireBoss9Shot03>},
-    {{1000, 1050}, kAlways, Calls<FireBoss8Shot41>},
-    {{1140, 1200}, kAlways, kSprays},
+     Calls<MoveSzak52AShotD, DrawSzak52AShotD, MoveSzak52AShotE, DrawSzak52AShotE, MoveSzak52AShotF, DrawSzak52AShotF,
+           MoveSzak52AShotG, DrawSzak52AShotG, MoveSzak52AShotH, DrawSzak52AShotH, MoveSzak52BShotD, DrawSzak52BShotD,
+           MoveSzak52BShotE, DrawSzak52BShotE, MoveSzak52BShotF, DrawSzak52BShotF, MoveSzak52BShotG, DrawSzak52BShotG,
+           MoveSzak52BShotH, DrawSzak52BShotH, MoveSzak21AShotB, DrawSzak21AShotB, MoveSzak21AShotC, DrawSzak21AShotC,
+           MoveSzak21AShotD, DrawSzak21AShotD, MoveSzak21AShotE, DrawSzak21AShotE, MoveSzak21AShotF, DrawSzak21AShotF,
+           MoveSzak22AShotB, DrawSzak22AShotB, MoveSzak22AShotC, DrawSzak22AShotC, MoveSzak22AShotD, DrawSzak22AShotD,
+           MoveSzak22AShotE, DrawSzak22AShotE, MoveSzak22AShotF, DrawSzak22AShotF, MoveSzak53AShotC, DrawSzak53AShotC,
+           MoveSzak53BShotA, DrawSzak53BShotA, MoveSzak50BShotC, DrawSzak50BShotC, MoveSzak50CShotC, DrawSzak50CShotC,
+           MoveSzak54AShotA, DrawSzak54AShotA, MoveSzak54BShotA, DrawSzak54BShotA>},
+    {kSubMode1, Calls<MoveSzak51ShotG, DrawSzak51ShotG, MoveSzak51ShotH, DrawSzak51ShotH>},
+    {kAlways, Calls<MoveSzak51ShotF, DrawSzak51ShotF>},
 };
 
 // The boss shot kinds, each moved and then drawn every frame, right after the player's shots: the volleys, the
 // rings, then the sprays.
 inline constexpr CallBlock kBoss9Shots[] = {
-    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Boss9Shot04), ZANTOREX_MOVE_DRAW(Boss9Shot05), ZANTOREX_MOVE_DRAW(Boss9Shot02),
-                    ZANTOREX_MOVE_DRAW(Boss9Shot03), ZANTOREX_MOVE_DRAW(Boss9Shot01), ZANTOREX_MOVE_DRAW(Boss8Shot41),
-                    ZANTOREX_MOVE_DRAW(Boss9Shot06), ZANTOREX_MOVE_DRAW(Boss9Shot07), ZANTOREX_MOVE_DRAW(Boss9Shot08),
-                    ZANTOREX_MOVE_DRAW(Boss9Shot09), ZANTOREX_MOVE_DRAW(Boss9Shot10), ZANTOREX_MOVE_DRAW(Boss9Shot11),
-                    ZANTOREX_MOVE_DRAW(Boss9Shot12), ZANTOREX_MOVE_DRAW(Boss9Shot13), ZANTOREX_MOVE_DRAW(Boss9Shot14)>},
+    {kAlways,
+     Calls<MoveBoss9Shot04, DrawBoss9Shot04, MoveBoss9Shot05, DrawBoss9Shot05, MoveBoss9Shot02, DrawBoss9Shot02,
+           MoveBoss9Shot03, DrawBoss9Shot03, MoveBoss9Shot01, DrawBoss9Shot01, MoveBoss8Shot41, DrawBoss8Shot41,
+           MoveBoss9Shot06, DrawBoss9Shot06, MoveBoss9Shot07, DrawBoss9Shot07, MoveBoss9Shot08, DrawBoss9Shot08,
+           MoveBoss9Shot09, DrawBoss9Shot09, MoveBoss9Shot10, DrawBoss9Shot10, MoveBoss9Shot11, DrawBoss9Shot11,
+           MoveBoss9Shot12, DrawBoss9Shot12, MoveBoss9Shot13, DrawBoss9Shot13, MoveBoss9Shot14, DrawBoss9Shot14>},
 };
 
 }  // namespace scene9

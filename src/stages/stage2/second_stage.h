@@ -1,6 +1,6 @@
 // The second stage's own lists, which its row of the stage table names: its enemy kinds, each with the calls of
-// every frame and its waves, their bullet groups, and its boss Boss3's attack windows and shot kinds (with the
-// Boss8 kinds that this stage moves and draws but never fires).
+// every frame and its waves, their bullet groups, and the boss shot kinds that it moves and draws: Boss3's (whose
+// attack is in boss3_shots.h) and the Boss8 kinds that it never fires.
 #pragma once
 #include <algorithm>
 #include <array>
@@ -156,97 +156,57 @@ inline constexpr KindRow kEnemies[] = {
 // time outside game mode 1, and Szak51's F, G and H are handled only in the sub-mode.
 inline constexpr CallBlock kBulletGroups[] = {
     {kAlways,
-     Calls<ZANTOREX_MOVE_DRAW(Szak6DShotD), ZANTOREX_MOVE_DRAW(Szak6DShotE), ZANTOREX_MOVE_DRAW(Szak6DShotF),
-           ZANTOREX_MOVE_DRAW(Szak6DShotB), ZANTOREX_MOVE_DRAW(Szak6DShotC), ZANTOREX_MOVE_DRAW(Szak6DShotA),
-           ZANTOREX_MOVE_DRAW(Szak6DShotG), ZANTOREX_MOVE_DRAW(Szak6EShotD), ZANTOREX_MOVE_DRAW(Szak6EShotE),
-           ZANTOREX_MOVE_DRAW(Szak6EShotF), ZANTOREX_MOVE_DRAW(Szak6EShotB), ZANTOREX_MOVE_DRAW(Szak6EShotC),
-           ZANTOREX_MOVE_DRAW(Szak6EShotA), ZANTOREX_MOVE_DRAW(Szak6EShotG), DrawSzak9ShotB, MoveSzak9ShotB,
-           DrawSzak9ShotC, MoveSzak9ShotC, DrawSzak9ShotD, MoveSzak9ShotD, ZANTOREX_MOVE_DRAW(Szak30BShotA),
-           ZANTOREX_MOVE_DRAW(Szak31BShotA), ZANTOREX_MOVE_DRAW(Szak32BShotA), ZANTOREX_MOVE_DRAW(Szak33BShotA),
-           ZANTOREX_MOVE_DRAW(Szak40AShotA), ZANTOREX_MOVE_DRAW(Szak40AShotB), ZANTOREX_MOVE_DRAW(Szak41AShotA),
-           ZANTOREX_MOVE_DRAW(Szak41AShotB), ZANTOREX_MOVE_DRAW(Szak50BShotA), ZANTOREX_MOVE_DRAW(Szak50BShotB),
-           ZANTOREX_MOVE_DRAW(Szak50CShotA), ZANTOREX_MOVE_DRAW(Szak50CShotB)>},
+     Calls<MoveSzak6DShotD, DrawSzak6DShotD, MoveSzak6DShotE, DrawSzak6DShotE, MoveSzak6DShotF, DrawSzak6DShotF,
+           MoveSzak6DShotB, DrawSzak6DShotB, MoveSzak6DShotC, DrawSzak6DShotC, MoveSzak6DShotA, DrawSzak6DShotA,
+           MoveSzak6DShotG, DrawSzak6DShotG, MoveSzak6EShotD, DrawSzak6EShotD, MoveSzak6EShotE, DrawSzak6EShotE,
+           MoveSzak6EShotF, DrawSzak6EShotF, MoveSzak6EShotB, DrawSzak6EShotB, MoveSzak6EShotC, DrawSzak6EShotC,
+           MoveSzak6EShotA, DrawSzak6EShotA, MoveSzak6EShotG, DrawSzak6EShotG, DrawSzak9ShotB, MoveSzak9ShotB,
+           DrawSzak9ShotC, MoveSzak9ShotC, DrawSzak9ShotD, MoveSzak9ShotD, MoveSzak30BShotA, DrawSzak30BShotA,
+           MoveSzak31BShotA, DrawSzak31BShotA, MoveSzak32BShotA, DrawSzak32BShotA, MoveSzak33BShotA, DrawSzak33BShotA,
+           MoveSzak40AShotA, DrawSzak40AShotA, MoveSzak40AShotB, DrawSzak40AShotB, MoveSzak41AShotA, DrawSzak41AShotA,
+           MoveSzak41AShotB, DrawSzak41AShotB, MoveSzak50BShotA, DrawSzak50BShotA, MoveSzak50BShotB, DrawSzak50BShotB,
+           MoveSzak50CShotA, DrawSzak50CShotA, MoveSzak50CShotB, DrawSzak50CShotB>},
     {{{}, ModeTest::SubModeNot0}, Calls<MoveSzak9ShotB, MoveSzak9ShotC, MoveSzak9ShotD>},
-    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Szak12ShotA), ZANTOREX_MOVE_DRAW(Szak12ShotB), ZANTOREX_MOVE_DRAW(Szak12ShotC),
-                    ZANTOREX_MOVE_DRAW(Szak12ShotD), ZANTOREX_MOVE_DRAW(Szak12ShotE), ZANTOREX_MOVE_DRAW(Szak12ShotF),
-                    ZANTOREX_MOVE_DRAW(Szak12ShotG), ZANTOREX_MOVE_DRAW(Szak12ShotH), ZANTOREX_MOVE_DRAW(Szak12ShotI),
-                    ZANTOREX_MOVE_DRAW(Szak12ShotJ), ZANTOREX_MOVE_DRAW(Szak9ShotA)>},
+    {kAlways,
+     Calls<MoveSzak12ShotA, DrawSzak12ShotA, MoveSzak12ShotB, DrawSzak12ShotB, MoveSzak12ShotC, DrawSzak12ShotC,
+           MoveSzak12ShotD, DrawSzak12ShotD, MoveSzak12ShotE, DrawSzak12ShotE, MoveSzak12ShotF, DrawSzak12ShotF,
+           MoveSzak12ShotG, DrawSzak12ShotG, MoveSzak12ShotH, DrawSzak12ShotH, MoveSzak12ShotI, DrawSzak12ShotI,
+           MoveSzak12ShotJ, DrawSzak12ShotJ, MoveSzak9ShotA, DrawSzak9ShotA>},
     {{{}, ModeTest::GameModeNot1},
      Calls<MoveSzak12ShotA, MoveSzak12ShotB, MoveSzak12ShotC, MoveSzak12ShotD, MoveSzak12ShotE>},
     {kAlways, kLargeCrosserGroups},
     {kSubMode1,
-     Calls<ZANTOREX_MOVE_DRAW(Szak51ShotF), ZANTOREX_MOVE_DRAW(Szak51ShotG), ZANTOREX_MOVE_DRAW(Szak51ShotH)>},
-    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Szak51ShotA), ZANTOREX_MOVE_DRAW(Szak51ShotB), ZANTOREX_MOVE_DRAW(Szak51ShotC),
-                    ZANTOREX_MOVE_DRAW(Szak50BShotC), ZANTOREX_MOVE_DRAW(Szak50CShotC)>},
-};
-
-// Boss3's attack windows, inclusive on its attack counter, tested in this order on every frame of attack. The
-// counter wraps after 1300 on difficulties 1 and 2 and after 2710 on 3, so the drops of the last seven windows
-// come only on the hard difficulty, at the end of its longer cycle; the sprays come on the first 30 frames of
-// every cycle.
-#define ZANTOREX_AIM(n) AimBoss3Shot##n
-inline constexpr auto& kTwelveLines =
-    Calls<ZANTOREX_AIM(05), ZANTOREX_AIM(06), ZANTOREX_AIM(07), ZANTOREX_AIM(08), ZANTOREX_AIM(09), ZANTOREX_AIM(10),
-          ZANTOREX_AIM(11), ZANTOREX_AIM(12), ZANTOREX_AIM(13), ZANTOREX_AIM(14), ZANTOREX_AIM(15), ZANTOREX_AIM(16)>;
-#undef ZANTOREX_AIM
-inline constexpr auto& kFourVolleys = Calls<FireBoss3Shot33, FireBoss3Shot34, FireBoss3Shot31, FireBoss3Shot32>;
-inline constexpr auto& kSlowVolleys = Calls<FireBoss3Shot31, FireBoss3Shot32>;
-inline constexpr auto& kFanVolleys = Calls<FireBoss3Shot35, FireBoss3Shot36>;
-inline constexpr auto& kSlantingBigDrops = Calls<FireBoss3Shot20, FireBoss3Shot21>;
-inline constexpr auto& kSlantingSmallDrops = Calls<FireBoss3Shot23, FireBoss3Shot24, FireBoss3Shot26, FireBoss3Shot27>;
-inline constexpr Guard kHard{OnDifficulty(3)};
-inline constexpr Attack kBoss3Attacks[] = {
-    {{30, 150}, kAlways, Calls<FireBoss3Shot01, FireBoss3Shot02>},
-    {{110, 200}, kAlways, Calls<FireBoss3Shot03, FireBoss3Shot04>},
-    {{200, 250}, kAlways, kFourVolleys},
-    {{250, 400}, kAlways, kFourVolleys},
-    {{350, 380}, kAlways, kTwelveLines},
-    {{400, 500}, kAlways, Calls<FireBoss3Shot17, FireBoss3Shot18>},
-    {{450, 500}, kAlways, Calls<FireBoss3Shot30>},
-    {{500, 700}, kAlways, kSlowVolleys},
-    {{480, 580}, kAlways, Calls<FireBoss3Shot28, FireBoss3Shot29>},
-    {{580, 700}, kAlways, kFanVolleys},
-    {{800, 900}, kAlways, kTwelveLines},
-    {{700, 1000}, kAlways, kSlowVolleys},
-    {{750, 1100}, kAlways, Calls<FireBoss3Shot33, FireBoss3Shot34>},
-    {{1050, 1300}, kAlways, kFanVolleys},
-    {{1320, 1600}, kHard, Calls<FireBoss3Shot19>},
-    {{1380, 1650}, kHard, kSlantingBigDrops},
-    {{1660, 1900}, kHard, Calls<FireBoss3Shot22, FireBoss3Shot25>},
-    {{1690, 1950}, kHard, kSlantingSmallDrops},
-    {{1960, 2700}, kHard, kSlantingBigDrops},
-    {{1990, 2700}, kHard, kSlantingSmallDrops},
-    {{2300, 2700}, kHard, Calls<FireBoss3Shot22, FireBoss3Shot25, FireBoss3Shot19>},
-    {{0, 30},
-     kAlways,
-     Calls<SpawnBoss3Shot37, SpawnBoss3Shot38, SpawnBoss3Shot39, SpawnBoss3Shot40, SpawnBoss3Shot41, SpawnBoss3Shot42,
-           SpawnBoss3Shot43, SpawnBoss3Shot44, SpawnBoss3Shot45>},
+     Calls<MoveSzak51ShotF, DrawSzak51ShotF, MoveSzak51ShotG, DrawSzak51ShotG, MoveSzak51ShotH, DrawSzak51ShotH>},
+    {kAlways, Calls<MoveSzak51ShotA, DrawSzak51ShotA, MoveSzak51ShotB, DrawSzak51ShotB, MoveSzak51ShotC,
+                    DrawSzak51ShotC, MoveSzak50BShotC, DrawSzak50BShotC, MoveSzak50CShotC, DrawSzak50CShotC>},
 };
 
 // The boss shot kinds, each moved and then drawn every frame, in this order: Boss3's drops, aimed lines, rings
 // and volleys, sprays, stacks and pairs, then the Boss8 kinds that stay parked here, five of which move once
 // more while the sub-mode is 1.
 inline constexpr CallBlock kBoss3Shots[] = {
-    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Boss3Shot20), ZANTOREX_MOVE_DRAW(Boss3Shot21), ZANTOREX_MOVE_DRAW(Boss3Shot19),
-                    ZANTOREX_MOVE_DRAW(Boss3Shot23), ZANTOREX_MOVE_DRAW(Boss3Shot24), ZANTOREX_MOVE_DRAW(Boss3Shot22),
-                    ZANTOREX_MOVE_DRAW(Boss3Shot26), ZANTOREX_MOVE_DRAW(Boss3Shot27), ZANTOREX_MOVE_DRAW(Boss3Shot25),
-                    ZANTOREX_MOVE_DRAW(Boss3Shot05), ZANTOREX_MOVE_DRAW(Boss3Shot06), ZANTOREX_MOVE_DRAW(Boss3Shot07),
-                    ZANTOREX_MOVE_DRAW(Boss3Shot08), ZANTOREX_MOVE_DRAW(Boss3Shot09), ZANTOREX_MOVE_DRAW(Boss3Shot10),
-                    ZANTOREX_MOVE_DRAW(Boss3Shot11), ZANTOREX_MOVE_DRAW(Boss3Shot12), ZANTOREX_MOVE_DRAW(Boss3Shot13),
-                    ZANTOREX_MOVE_DRAW(Boss3Shot14), ZANTOREX_MOVE_DRAW(Boss3Shot15), ZANTOREX_MOVE_DRAW(Boss3Shot16),
-                    ZANTOREX_MOVE_DRAW(Boss3Shot17), ZANTOREX_MOVE_DRAW(Boss3Shot18), ZANTOREX_MOVE_DRAW(Boss3Shot33),
-                    ZANTOREX_MOVE_DRAW(Boss3Shot34), ZANTOREX_MOVE_DRAW(Boss3Shot35), ZANTOREX_MOVE_DRAW(Boss3Shot36),
-                    ZANTOREX_MOVE_DRAW(Boss3Shot31), ZANTOREX_MOVE_DRAW(Boss3Shot32), ZANTOREX_MOVE_DRAW(Boss3Shot30),
-                    ZANTOREX_MOVE_DRAW(Boss3Shot28), ZANTOREX_MOVE_DRAW(Boss3Shot29), ZANTOREX_MOVE_DRAW(Boss3Shot37),
-                    ZANTOREX_MOVE_DRAW(Boss3Shot38), ZANTOREX_MOVE_DRAW(Boss3Shot39), ZANTOREX_MOVE_DRAW(Boss3Shot40),
-                    ZANTOREX_MOVE_DRAW(Boss3Shot41), ZANTOREX_MOVE_DRAW(Boss3Shot42), ZANTOREX_MOVE_DRAW(Boss3Shot43),
-                    ZANTOREX_MOVE_DRAW(Boss3Shot44), ZANTOREX_MOVE_DRAW(Boss3Shot45), ZANTOREX_MOVE_DRAW(Boss3Shot01),
-                    ZANTOREX_MOVE_DRAW(Boss3Shot02), ZANTOREX_MOVE_DRAW(Boss3Shot03), ZANTOREX_MOVE_DRAW(Boss3Shot04)>},
-    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Boss8Shot32), ZANTOREX_MOVE_DRAW(Boss8Shot33), ZANTOREX_MOVE_DRAW(Boss8Shot30),
-                    ZANTOREX_MOVE_DRAW(Boss8Shot31), ZANTOREX_MOVE_DRAW(Boss8Shot29), ZANTOREX_MOVE_DRAW(Boss8Shot25),
-                    ZANTOREX_MOVE_DRAW(Boss8Shot19), ZANTOREX_MOVE_DRAW(Boss8Shot20), ZANTOREX_MOVE_DRAW(Boss8Shot34),
-                    ZANTOREX_MOVE_DRAW(Boss8Shot35), ZANTOREX_MOVE_DRAW(Boss8Shot36), ZANTOREX_MOVE_DRAW(Boss8Shot37),
-                    ZANTOREX_MOVE_DRAW(Boss8Shot38), ZANTOREX_MOVE_DRAW(Boss8Shot39), ZANTOREX_MOVE_DRAW(Boss8Shot40)>},
+    {kAlways,
+     Calls<MoveBoss3Shot20, DrawBoss3Shot20, MoveBoss3Shot21, DrawBoss3Shot21, MoveBoss3Shot19, DrawBoss3Shot19,
+           MoveBoss3Shot23, DrawBoss3Shot23, MoveBoss3Shot24, DrawBoss3Shot24, MoveBoss3Shot22, DrawBoss3Shot22,
+           MoveBoss3Shot26, DrawBoss3Shot26, MoveBoss3Shot27, DrawBoss3Shot27, MoveBoss3Shot25, DrawBoss3Shot25,
+           MoveBoss3Shot05, DrawBoss3Shot05, MoveBoss3Shot06, DrawBoss3Shot06, MoveBoss3Shot07, DrawBoss3Shot07,
+           MoveBoss3Shot08, DrawBoss3Shot08, MoveBoss3Shot09, DrawBoss3Shot09, MoveBoss3Shot10, DrawBoss3Shot10,
+           MoveBoss3Shot11, DrawBoss3Shot11, MoveBoss3Shot12, DrawBoss3Shot12, MoveBoss3Shot13, DrawBoss3Shot13,
+           MoveBoss3Shot14, DrawBoss3Shot14, MoveBoss3Shot15, DrawBoss3Shot15, MoveBoss3Shot16, DrawBoss3Shot16,
+           MoveBoss3Shot17, DrawBoss3Shot17, MoveBoss3Shot18, DrawBoss3Shot18, MoveBoss3Shot33, DrawBoss3Shot33,
+           MoveBoss3Shot34, DrawBoss3Shot34, MoveBoss3Shot35, DrawBoss3Shot35, MoveBoss3Shot36, DrawBoss3Shot36,
+           MoveBoss3Shot31, DrawBoss3Shot31, MoveBoss3Shot32, DrawBoss3Shot32, MoveBoss3Shot30, DrawBoss3Shot30,
+           MoveBoss3Shot28, DrawBoss3Shot28, MoveBoss3Shot29, DrawBoss3Shot29, MoveBoss3Shot37, DrawBoss3Shot37,
+           MoveBoss3Shot38, DrawBoss3Shot38, MoveBoss3Shot39, DrawBoss3Shot39, MoveBoss3Shot40, DrawBoss3Shot40,
+           MoveBoss3Shot41, DrawBoss3Shot41, MoveBoss3Shot42, DrawBoss3Shot42, MoveBoss3Shot43, DrawBoss3Shot43,
+           MoveBoss3Shot44, DrawBoss3Shot44, MoveBoss3Shot45, DrawBoss3Shot45, MoveBoss3Shot01, DrawBoss3Shot01,
+           MoveBoss3Shot02, DrawBoss3Shot02, MoveBoss3Shot03, DrawBoss3Shot03, MoveBoss3Shot04, DrawBoss3Shot04>},
+    {kAlways,
+     Calls<MoveBoss8Shot32, DrawBoss8Shot32, MoveBoss8Shot33, DrawBoss8Shot33, MoveBoss8Shot30, DrawBoss8Shot30,
+           MoveBoss8Shot31, DrawBoss8Shot31, MoveBoss8Shot29, DrawBoss8Shot29, MoveBoss8Shot25, DrawBoss8Shot25,
+           MoveBoss8Shot19, DrawBoss8Shot19, MoveBoss8Shot20, DrawBoss8Shot20, MoveBoss8Shot34, DrawBoss8Shot34,
+           MoveBoss8Shot35, DrawBoss8Shot35, MoveBoss8Shot36, DrawBoss8Shot36, MoveBoss8Shot37, DrawBoss8Shot37,
+           MoveBoss8Shot38, DrawBoss8Shot38, MoveBoss8Shot39, DrawBoss8Shot39, MoveBoss8Shot40, DrawBoss8Shot40>},
     {kSubMode1, Calls<MoveBoss8Shot32, MoveBoss8Shot33, MoveBoss8Shot30, MoveBoss8Shot31, MoveBoss8Shot29>},
 };
 

@@ -52,4 +52,4 @@ const BossDescription kBoss5Description = {
                .wipeSteps = 30},
 };
 
-ZANTOREX_BOSS_ENTRY_POINTS(Boss5, kBoss5Description)
+ZANTOREX_BOSS_ENTRY_POINTS(kBoss5Description, MoveBoss5, DrawBoss5, DefeatBoss5)

@@ -1,6 +1,6 @@
 // The third stage's own lists, which its row of the stage table names: the enemy kinds moved and drawn every
-// frame and the waves that spawn them, their bullet groups, and its boss Boss5's attack windows (on its attack
-// counter and on its energy) and shot kinds.
+// frame and the waves that spawn them, their bullet groups, and its boss Boss5's shot kinds that it moves and draws
+// (Boss5's attack is in boss5_shots.h).
 #pragma once
 #include "enemies/gunships.h"
 #include "enemies/large_crossers.h"
@@ -175,11 +175,10 @@ inline constexpr Wave kSzak50Waves[] = {{{1200, 1270}, kAlways, Calls<SpawnSzak5
 // The bullet groups of the formations and of Szak1A and Szak1B are moved and drawn right after the enemy kinds,
 // before the capsule and the ship, as the stage's last row of kinds.
 inline constexpr CallBlock kEarlyGroups[] = {
-    {kAlways,
-     Calls<ZANTOREX_MOVE_DRAW(Szak30AShotA), ZANTOREX_MOVE_DRAW(Szak30AShotB), ZANTOREX_MOVE_DRAW(Szak31AShotA),
-           ZANTOREX_MOVE_DRAW(Szak31AShotB), ZANTOREX_MOVE_DRAW(Szak32AShotA), ZANTOREX_MOVE_DRAW(Szak32AShotB),
-           ZANTOREX_MOVE_DRAW(Szak33AShotA), ZANTOREX_MOVE_DRAW(Szak33AShotB), ZANTOREX_MOVE_DRAW(Szak1AShotA),
-           ZANTOREX_MOVE_DRAW(Szak1BShotA)>}};
+    {kAlways, Calls<MoveSzak30AShotA, DrawSzak30AShotA, MoveSzak30AShotB, DrawSzak30AShotB, MoveSzak31AShotA,
+                    DrawSzak31AShotA, MoveSzak31AShotB, DrawSzak31AShotB, MoveSzak32AShotA, DrawSzak32AShotA,
+                    MoveSzak32AShotB, DrawSzak32AShotB, MoveSzak33AShotA, DrawSzak33AShotA, MoveSzak33AShotB,
+                    DrawSzak33AShotB, MoveSzak1AShotA, DrawSzak1AShotA, MoveSzak1BShotA, DrawSzak1BShotA>}};
 
 inline constexpr KindRow kEnemies[] = {
     {kSzak1Roster, kSzak1Waves},     {kSzak30ARoster, kSzak30AWaves}, {kSzak31ARoster, kSzak31AWaves},
@@ -196,119 +195,63 @@ inline constexpr KindRow kEnemies[] = {
 // then their groups A to C, Szak12's ten (A to E move a second time while the sub-mode is 1), the large
 // crossers', Szak51's, Szak54A's, Szak54B's and the phased heavies' Szak50B and Szak50C.
 inline constexpr CallBlock kBulletGroups[] = {
-    {kSubModeOne, Calls<ZANTOREX_MOVE_DRAW(Szak6DShotD)>},
-    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Szak6DShotE), ZANTOREX_MOVE_DRAW(Szak6DShotF)>},
-    {kSubModeOne, Calls<ZANTOREX_MOVE_DRAW(Szak6EShotD)>},
-    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Szak6EShotE), ZANTOREX_MOVE_DRAW(Szak6EShotF)>},
-    {kSubModeOne, Calls<ZANTOREX_MOVE_DRAW(Szak13AShotD)>},
-    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Szak13AShotE), ZANTOREX_MOVE_DRAW(Szak13AShotF)>},
-    {kSubModeOne, Calls<ZANTOREX_MOVE_DRAW(Szak13BShotD)>},
-    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Szak13BShotE), ZANTOREX_MOVE_DRAW(Szak13BShotF)>},
+    {kSubModeOne, Calls<MoveSzak6DShotD, DrawSzak6DShotD>},
+    {kAlways, Calls<MoveSzak6DShotE, DrawSzak6DShotE, MoveSzak6DShotF, DrawSzak6DShotF>},
+    {kSubModeOne, Calls<MoveSzak6EShotD, DrawSzak6EShotD>},
+    {kAlways, Calls<MoveSzak6EShotE, DrawSzak6EShotE, MoveSzak6EShotF, DrawSzak6EShotF>},
+    {kSubModeOne, Calls<MoveSzak13AShotD, DrawSzak13AShotD>},
+    {kAlways, Calls<MoveSzak13AShotE, DrawSzak13AShotE, MoveSzak13AShotF, DrawSzak13AShotF>},
+    {kSubModeOne, Calls<MoveSzak13BShotD, DrawSzak13BShotD>},
+    {kAlways, Calls<MoveSzak13BShotE, DrawSzak13BShotE, MoveSzak13BShotF, DrawSzak13BShotF>},
     {kSubModeOne,
      Calls<MoveSzak6DShotD, MoveSzak6DShotE, MoveSzak6DShotF, MoveSzak6EShotD, MoveSzak6EShotE, MoveSzak6EShotF,
            MoveSzak13AShotD, MoveSzak13AShotE, MoveSzak13AShotF, MoveSzak13BShotD, MoveSzak13BShotE, MoveSzak13BShotF>},
-    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Szak6DShotB), ZANTOREX_MOVE_DRAW(Szak6DShotC), ZANTOREX_MOVE_DRAW(Szak6DShotA),
-                    ZANTOREX_MOVE_DRAW(Szak6EShotB), ZANTOREX_MOVE_DRAW(Szak6EShotC), ZANTOREX_MOVE_DRAW(Szak6EShotA),
-                    ZANTOREX_MOVE_DRAW(Szak13AShotA), ZANTOREX_MOVE_DRAW(Szak13AShotB),
-                    ZANTOREX_MOVE_DRAW(Szak13AShotC), ZANTOREX_MOVE_DRAW(Szak13BShotA),
-                    ZANTOREX_MOVE_DRAW(Szak13BShotB), ZANTOREX_MOVE_DRAW(Szak13BShotC), ZANTOREX_MOVE_DRAW(Szak12ShotA),
-                    ZANTOREX_MOVE_DRAW(Szak12ShotB), ZANTOREX_MOVE_DRAW(Szak12ShotC), ZANTOREX_MOVE_DRAW(Szak12ShotD),
-                    ZANTOREX_MOVE_DRAW(Szak12ShotE), ZANTOREX_MOVE_DRAW(Szak12ShotF), ZANTOREX_MOVE_DRAW(Szak12ShotG),
-                    ZANTOREX_MOVE_DRAW(Szak12ShotH), ZANTOREX_MOVE_DRAW(Szak12ShotI), ZANTOREX_MOVE_DRAW(Szak12ShotJ)>},
+    {kAlways,
+     Calls<MoveSzak6DShotB, DrawSzak6DShotB, MoveSzak6DShotC, DrawSzak6DShotC, MoveSzak6DShotA, DrawSzak6DShotA,
+           MoveSzak6EShotB, DrawSzak6EShotB, MoveSzak6EShotC, DrawSzak6EShotC, MoveSzak6EShotA, DrawSzak6EShotA,
+           MoveSzak13AShotA, DrawSzak13AShotA, MoveSzak13AShotB, DrawSzak13AShotB, MoveSzak13AShotC, DrawSzak13AShotC,
+           MoveSzak13BShotA, DrawSzak13BShotA, MoveSzak13BShotB, DrawSzak13BShotB, MoveSzak13BShotC, DrawSzak13BShotC,
+           MoveSzak12ShotA, DrawSzak12ShotA, MoveSzak12ShotB, DrawSzak12ShotB, MoveSzak12ShotC, DrawSzak12ShotC,
+           MoveSzak12ShotD, DrawSzak12ShotD, MoveSzak12ShotE, DrawSzak12ShotE, MoveSzak12ShotF, DrawSzak12ShotF,
+           MoveSzak12ShotG, DrawSzak12ShotG, MoveSzak12ShotH, DrawSzak12ShotH, MoveSzak12ShotI, DrawSzak12ShotI,
+           MoveSzak12ShotJ, DrawSzak12ShotJ>},
     {kSubModeOne, Calls<MoveSzak12ShotA, MoveSzak12ShotB, MoveSzak12ShotC, MoveSzak12ShotD, MoveSzak12ShotE>},
     {kAlways, kLargeCrosserGroups},
     {kAlways,
-     Calls<ZANTOREX_MOVE_DRAW(Szak51ShotF), ZANTOREX_MOVE_DRAW(Szak51ShotA), ZANTOREX_MOVE_DRAW(Szak51ShotB),
-           ZANTOREX_MOVE_DRAW(Szak51ShotC), ZANTOREX_MOVE_DRAW(Szak54AShotA), ZANTOREX_MOVE_DRAW(Szak54BShotA),
-           ZANTOREX_MOVE_DRAW(Szak50BShotC), ZANTOREX_MOVE_DRAW(Szak50CShotC), ZANTOREX_MOVE_DRAW(Szak50BShotA),
-           ZANTOREX_MOVE_DRAW(Szak50BShotB), ZANTOREX_MOVE_DRAW(Szak50CShotA), ZANTOREX_MOVE_DRAW(Szak50CShotB)>},
-};
-
-// Boss5's attack windows, inclusive on its attack counter, tested in this order on every frame of attack; the
-// counter is raised before the test and set back to 0 after it once it has reached 1920, so a cycle of 32
-// seconds sees 1 to 1920. Windows overlap (at 500 five of them hold), and every one that holds makes its calls.
-inline constexpr auto& kBoss5Fans = Calls<FireBoss5Shot40, FireBoss5Shot41>;
-inline constexpr auto& kBoss5Pairs = Calls<FireBoss5Shot35, FireBoss5Shot36, FireBoss5Shot37>;
-inline constexpr auto& kBoss5SwervingLines = Calls<AimBoss5Shot46, AimBoss5Shot47>;
-inline constexpr auto& kBoss5InnerLines = Calls<AimBoss5Shot42, AimBoss5Shot43>;
-inline constexpr auto& kBoss5OuterLines = Calls<AimBoss5Shot44, AimBoss5Shot45>;
-inline constexpr auto& kBoss5SlidingVolleys = Calls<FireBoss5Shot51, FireBoss5Shot52>;
-// The fan lines turned no further than 90 degrees, six from each side.
-inline constexpr auto& kBoss5TwelveLines =
-    Calls<AimBoss5Shot13, AimBoss5Shot14, AimBoss5Shot15, AimBoss5Shot16, AimBoss5Shot17, AimBoss5Shot18,
-          AimBoss5Shot25, AimBoss5Shot26, AimBoss5Shot27, AimBoss5Shot28, AimBoss5Shot29, AimBoss5Shot30>;
-inline constexpr auto& kBoss5FourteenLines =
-    Calls<AimBoss5Shot13, AimBoss5Shot14, AimBoss5Shot15, AimBoss5Shot16, AimBoss5Shot17, AimBoss5Shot18,
-          AimBoss5Shot19, AimBoss5Shot25, AimBoss5Shot26, AimBoss5Shot27, AimBoss5Shot28, AimBoss5Shot29,
-          AimBoss5Shot30, AimBoss5Shot31>;
-inline constexpr auto& kBoss5Streams =
-    Calls<FireBoss5Shot01, FireBoss5Shot02, FireBoss5Shot03, FireBoss5Shot04, FireBoss5Shot05, FireBoss5Shot06>;
-// clang-format off
-inline constexpr Attack kBoss5Attacks[] = {
-    {{30, 60}, kAlways, kBoss5Fans},
-    {{60, 80}, kAlways, kBoss5Pairs},
-    {{100, 200}, kAlways, kBoss5SwervingLines},
-    {{160, 200}, kAlways, kBoss5InnerLines},
-    {{200, 300}, kAlways, Calls<FireBoss5Shot53, FireBoss5Shot54>},
-    {{250, 280}, kAlways, kBoss5TwelveLines},
-    {{300, 500}, kAlways, kBoss5OuterLines},
-    {{380, 500}, kAlways, kBoss5InnerLines},
-    {{300, 400}, kSubModeOne, kBoss5Fans},
-    {{450, 500}, kAlways, kBoss5Pairs},
-    {{510, 540}, kAlways, kBoss5TwelveLines},
-    {{400, 500}, kAlways, kBoss5SlidingVolleys},
-    {{500, 550}, kAlways, kBoss5Fans},
-    {{550, 800}, kAlways, kBoss5SlidingVolleys},
-    {{600, 750}, kAlways, Calls<SpawnBoss5Shot07, SpawnBoss5Shot08>},
-    {{800, 950}, kAlways, Calls<FireBoss5Shot48>},
-    {{950, 1200}, kAlways, kBoss5SwervingLines},
-    {{1000, 1200}, kAlways, kBoss5OuterLines},
-    {{1050, 1200}, kAlways, kBoss5InnerLines},
-    {{1200, 1250}, kAlways, kBoss5FourteenLines},
-    {{1250, 1500}, kAlways, Calls<SpawnBoss5Shot07, SpawnBoss5Shot08, SpawnBoss5Shot09, SpawnBoss5Shot10>},
-    {{1510, 1900}, kAlways, kBoss5Streams},
-};
-// clang-format on
-
-// After the counter's windows, while the game mode is not 1: the nine sprays at once on every frame of attack
-// whose energy lies in a window, both bounds included. A hit that jumps over a window skips it.
-inline constexpr auto& kBoss5Sprays =
-    Calls<SpawnBoss5Shot55, SpawnBoss5Shot56, SpawnBoss5Shot57, SpawnBoss5Shot58, SpawnBoss5Shot59, SpawnBoss5Shot60,
-          SpawnBoss5Shot61, SpawnBoss5Shot62, SpawnBoss5Shot63>;
-inline constexpr Guard kGameModeNotOne{{}, ModeTest::GameModeNot1};
-inline constexpr EnergyAttack kBoss5EnergyAttacks[] = {
-    {{740, 770}, kGameModeNotOne, kBoss5Sprays},
-    {{460, 490}, kGameModeNotOne, kBoss5Sprays},
-    {{60, 90}, kGameModeNotOne, kBoss5Sprays},
+     Calls<MoveSzak51ShotF, DrawSzak51ShotF, MoveSzak51ShotA, DrawSzak51ShotA, MoveSzak51ShotB, DrawSzak51ShotB,
+           MoveSzak51ShotC, DrawSzak51ShotC, MoveSzak54AShotA, DrawSzak54AShotA, MoveSzak54BShotA, DrawSzak54BShotA,
+           MoveSzak50BShotC, DrawSzak50BShotC, MoveSzak50CShotC, DrawSzak50CShotC, MoveSzak50BShotA, DrawSzak50BShotA,
+           MoveSzak50BShotB, DrawSzak50BShotB, MoveSzak50CShotA, DrawSzak50CShotA, MoveSzak50CShotB, DrawSzak50CShotB>},
 };
 
 // Boss5's shot kinds, each moved and then drawn every frame, in this order; while the sub-mode is 1 the volleys
 // move a second time (at twice their speed) before the whips.
 inline constexpr CallBlock kBoss5Shots[] = {
-    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Boss5Shot11), ZANTOREX_MOVE_DRAW(Boss5Shot12), ZANTOREX_MOVE_DRAW(Boss5Shot13),
-                    ZANTOREX_MOVE_DRAW(Boss5Shot14), ZANTOREX_MOVE_DRAW(Boss5Shot15), ZANTOREX_MOVE_DRAW(Boss5Shot16),
-                    ZANTOREX_MOVE_DRAW(Boss5Shot17), ZANTOREX_MOVE_DRAW(Boss5Shot18), ZANTOREX_MOVE_DRAW(Boss5Shot19),
-                    ZANTOREX_MOVE_DRAW(Boss5Shot20), ZANTOREX_MOVE_DRAW(Boss5Shot21), ZANTOREX_MOVE_DRAW(Boss5Shot22),
-                    ZANTOREX_MOVE_DRAW(Boss5Shot23), ZANTOREX_MOVE_DRAW(Boss5Shot24), ZANTOREX_MOVE_DRAW(Boss5Shot25),
-                    ZANTOREX_MOVE_DRAW(Boss5Shot26), ZANTOREX_MOVE_DRAW(Boss5Shot27), ZANTOREX_MOVE_DRAW(Boss5Shot28),
-                    ZANTOREX_MOVE_DRAW(Boss5Shot29), ZANTOREX_MOVE_DRAW(Boss5Shot30), ZANTOREX_MOVE_DRAW(Boss5Shot31),
-                    ZANTOREX_MOVE_DRAW(Boss5Shot32), ZANTOREX_MOVE_DRAW(Boss5Shot33), ZANTOREX_MOVE_DRAW(Boss5Shot34),
-                    ZANTOREX_MOVE_DRAW(Boss5Shot53), ZANTOREX_MOVE_DRAW(Boss5Shot54), ZANTOREX_MOVE_DRAW(Boss5Shot51),
-                    ZANTOREX_MOVE_DRAW(Boss5Shot52), ZANTOREX_MOVE_DRAW(Boss5Shot49), ZANTOREX_MOVE_DRAW(Boss5Shot50),
-                    ZANTOREX_MOVE_DRAW(Boss5Shot48), ZANTOREX_MOVE_DRAW(Boss5Shot46), ZANTOREX_MOVE_DRAW(Boss5Shot47),
-                    ZANTOREX_MOVE_DRAW(Boss5Shot42), ZANTOREX_MOVE_DRAW(Boss5Shot43), ZANTOREX_MOVE_DRAW(Boss5Shot44),
-                    ZANTOREX_MOVE_DRAW(Boss5Shot45), ZANTOREX_MOVE_DRAW(Boss5Shot40), ZANTOREX_MOVE_DRAW(Boss5Shot41),
-                    ZANTOREX_MOVE_DRAW(Boss5Shot38), ZANTOREX_MOVE_DRAW(Boss5Shot39), ZANTOREX_MOVE_DRAW(Boss5Shot35),
-                    ZANTOREX_MOVE_DRAW(Boss5Shot36), ZANTOREX_MOVE_DRAW(Boss5Shot37), ZANTOREX_MOVE_DRAW(Boss5Shot55),
-                    ZANTOREX_MOVE_DRAW(Boss5Shot56), ZANTOREX_MOVE_DRAW(Boss5Shot57), ZANTOREX_MOVE_DRAW(Boss5Shot58),
-                    ZANTOREX_MOVE_DRAW(Boss5Shot59), ZANTOREX_MOVE_DRAW(Boss5Shot60), ZANTOREX_MOVE_DRAW(Boss5Shot61),
-                    ZANTOREX_MOVE_DRAW(Boss5Shot62), ZANTOREX_MOVE_DRAW(Boss5Shot63), ZANTOREX_MOVE_DRAW(Boss5Shot01),
-                    ZANTOREX_MOVE_DRAW(Boss5Shot02), ZANTOREX_MOVE_DRAW(Boss5Shot03), ZANTOREX_MOVE_DRAW(Boss5Shot04),
-                    ZANTOREX_MOVE_DRAW(Boss5Shot05), ZANTOREX_MOVE_DRAW(Boss5Shot06)>},
+    {kAlways,
+     Calls<MoveBoss5Shot11, DrawBoss5Shot11, MoveBoss5Shot12, DrawBoss5Shot12, MoveBoss5Shot13, DrawBoss5Shot13,
+           MoveBoss5Shot14, DrawBoss5Shot14, MoveBoss5Shot15, DrawBoss5Shot15, MoveBoss5Shot16, DrawBoss5Shot16,
+           MoveBoss5Shot17, DrawBoss5Shot17, MoveBoss5Shot18, DrawBoss5Shot18, MoveBoss5Shot19, DrawBoss5Shot19,
+           MoveBoss5Shot20, DrawBoss5Shot20, MoveBoss5Shot21, DrawBoss5Shot21, MoveBoss5Shot22, DrawBoss5Shot22,
+           MoveBoss5Shot23, DrawBoss5Shot23, MoveBoss5Shot24, DrawBoss5Shot24, MoveBoss5Shot25, DrawBoss5Shot25,
+           MoveBoss5Shot26, DrawBoss5Shot26, MoveBoss5Shot27, DrawBoss5Shot27, MoveBoss5Shot28, DrawBoss5Shot28,
+           MoveBoss5Shot29, DrawBoss5Shot29, MoveBoss5Shot30, DrawBoss5Shot30, MoveBoss5Shot31, DrawBoss5Shot31,
+           MoveBoss5Shot32, DrawBoss5Shot32, MoveBoss5Shot33, DrawBoss5Shot33, MoveBoss5Shot34, DrawBoss5Shot34,
+           MoveBoss5Shot53, DrawBoss5Shot53, MoveBoss5Shot54, DrawBoss5Shot54, MoveBoss5Shot51, DrawBoss5Shot51,
+           MoveBoss5Shot52, DrawBoss5Shot52, MoveBoss5Shot49, DrawBoss5Shot49, MoveBoss5Shot50, DrawBoss5Shot50,
+           MoveBoss5Shot48, DrawBoss5Shot48, MoveBoss5Shot46, DrawBoss5Shot46, MoveBoss5Shot47, DrawBoss5Shot47,
+           MoveBoss5Shot42, DrawBoss5Shot42, MoveBoss5Shot43, DrawBoss5Shot43, MoveBoss5Shot44, DrawBoss5Shot44,
+           MoveBoss5Shot45, DrawBoss5Shot45, MoveBoss5Shot40, DrawBoss5Shot40, MoveBoss5Shot41, DrawBoss5Shot41,
+           MoveBoss5Shot38, DrawBoss5Shot38, MoveBoss5Shot39, DrawBoss5Shot39, MoveBoss5Shot35, DrawBoss5Shot35,
+           MoveBoss5Shot36, DrawBoss5Shot36, MoveBoss5Shot37, DrawBoss5Shot37, MoveBoss5Shot55, DrawBoss5Shot55,
+           MoveBoss5Shot56, DrawBoss5Shot56, MoveBoss5Shot57, DrawBoss5Shot57, MoveBoss5Shot58, DrawBoss5Shot58,
+           MoveBoss5Shot59, DrawBoss5Shot59, MoveBoss5Shot60, DrawBoss5Shot60, MoveBoss5Shot61, DrawBoss5Shot61,
+           MoveBoss5Shot62, DrawBoss5Shot62, MoveBoss5Shot63, DrawBoss5Shot63, MoveBoss5Shot01, DrawBoss5Shot01,
+           MoveBoss5Shot02, DrawBoss5Shot02, MoveBoss5Shot03, DrawBoss5Shot03, MoveBoss5Shot04, DrawBoss5Shot04,
+           MoveBoss5Shot05, DrawBoss5Shot05, MoveBoss5Shot06, DrawBoss5Shot06>},
     {kSubModeOne, Calls<MoveBoss5Shot53, MoveBoss5Shot54, MoveBoss5Shot51, MoveBoss5Shot52, MoveBoss5Shot49,
                         MoveBoss5Shot50, MoveBoss5Shot48>},
-    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Boss5Shot07), ZANTOREX_MOVE_DRAW(Boss5Shot08), ZANTOREX_MOVE_DRAW(Boss5Shot09),
-                    ZANTOREX_MOVE_DRAW(Boss5Shot10)>},
+    {kAlways, Calls<MoveBoss5Shot07, DrawBoss5Shot07, MoveBoss5Shot08, DrawBoss5Shot08, MoveBoss5Shot09,
+                    DrawBoss5Shot09, MoveBoss5Shot10, DrawBoss5Shot10>},
 };
 
 }  // namespace stage3

@@ -50,4 +50,4 @@ const BossDescription kBoss6Description = {
                .wipeSteps = 30},
 };
 
-ZANTOREX_BOSS_ENTRY_POINTS(Boss6, kBoss6Description)
+ZANTOREX_BOSS_ENTRY_POINTS(kBoss6Description, MoveBoss6, DrawBoss6, DefeatBoss6)

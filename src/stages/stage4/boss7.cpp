@@ -51,4 +51,4 @@ const BossDescription kBoss7Description = {
                .wipeSteps = 30},
 };
 
-ZANTOREX_BOSS_ENTRY_POINTS(Boss7, kBoss7Description)
+ZANTOREX_BOSS_ENTRY_POINTS(kBoss7Description, MoveBoss7, DrawBoss7, DefeatBoss7)

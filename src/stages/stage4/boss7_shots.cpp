@@ -1,107 +1,37 @@
-// Boss7's 25 shot kinds as rows of their families. Every muzzle is an offset from the boss's top-left corner,
-// read when a record leaves; a record does not follow the boss.
+// The entry points of Boss7's shot kinds over their rows (boss7_shots.h), one line each.
 #include "stages/stage4/boss7_shots.h"
 
-#include "game/bosses.h"
-#include "game/picture_catalogue.h"
-#include "game/pools/boss7_shots.h"
-#include "stages/boss_shot_entries.h"
-#include "stages/boss_shot_rows.h"
+#include "enemies/entry_points.h"
 
-namespace {
-
-constexpr Shooter kBoss7 = RecordOf<gBoss7>();
-
-// --- Pairs ----------------------------------------------------------------------------------------------------
-
-// Both drop from the middle of the 460-pixel picture (+210), 200 and 280 pixels apart.
-constexpr PairShotRow kPairs[] = {
-    PairRow(gBoss7Shot01, kBoss7, 210, 100, 200),
-    PairRow(gBoss7Shot02, kBoss7, 210, 140, 180),
-};
-
-// --- Lightning chains -----------------------------------------------------------------------------------------
-
-// Pairs of bolts from a left and a right muzzle, the left one turned to the right of the aim and the right one
-// to its left, so that the two cross a short way under the boss: 12, 24 and 36 degrees.
-constexpr Offset kLeftBolt = {205, 150}, kRightBolt = {245, 150};
-constexpr LightningChainRow kChains[] = {
-    {LinesOf<gBoss7Shot10>(), kBoss7, kLeftBolt, Turn(-2, 60)},
-    {LinesOf<gBoss7Shot11>(), kBoss7, kRightBolt, Turn(2, 60)},
-    {LinesOf<gBoss7Shot12>(), kBoss7, kLeftBolt, Turn(-4, 60)},
-    {LinesOf<gBoss7Shot13>(), kBoss7, kRightBolt, Turn(4, 60)},
-    {LinesOf<gBoss7Shot14>(), kBoss7, kLeftBolt, Turn(-6, 60)},
-    {LinesOf<gBoss7Shot15>(), kBoss7, kRightBolt, Turn(6, 60)},
-};
-
-// --- Volleys --------------------------------------------------------------------------------------------------
-
-// The deep volley from the middle (+220 centres the 20-pixel ball), the four with a cell per member in pairs
-// mirrored about +210, where a 40-pixel ball is centred, and the two fan-placed ones left and right of the
-// middle, the left one opening twice as fast.
-constexpr Sprite kVal401Cells = {&gImgVal401, 40, 40, 1, SpriteBlit::Additive};
-constexpr VolleyMembers kHighArch = {60, 83, 90, 83, 60};
-constexpr VolleyCells kByMember = VolleyCells::ByMember;
-
-// clang-format off
-constexpr VolleyShotRow kVolleys[] = {
-    //                                   muzzle arch y                     cycle due
-    ArchVolleyRow(gBoss7Shot03, kBoss7, {220, {110, 133, 140, 133, 110}, 330, kEvery30, 130, kGlowBallBox, kGlowBall}),
-    ArchVolleyRow(gBoss7Shot04, kBoss7, {170, kHighArch, 860, kVolleyEvery80, 120, kMemberCellBox, kVal401Cells, kByMember}),
-    ArchVolleyRow(gBoss7Shot05, kBoss7, {250, kHighArch, 860, kVolleyEvery80, 120, kMemberCellBox, kVal401Cells, kByMember}),
-    ArchVolleyRow(gBoss7Shot06, kBoss7, {90,  kHighArch, 860, kVolleyEvery80, 120, kMemberCellBox, kVal401Cells, kByMember}),
-    ArchVolleyRow(gBoss7Shot07, kBoss7, {330, kHighArch, 860, kVolleyEvery80, 120, kMemberCellBox, kVal401Cells, kByMember}),
-    FanPlacedVolleyRow(gBoss7Shot08, kBoss7, 120, 40),
-    FanPlacedVolleyRow(gBoss7Shot09, kBoss7, 320, 20),
-};
-// clang-format on
-
-// --- Ring -----------------------------------------------------------------------------------------------------
-
-// Ten rings of thirty per 390 calls from the middle, at 100 pixels a second.
-constexpr AimedFanShotRow kRing = AimedRingRow(
-    std::span<FanBulletSlot56>(gBoss7Shot16), kBoss7,
-    {{220, 190}, 100.0f, 30, {390, 0, Wrap::BeforeTest}, {30, 60, 120, 150, 180, 210, 240, 300, 330, 360}});
-
-// --- Sprays ---------------------------------------------------------------------------------------------------
-
-// From the middle of the picture (+222 centres the 16-pixel bomb), the usual nine but for the second pair of twos,
-// which is not mirrored: 40 to the left and 20 to the right. Nothing spawns them.
-constexpr std::array<SprayPlace, 9> kSprayPlaces = [] {
-  std::array<SprayPlace, 9> places = kNineSprayPlaces;
-  places[1].fromMiddle = -40;
-  places[2].fromMiddle = 20;
-  return places;
-}();
-constexpr auto kSprays = SprayRows(kSprayPlaces, 222,
-                                   {{gBoss7Shot17, gBoss7Shot18, gBoss7Shot19, gBoss7Shot20, gBoss7Shot21, gBoss7Shot22,
-                                     gBoss7Shot23, gBoss7Shot24, gBoss7Shot25}},
-                                   kBoss7, kAnimatedBomb);
-
-}  // namespace
-
-ZANTOREX_TICKED_BOSS_SHOT(PairShot, Boss7Shot01, kPairs[0])
-ZANTOREX_TICKED_BOSS_SHOT(PairShot, Boss7Shot02, kPairs[1])
-ZANTOREX_TICKED_BOSS_SHOT(VolleyShot, Boss7Shot03, kVolleys[0])
-ZANTOREX_TICKED_BOSS_SHOT(VolleyShot, Boss7Shot04, kVolleys[1])
-ZANTOREX_TICKED_BOSS_SHOT(VolleyShot, Boss7Shot05, kVolleys[2])
-ZANTOREX_TICKED_BOSS_SHOT(VolleyShot, Boss7Shot06, kVolleys[3])
-ZANTOREX_TICKED_BOSS_SHOT(VolleyShot, Boss7Shot07, kVolleys[4])
-ZANTOREX_TICKED_BOSS_SHOT(VolleyShot, Boss7Shot08, kVolleys[5])
-ZANTOREX_TICKED_BOSS_SHOT(VolleyShot, Boss7Shot09, kVolleys[6])
-ZANTOREX_LIGHTNING_BOSS_SHOT(Boss7Shot10, kChains[0])
-ZANTOREX_LIGHTNING_BOSS_SHOT(Boss7Shot11, kChains[1])
-ZANTOREX_LIGHTNING_BOSS_SHOT(Boss7Shot12, kChains[2])
-ZANTOREX_LIGHTNING_BOSS_SHOT(Boss7Shot13, kChains[3])
-ZANTOREX_LIGHTNING_BOSS_SHOT(Boss7Shot14, kChains[4])
-ZANTOREX_LIGHTNING_BOSS_SHOT(Boss7Shot15, kChains[5])
-ZANTOREX_RING_BOSS_SHOT(Spawn, Boss7Shot16, kRing)
-ZANTOREX_SPRAY_BOSS_SHOT(Boss7Shot17, kSprays[0])
-ZANTOREX_SPRAY_BOSS_SHOT(Boss7Shot18, kSprays[1])
-ZANTOREX_SPRAY_BOSS_SHOT(Boss7Shot19, kSprays[2])
-ZANTOREX_SPRAY_BOSS_SHOT(Boss7Shot20, kSprays[3])
-ZANTOREX_SPRAY_BOSS_SHOT(Boss7Shot21, kSprays[4])
-ZANTOREX_SPRAY_BOSS_SHOT(Boss7Shot22, kSprays[5])
-ZANTOREX_SPRAY_BOSS_SHOT(Boss7Shot23, kSprays[6])
-ZANTOREX_SPRAY_BOSS_SHOT(Boss7Shot24, kSprays[7])
-ZANTOREX_SPRAY_BOSS_SHOT(Boss7Shot25, kSprays[8])
+ZANTOREX_TIMED_ENTRIES(boss7::kPairs, gBoss7Shot01, FireBoss7Shot01, SpawnBoss7Shot01, MoveBoss7Shot01, DrawBoss7Shot01)
+ZANTOREX_TIMED_ENTRIES(boss7::kPairs, gBoss7Shot02, FireBoss7Shot02, SpawnBoss7Shot02, MoveBoss7Shot02, DrawBoss7Shot02)
+ZANTOREX_TIMED_ENTRIES(boss7::kVolleys, gBoss7Shot03, FireBoss7Shot03, SpawnBoss7Shot03, MoveBoss7Shot03,
+                       DrawBoss7Shot03)
+ZANTOREX_TIMED_ENTRIES(boss7::kVolleys, gBoss7Shot04, FireBoss7Shot04, SpawnBoss7Shot04, MoveBoss7Shot04,
+                       DrawBoss7Shot04)
+ZANTOREX_TIMED_ENTRIES(boss7::kVolleys, gBoss7Shot05, FireBoss7Shot05, SpawnBoss7Shot05, MoveBoss7Shot05,
+                       DrawBoss7Shot05)
+ZANTOREX_TIMED_ENTRIES(boss7::kVolleys, gBoss7Shot06, FireBoss7Shot06, SpawnBoss7Shot06, MoveBoss7Shot06,
+                       DrawBoss7Shot06)
+ZANTOREX_TIMED_ENTRIES(boss7::kVolleys, gBoss7Shot07, FireBoss7Shot07, SpawnBoss7Shot07, MoveBoss7Shot07,
+                       DrawBoss7Shot07)
+ZANTOREX_TIMED_ENTRIES(boss7::kVolleys, gBoss7Shot08, FireBoss7Shot08, SpawnBoss7Shot08, MoveBoss7Shot08,
+                       DrawBoss7Shot08)
+ZANTOREX_TIMED_ENTRIES(boss7::kVolleys, gBoss7Shot09, FireBoss7Shot09, SpawnBoss7Shot09, MoveBoss7Shot09,
+                       DrawBoss7Shot09)
+ZANTOREX_GROUP_ENTRIES(boss7::kChains, gBoss7Shot10, SpawnBoss7Shot10, MoveBoss7Shot10, DrawBoss7Shot10)
+ZANTOREX_GROUP_ENTRIES(boss7::kChains, gBoss7Shot11, SpawnBoss7Shot11, MoveBoss7Shot11, DrawBoss7Shot11)
+ZANTOREX_GROUP_ENTRIES(boss7::kChains, gBoss7Shot12, SpawnBoss7Shot12, MoveBoss7Shot12, DrawBoss7Shot12)
+ZANTOREX_GROUP_ENTRIES(boss7::kChains, gBoss7Shot13, SpawnBoss7Shot13, MoveBoss7Shot13, DrawBoss7Shot13)
+ZANTOREX_GROUP_ENTRIES(boss7::kChains, gBoss7Shot14, SpawnBoss7Shot14, MoveBoss7Shot14, DrawBoss7Shot14)
+ZANTOREX_GROUP_ENTRIES(boss7::kChains, gBoss7Shot15, SpawnBoss7Shot15, MoveBoss7Shot15, DrawBoss7Shot15)
+ZANTOREX_RING_ENTRIES(boss7::kRing, gBoss7Shot16, FireBoss7Shot16, SpawnBoss7Shot16, MoveBoss7Shot16, DrawBoss7Shot16)
+ZANTOREX_GROUP_ENTRIES(boss7::kSprays, gBoss7Shot17, SpawnBoss7Shot17, MoveBoss7Shot17, DrawBoss7Shot17)
+ZANTOREX_GROUP_ENTRIES(boss7::kSprays, gBoss7Shot18, SpawnBoss7Shot18, MoveBoss7Shot18, DrawBoss7Shot18)
+ZANTOREX_GROUP_ENTRIES(boss7::kSprays, gBoss7Shot19, SpawnBoss7Shot19, MoveBoss7Shot19, DrawBoss7Shot19)
+ZANTOREX_GROUP_ENTRIES(boss7::kSprays, gBoss7Shot20, SpawnBoss7Shot20, MoveBoss7Shot20, DrawBoss7Shot20)
+ZANTOREX_GROUP_ENTRIES(boss7::kSprays, gBoss7Shot21, SpawnBoss7Shot21, MoveBoss7Shot21, DrawBoss7Shot21)
+ZANTOREX_GROUP_ENTRIES(boss7::kSprays, gBoss7Shot22, SpawnBoss7Shot22, MoveBoss7Shot22, DrawBoss7Shot22)
+ZANTOREX_GROUP_ENTRIES(boss7::kSprays, gBoss7Shot23, SpawnBoss7Shot23, MoveBoss7Shot23, DrawBoss7Shot23)
+ZANTOREX_GROUP_ENTRIES(boss7::kSprays, gBoss7Shot24, SpawnBoss7Shot24, MoveBoss7Shot24, DrawBoss7Shot24)
+ZANTOREX_GROUP_ENTRIES(boss7::kSprays, gBoss7Shot25, SpawnBoss7Shot25, MoveBoss7Shot25, DrawBoss7Shot25)

@@ -1,5 +1,6 @@
 // The fourth stage's own lists, which its row of the stage table names: the enemy kinds moved and drawn every
-// frame and the waves that spawn them, their bullet groups, and its boss Boss6's attack windows and shot kinds.
+// frame and the waves that spawn them, their bullet groups, and its boss Boss6's shot kinds that it moves and draws
+// (Boss6's attack is in boss6_shots.h).
 #pragma once
 #include <array>
 #include <cstddef>
@@ -118,80 +119,44 @@ inline constexpr KindRow kEnemies[] = {
 // D while the sub-mode is 1 and C otherwise, never both.
 inline constexpr CallBlock kBulletGroups[] = {
     {kAlways,
-     Calls<ZANTOREX_MOVE_DRAW(Szak6DShotD), ZANTOREX_MOVE_DRAW(Szak6DShotE), ZANTOREX_MOVE_DRAW(Szak6DShotF),
-           ZANTOREX_MOVE_DRAW(Szak6DShotA), ZANTOREX_MOVE_DRAW(Szak6EShotD), ZANTOREX_MOVE_DRAW(Szak6EShotE),
-           ZANTOREX_MOVE_DRAW(Szak6EShotF), ZANTOREX_MOVE_DRAW(Szak6EShotA), ZANTOREX_MOVE_DRAW(Szak13AShotA),
-           ZANTOREX_MOVE_DRAW(Szak13AShotD), ZANTOREX_MOVE_DRAW(Szak13AShotE), ZANTOREX_MOVE_DRAW(Szak13AShotF),
-           ZANTOREX_MOVE_DRAW(Szak13BShotA), ZANTOREX_MOVE_DRAW(Szak13BShotD), ZANTOREX_MOVE_DRAW(Szak13BShotE),
-           ZANTOREX_MOVE_DRAW(Szak13BShotF), ZANTOREX_MOVE_DRAW(Szak12ShotA), ZANTOREX_MOVE_DRAW(Szak12ShotB),
-           ZANTOREX_MOVE_DRAW(Szak12ShotC), ZANTOREX_MOVE_DRAW(Szak12ShotD), ZANTOREX_MOVE_DRAW(Szak12ShotE),
-           ZANTOREX_MOVE_DRAW(Szak12ShotF), ZANTOREX_MOVE_DRAW(Szak12ShotG), ZANTOREX_MOVE_DRAW(Szak12ShotH),
-           ZANTOREX_MOVE_DRAW(Szak12ShotI), ZANTOREX_MOVE_DRAW(Szak12ShotJ), ZANTOREX_MOVE_DRAW(Szak9ShotB),
-           ZANTOREX_MOVE_DRAW(Szak9ShotC), ZANTOREX_MOVE_DRAW(Szak9ShotD), ZANTOREX_MOVE_DRAW(Szak6AShotA),
-           ZANTOREX_MOVE_DRAW(Szak6BShotA), ZANTOREX_MOVE_DRAW(Szak6CShotA), ZANTOREX_MOVE_DRAW(Szak40AShotA),
-           ZANTOREX_MOVE_DRAW(Szak40AShotB), ZANTOREX_MOVE_DRAW(Szak41AShotA), ZANTOREX_MOVE_DRAW(Szak41AShotB),
-           ZANTOREX_MOVE_DRAW(Szak51ShotA), ZANTOREX_MOVE_DRAW(Szak51ShotB), ZANTOREX_MOVE_DRAW(Szak51ShotC),
-           ZANTOREX_MOVE_DRAW(Szak51ShotF), ZANTOREX_MOVE_DRAW(Szak9ShotA)>},
-    {kSubModeOne, Calls<ZANTOREX_MOVE_DRAW(Szak52CShotD)>},
-    {kSubModeNotOne, Calls<ZANTOREX_MOVE_DRAW(Szak52CShotC)>},
-};
-
-// Boss6's attack windows, inclusive on its attack counter, tested in this order on every frame of attack; rows
-// that overlap both run. The counter is raised before the test and set back to 0 after it once it has reached
-// 1770, so 0 is never tested (the first row runs from 1) and 1770 once a cycle. On difficulty 2 or 3 the beams
-// flash; on difficulty 1 the sprays fall instead, with extra volleys.
-inline constexpr auto& kStreams =
-    Calls<FireBoss6Shot01, FireBoss6Shot02, FireBoss6Shot03, FireBoss6Shot04, FireBoss6Shot05, FireBoss6Shot06>;
-inline constexpr auto& kWhips = Calls<FireBoss6Shot07, FireBoss6Shot08>;
-inline constexpr auto& kCellVolleys = Calls<FireBoss6Shot16, FireBoss6Shot17>;
-inline constexpr auto& kWideFans = Calls<FireBoss6Shot09, FireBoss6Shot10>;
-inline constexpr auto& kNarrowFans = Calls<FireBoss6Shot11, FireBoss6Shot12>;
-inline constexpr auto& kBeams = Calls<SpawnBoss6Shot13, SpawnBoss6Shot14>;
-inline constexpr auto& kSprays =
-    Calls<SpawnBoss6Shot22, SpawnBoss6Shot23, SpawnBoss6Shot24, SpawnBoss6Shot25, SpawnBoss6Shot26, SpawnBoss6Shot27,
-          SpawnBoss6Shot28, SpawnBoss6Shot29, SpawnBoss6Shot30>;
-inline constexpr Guard kMiddleOrHard{OnDifficulty(2, 3)};
-inline constexpr Guard kEasy{OnDifficulty(1)};
-inline constexpr Attack kBoss6Attacks[] = {
-    {{5, 200}, kAlways, kStreams},
-    {{50, 120}, kAlways, kWhips},
-    {{0, 100}, kAlways, kCellVolleys},
-    {{200, 300}, kAlways, Calls<FireBoss6Shot15>},
-    {{240, 280}, kAlways, kWideFans},
-    {{300, 600}, kMiddleOrHard, kBeams},
-    {{600, 700}, kAlways, kWhips},
-    {{500, 700}, kAlways, kNarrowFans},
-    {{770, 900}, kAlways, Calls<FireBoss6Shot20, FireBoss6Shot21>},
-    {{800, 980}, kAlways, Calls<FireBoss6Shot18, FireBoss6Shot19>},
-    {{1000, 1300}, kMiddleOrHard, kBeams},
-    {{1200, 1300}, kAlways, kCellVolleys},
-    {{300, 500}, kEasy, kSprays},
-    {{1020, 1200}, kEasy, kSprays},
-    {{1120, 1200}, kEasy, kCellVolleys},
-    {{1100, 1200}, kEasy, Calls<FireBoss6Shot15>},
-    {{1300, 1450}, kAlways, kNarrowFans},
-    {{1450, 1500}, kAlways, kWideFans},
-    {{1500, 1750}, kAlways, kStreams},
+     Calls<MoveSzak6DShotD, DrawSzak6DShotD, MoveSzak6DShotE, DrawSzak6DShotE, MoveSzak6DShotF, DrawSzak6DShotF,
+           MoveSzak6DShotA, DrawSzak6DShotA, MoveSzak6EShotD, DrawSzak6EShotD, MoveSzak6EShotE, DrawSzak6EShotE,
+           MoveSzak6EShotF, DrawSzak6EShotF, MoveSzak6EShotA, DrawSzak6EShotA, MoveSzak13AShotA, DrawSzak13AShotA,
+           MoveSzak13AShotD, DrawSzak13AShotD, MoveSzak13AShotE, DrawSzak13AShotE, MoveSzak13AShotF, DrawSzak13AShotF,
+           MoveSzak13BShotA, DrawSzak13BShotA, MoveSzak13BShotD, DrawSzak13BShotD, MoveSzak13BShotE, DrawSzak13BShotE,
+           MoveSzak13BShotF, DrawSzak13BShotF, MoveSzak12ShotA, DrawSzak12ShotA, MoveSzak12ShotB, DrawSzak12ShotB,
+           MoveSzak12ShotC, DrawSzak12ShotC, MoveSzak12ShotD, DrawSzak12ShotD, MoveSzak12ShotE, DrawSzak12ShotE,
+           MoveSzak12ShotF, DrawSzak12ShotF, MoveSzak12ShotG, DrawSzak12ShotG, MoveSzak12ShotH, DrawSzak12ShotH,
+           MoveSzak12ShotI, DrawSzak12ShotI, MoveSzak12ShotJ, DrawSzak12ShotJ, MoveSzak9ShotB, DrawSzak9ShotB,
+           MoveSzak9ShotC, DrawSzak9ShotC, MoveSzak9ShotD, DrawSzak9ShotD, MoveSzak6AShotA, DrawSzak6AShotA,
+           MoveSzak6BShotA, DrawSzak6BShotA, MoveSzak6CShotA, DrawSzak6CShotA, MoveSzak40AShotA, DrawSzak40AShotA,
+           MoveSzak40AShotB, DrawSzak40AShotB, MoveSzak41AShotA, DrawSzak41AShotA, MoveSzak41AShotB, DrawSzak41AShotB,
+           MoveSzak51ShotA, DrawSzak51ShotA, MoveSzak51ShotB, DrawSzak51ShotB, MoveSzak51ShotC, DrawSzak51ShotC,
+           MoveSzak51ShotF, DrawSzak51ShotF, MoveSzak9ShotA, DrawSzak9ShotA>},
+    {kSubModeOne, Calls<MoveSzak52CShotD, DrawSzak52CShotD>},
+    {kSubModeNotOne, Calls<MoveSzak52CShotC, DrawSzak52CShotC>},
 };
 
 // Boss6's shot kinds every frame, in this order: the beams drawn (they have no move); the volleys, fans and
 // sprays each moved and then drawn; while the sub-mode is 1 a second move of most of them, at twice their speed;
 // then the whips and the streams, each moved and then drawn.
 inline constexpr CallBlock kBoss6Shots[] = {
-    {kAlways, Calls<DrawBoss6Shot13, DrawBoss6Shot14, ZANTOREX_MOVE_DRAW(Boss6Shot15), ZANTOREX_MOVE_DRAW(Boss6Shot16),
-                    ZANTOREX_MOVE_DRAW(Boss6Shot17), ZANTOREX_MOVE_DRAW(Boss6Shot20), ZANTOREX_MOVE_DRAW(Boss6Shot21),
-                    ZANTOREX_MOVE_DRAW(Boss6Shot18), ZANTOREX_MOVE_DRAW(Boss6Shot19), ZANTOREX_MOVE_DRAW(Boss6Shot09),
-                    ZANTOREX_MOVE_DRAW(Boss6Shot10), ZANTOREX_MOVE_DRAW(Boss6Shot11), ZANTOREX_MOVE_DRAW(Boss6Shot12),
-                    ZANTOREX_MOVE_DRAW(Boss6Shot22), ZANTOREX_MOVE_DRAW(Boss6Shot23), ZANTOREX_MOVE_DRAW(Boss6Shot24),
-                    ZANTOREX_MOVE_DRAW(Boss6Shot25), ZANTOREX_MOVE_DRAW(Boss6Shot26), ZANTOREX_MOVE_DRAW(Boss6Shot27),
-                    ZANTOREX_MOVE_DRAW(Boss6Shot28), ZANTOREX_MOVE_DRAW(Boss6Shot29), ZANTOREX_MOVE_DRAW(Boss6Shot30)>},
+    {kAlways,
+     Calls<DrawBoss6Shot13, DrawBoss6Shot14, MoveBoss6Shot15, DrawBoss6Shot15, MoveBoss6Shot16, DrawBoss6Shot16,
+           MoveBoss6Shot17, DrawBoss6Shot17, MoveBoss6Shot20, DrawBoss6Shot20, MoveBoss6Shot21, DrawBoss6Shot21,
+           MoveBoss6Shot18, DrawBoss6Shot18, MoveBoss6Shot19, DrawBoss6Shot19, MoveBoss6Shot09, DrawBoss6Shot09,
+           MoveBoss6Shot10, DrawBoss6Shot10, MoveBoss6Shot11, DrawBoss6Shot11, MoveBoss6Shot12, DrawBoss6Shot12,
+           MoveBoss6Shot22, DrawBoss6Shot22, MoveBoss6Shot23, DrawBoss6Shot23, MoveBoss6Shot24, DrawBoss6Shot24,
+           MoveBoss6Shot25, DrawBoss6Shot25, MoveBoss6Shot26, DrawBoss6Shot26, MoveBoss6Shot27, DrawBoss6Shot27,
+           MoveBoss6Shot28, DrawBoss6Shot28, MoveBoss6Shot29, DrawBoss6Shot29, MoveBoss6Shot30, DrawBoss6Shot30>},
     {kSubModeOne,
      Calls<MoveBoss6Shot15, MoveBoss6Shot20, MoveBoss6Shot21, MoveBoss6Shot18, MoveBoss6Shot19, MoveBoss6Shot11,
            MoveBoss6Shot12, MoveBoss6Shot22, MoveBoss6Shot23, MoveBoss6Shot24, MoveBoss6Shot25, MoveBoss6Shot26,
            MoveBoss6Shot27, MoveBoss6Shot28, MoveBoss6Shot29, MoveBoss6Shot30>},
-    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Boss6Shot07), ZANTOREX_MOVE_DRAW(Boss6Shot08), ZANTOREX_MOVE_DRAW(Boss6Shot01),
-                    ZANTOREX_MOVE_DRAW(Boss6Shot02), ZANTOREX_MOVE_DRAW(Boss6Shot03), ZANTOREX_MOVE_DRAW(Boss6Shot04),
-                    ZANTOREX_MOVE_DRAW(Boss6Shot05), ZANTOREX_MOVE_DRAW(Boss6Shot06)>},
+    {kAlways,
+     Calls<MoveBoss6Shot07, DrawBoss6Shot07, MoveBoss6Shot08, DrawBoss6Shot08, MoveBoss6Shot01, DrawBoss6Shot01,
+           MoveBoss6Shot02, DrawBoss6Shot02, MoveBoss6Shot03, DrawBoss6Shot03, MoveBoss6Shot04, DrawBoss6Shot04,
+           MoveBoss6Shot05, DrawBoss6Shot05, MoveBoss6Shot06, DrawBoss6Shot06>},
 };
 
 }  // namespace stage4

@@ -1,5 +1,6 @@
 // The scene-7 stage's own lists, which its row of the stage table names: its enemy kinds with the calls of every
-// frame and their waves, their bullet groups, and its boss Boss7's attack windows and shot kinds.
+// frame and their waves, their bullet groups, and its boss Boss7's shot kinds that it moves and draws (Boss7's
+// attack is in boss7_shots.h).
 #pragma once
 #include "enemies/gunships.h"
 #include "enemies/phased_heavies.h"
@@ -109,82 +110,46 @@ inline constexpr KindRow kEnemies[] = {
 // while it is. The side crossers' aimed shots (group A) are fired but never moved or drawn here.
 inline constexpr CallBlock kBulletGroups[] = {
     {kAlways,
-     Calls<ZANTOREX_MOVE_DRAW(Szak1AShotA), ZANTOREX_MOVE_DRAW(Szak1BShotA), ZANTOREX_MOVE_DRAW(Szak6AShotA),
-           ZANTOREX_MOVE_DRAW(Szak6BShotA), ZANTOREX_MOVE_DRAW(Szak6CShotA), ZANTOREX_MOVE_DRAW(Szak6DShotD),
-           ZANTOREX_MOVE_DRAW(Szak6DShotE), ZANTOREX_MOVE_DRAW(Szak6DShotF), ZANTOREX_MOVE_DRAW(Szak6DShotA),
-           ZANTOREX_MOVE_DRAW(Szak6EShotD), ZANTOREX_MOVE_DRAW(Szak6EShotE), ZANTOREX_MOVE_DRAW(Szak6EShotF),
-           ZANTOREX_MOVE_DRAW(Szak6EShotA), ZANTOREX_MOVE_DRAW(Szak13AShotD), ZANTOREX_MOVE_DRAW(Szak13AShotE),
-           ZANTOREX_MOVE_DRAW(Szak13AShotF), ZANTOREX_MOVE_DRAW(Szak13BShotD), ZANTOREX_MOVE_DRAW(Szak13BShotE),
-           ZANTOREX_MOVE_DRAW(Szak13BShotF), ZANTOREX_MOVE_DRAW(Szak30BShotA), ZANTOREX_MOVE_DRAW(Szak31BShotA),
-           ZANTOREX_MOVE_DRAW(Szak40AShotA), ZANTOREX_MOVE_DRAW(Szak40AShotB), ZANTOREX_MOVE_DRAW(Szak41AShotA),
-           ZANTOREX_MOVE_DRAW(Szak41AShotB), ZANTOREX_MOVE_DRAW(Szak21CShotA), ZANTOREX_MOVE_DRAW(Szak21CShotB),
-           ZANTOREX_MOVE_DRAW(Szak21CShotC), ZANTOREX_MOVE_DRAW(Szak21CShotD), ZANTOREX_MOVE_DRAW(Szak22CShotA),
-           ZANTOREX_MOVE_DRAW(Szak22CShotB), ZANTOREX_MOVE_DRAW(Szak22CShotC), ZANTOREX_MOVE_DRAW(Szak22CShotD),
-           ZANTOREX_MOVE_DRAW(Szak52CShotC), ZANTOREX_MOVE_DRAW(Szak53AShotC), ZANTOREX_MOVE_DRAW(Szak53BShotA),
-           ZANTOREX_MOVE_DRAW(Szak51ShotA), ZANTOREX_MOVE_DRAW(Szak51ShotB), ZANTOREX_MOVE_DRAW(Szak51ShotC)>},
-    {kSubMode1, Calls<ZANTOREX_MOVE_DRAW(Szak51ShotF), MoveSzak53AShotC, MoveSzak53BShotA>},
+     Calls<MoveSzak1AShotA, DrawSzak1AShotA, MoveSzak1BShotA, DrawSzak1BShotA, MoveSzak6AShotA, DrawSzak6AShotA,
+           MoveSzak6BShotA, DrawSzak6BShotA, MoveSzak6CShotA, DrawSzak6CShotA, MoveSzak6DShotD, DrawSzak6DShotD,
+           MoveSzak6DShotE, DrawSzak6DShotE, MoveSzak6DShotF, DrawSzak6DShotF, MoveSzak6DShotA, DrawSzak6DShotA,
+           MoveSzak6EShotD, DrawSzak6EShotD, MoveSzak6EShotE, DrawSzak6EShotE, MoveSzak6EShotF, DrawSzak6EShotF,
+           MoveSzak6EShotA, DrawSzak6EShotA, MoveSzak13AShotD, DrawSzak13AShotD, MoveSzak13AShotE, DrawSzak13AShotE,
+           MoveSzak13AShotF, DrawSzak13AShotF, MoveSzak13BShotD, DrawSzak13BShotD, MoveSzak13BShotE, DrawSzak13BShotE,
+           MoveSzak13BShotF, DrawSzak13BShotF, MoveSzak30BShotA, DrawSzak30BShotA, MoveSzak31BShotA, DrawSzak31BShotA,
+           MoveSzak40AShotA, DrawSzak40AShotA, MoveSzak40AShotB, DrawSzak40AShotB, MoveSzak41AShotA, DrawSzak41AShotA,
+           MoveSzak41AShotB, DrawSzak41AShotB, MoveSzak21CShotA, DrawSzak21CShotA, MoveSzak21CShotB, DrawSzak21CShotB,
+           MoveSzak21CShotC, DrawSzak21CShotC, MoveSzak21CShotD, DrawSzak21CShotD, MoveSzak22CShotA, DrawSzak22CShotA,
+           MoveSzak22CShotB, DrawSzak22CShotB, MoveSzak22CShotC, DrawSzak22CShotC, MoveSzak22CShotD, DrawSzak22CShotD,
+           MoveSzak52CShotC, DrawSzak52CShotC, MoveSzak53AShotC, DrawSzak53AShotC, MoveSzak53BShotA, DrawSzak53BShotA,
+           MoveSzak51ShotA, DrawSzak51ShotA, MoveSzak51ShotB, DrawSzak51ShotB, MoveSzak51ShotC, DrawSzak51ShotC>},
+    {kSubMode1, Calls<MoveSzak51ShotF, DrawSzak51ShotF, MoveSzak53AShotC, MoveSzak53BShotA>},
     {{{}, ModeTest::GameModeNot1}, Calls<MoveSzak1AShotA, MoveSzak1BShotA, MoveSzak6AShotA>},
     {kAlways,
-     Calls<ZANTOREX_MOVE_DRAW(Szak53AShotC), ZANTOREX_MOVE_DRAW(Szak53BShotA), ZANTOREX_MOVE_DRAW(Szak54AShotA),
-           ZANTOREX_MOVE_DRAW(Szak54BShotA), ZANTOREX_MOVE_DRAW(Szak30AShotA), ZANTOREX_MOVE_DRAW(Szak30AShotB),
-           ZANTOREX_MOVE_DRAW(Szak31AShotA), ZANTOREX_MOVE_DRAW(Szak31AShotB), ZANTOREX_MOVE_DRAW(Szak32AShotA),
-           ZANTOREX_MOVE_DRAW(Szak32AShotB), ZANTOREX_MOVE_DRAW(Szak33AShotA), ZANTOREX_MOVE_DRAW(Szak33AShotB)>},
-    {kSubMode1, Calls<ZANTOREX_MOVE_DRAW(Szak51ShotG), ZANTOREX_MOVE_DRAW(Szak51ShotH)>},
+     Calls<MoveSzak53AShotC, DrawSzak53AShotC, MoveSzak53BShotA, DrawSzak53BShotA, MoveSzak54AShotA, DrawSzak54AShotA,
+           MoveSzak54BShotA, DrawSzak54BShotA, MoveSzak30AShotA, DrawSzak30AShotA, MoveSzak30AShotB, DrawSzak30AShotB,
+           MoveSzak31AShotA, DrawSzak31AShotA, MoveSzak31AShotB, DrawSzak31AShotB, MoveSzak32AShotA, DrawSzak32AShotA,
+           MoveSzak32AShotB, DrawSzak32AShotB, MoveSzak33AShotA, DrawSzak33AShotA, MoveSzak33AShotB, DrawSzak33AShotB>},
+    {kSubMode1, Calls<MoveSzak51ShotG, DrawSzak51ShotG, MoveSzak51ShotH, DrawSzak51ShotH>},
     {{{}, ModeTest::SubModeNot1},
-     Calls<ZANTOREX_MOVE_DRAW(Szak51ShotF), ZANTOREX_MOVE_DRAW(Szak51ShotD), ZANTOREX_MOVE_DRAW(Szak51ShotE)>},
+     Calls<MoveSzak51ShotF, DrawSzak51ShotF, MoveSzak51ShotD, DrawSzak51ShotD, MoveSzak51ShotE, DrawSzak51ShotE>},
     {kAlways,
-     Calls<ZANTOREX_MOVE_DRAW(Szak52CShotA), ZANTOREX_MOVE_DRAW(Szak52CShotB), ZANTOREX_MOVE_DRAW(Szak60ShotA)>},
-};
-
-// Boss7's attack windows, inclusive on its attack counter, tested in this order on every frame of attack; the
-// counter wraps after 1610 on every difficulty. No two windows of one emitter or spawn overlap. The bolts come in
-// pairs from the two muzzles, each pair in three waves; the sprays appear in no window.
-inline constexpr auto& kBolts12 = Calls<SpawnBoss7Shot10, SpawnBoss7Shot11>;
-inline constexpr auto& kBolts24 = Calls<SpawnBoss7Shot12, SpawnBoss7Shot13>;
-inline constexpr auto& kBolts36 = Calls<SpawnBoss7Shot14, SpawnBoss7Shot15>;
-inline constexpr auto& kPairs = Calls<FireBoss7Shot01, FireBoss7Shot02>;
-inline constexpr Attack kBoss7Attacks[] = {
-    {{30, 100}, kAlways, kBolts12},
-    {{100, 150}, kAlways, Calls<FireBoss7Shot03>},
-    {{0, 170}, kAlways, kPairs},
-    {{200, 300}, kAlways, kBolts12},
-    {{220, 320}, kAlways, kBolts24},
-    {{240, 340}, kAlways, kBolts36},
-    {{360, 500}, kAlways, kBolts12},
-    {{370, 510}, kAlways, kBolts24},
-    {{380, 520}, kAlways, kBolts36},
-    {{450, 600}, kAlways, Calls<FireBoss7Shot16>},
-    {{400, 600}, kAlways, Calls<FireBoss7Shot08>},
-    {{400, 600}, kAlways, Calls<FireBoss7Shot09>},
-    {{600, 950}, kAlways, kPairs},
-    {{650, 900}, kAlways, Calls<FireBoss7Shot06>},
-    {{650, 900}, kAlways, Calls<FireBoss7Shot07>},
-    {{700, 900}, kAlways, Calls<FireBoss7Shot03>},
-    {{800, 950}, kAlways, Calls<FireBoss7Shot04>},
-    {{800, 950}, kAlways, Calls<FireBoss7Shot05>},
-    {{900, 1300}, kAlways, kBolts12},
-    {{910, 1310}, kAlways, kBolts24},
-    {{920, 1320}, kAlways, kBolts36},
-    {{950, 1500}, kAlways, Calls<FireBoss7Shot06>},
-    {{950, 1500}, kAlways, Calls<FireBoss7Shot07>},
-    {{1100, 1500}, kAlways, Calls<FireBoss7Shot04>},
-    {{1100, 1500}, kAlways, Calls<FireBoss7Shot05>},
-    {{1450, 1550}, kAlways, kPairs},
-    {{1150, 1600}, kAlways, Calls<FireBoss7Shot16>},
+     Calls<MoveSzak52CShotA, DrawSzak52CShotA, MoveSzak52CShotB, DrawSzak52CShotB, MoveSzak60ShotA, DrawSzak60ShotA>},
 };
 
 // The boss shot kinds, each moved and then drawn every frame, in this order: the volleys, the bolts, the ring,
 // the sprays, then the pairs.
 inline constexpr CallBlock kBoss7Shots[] = {
-    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Boss7Shot06), ZANTOREX_MOVE_DRAW(Boss7Shot07), ZANTOREX_MOVE_DRAW(Boss7Shot04),
-                    ZANTOREX_MOVE_DRAW(Boss7Shot05), ZANTOREX_MOVE_DRAW(Boss7Shot08), ZANTOREX_MOVE_DRAW(Boss7Shot09),
-                    ZANTOREX_MOVE_DRAW(Boss7Shot03), ZANTOREX_MOVE_DRAW(Boss7Shot10), ZANTOREX_MOVE_DRAW(Boss7Shot11),
-                    ZANTOREX_MOVE_DRAW(Boss7Shot12), ZANTOREX_MOVE_DRAW(Boss7Shot13), ZANTOREX_MOVE_DRAW(Boss7Shot14),
-                    ZANTOREX_MOVE_DRAW(Boss7Shot15), ZANTOREX_MOVE_DRAW(Boss7Shot16), ZANTOREX_MOVE_DRAW(Boss7Shot17),
-                    ZANTOREX_MOVE_DRAW(Boss7Shot18), ZANTOREX_MOVE_DRAW(Boss7Shot19), ZANTOREX_MOVE_DRAW(Boss7Shot20),
-                    ZANTOREX_MOVE_DRAW(Boss7Shot21), ZANTOREX_MOVE_DRAW(Boss7Shot22), ZANTOREX_MOVE_DRAW(Boss7Shot23),
-                    ZANTOREX_MOVE_DRAW(Boss7Shot24), ZANTOREX_MOVE_DRAW(Boss7Shot25), ZANTOREX_MOVE_DRAW(Boss7Shot01),
-                    ZANTOREX_MOVE_DRAW(Boss7Shot02)>},
+    {kAlways,
+     Calls<MoveBoss7Shot06, DrawBoss7Shot06, MoveBoss7Shot07, DrawBoss7Shot07, MoveBoss7Shot04, DrawBoss7Shot04,
+           MoveBoss7Shot05, DrawBoss7Shot05, MoveBoss7Shot08, DrawBoss7Shot08, MoveBoss7Shot09, DrawBoss7Shot09,
+           MoveBoss7Shot03, DrawBoss7Shot03, MoveBoss7Shot10, DrawBoss7Shot10, MoveBoss7Shot11, DrawBoss7Shot11,
+           MoveBoss7Shot12, DrawBoss7Shot12, MoveBoss7Shot13, DrawBoss7Shot13, MoveBoss7Shot14, DrawBoss7Shot14,
+           MoveBoss7Shot15, DrawBoss7Shot15, MoveBoss7Shot16, DrawBoss7Shot16, MoveBoss7Shot17, DrawBoss7Shot17,
+           MoveBoss7Shot18, DrawBoss7Shot18, MoveBoss7Shot19, DrawBoss7Shot19, MoveBoss7Shot20, DrawBoss7Shot20,
+           MoveBoss7Shot21, DrawBoss7Shot21, MoveBoss7Shot22, DrawBoss7Shot22, MoveBoss7Shot23, DrawBoss7Shot23,
+           MoveBoss7Shot24, DrawBoss7Shot24, MoveBoss7Shot25, DrawBoss7Shot25, MoveBoss7Shot01, DrawBoss7Shot01,
+           MoveBoss7Shot02, DrawBoss7Shot02>},
 };
 
 }  // namespace scene7

@@ -50,4 +50,4 @@ const BossDescription kBoss8Description = {
                .wipeSteps = 30},
 };
 
-ZANTOREX_BOSS_ENTRY_POINTS(Boss8, kBoss8Description)
+ZANTOREX_BOSS_ENTRY_POINTS(kBoss8Description, MoveBoss8, DrawBoss8, DefeatBoss8)

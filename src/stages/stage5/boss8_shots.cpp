@@ -1,107 +1,69 @@
-// Boss8's pairs, drops, rings, volleys and sprays as rows of their families, from the boss's top-left corner as
-// it stands when a record leaves. The second stage moves and draws the pairs, the first ring kind, the volleys
-// and the sprays every frame without firing them, so there they only handle parked records.
+// The entry points of Boss8's shot kinds over their rows (boss8_shots.h), one line each.
 #include "stages/stage5/boss8_shots.h"
 
-#include "game/bosses.h"
-#include "game/picture_catalogue.h"
-#include "game/pools/boss8_shots.h"
-#include "stages/boss_shot_entries.h"
-#include "stages/boss_shot_rows.h"
+#include "enemies/entry_points.h"
 
-namespace {
-
-constexpr Shooter kBoss8 = RecordOf<gBoss8>();
-
-// Pairs from the middle of the 460-pixel picture (+210), 194 and 294 pixels apart.
-constexpr PairShotRow kPairs[] = {
-    PairRow(gBoss8Shot19, kBoss8, 210, 97, 200),
-    PairRow(gBoss8Shot20, kBoss8, 210, 147, 180),
-};
-
-// --- Drops: one every ten calls in single file, the straight pair under the wings, the slanting pair from the
-// hull's shoulders, 304 pixels apart, crossing under its middle.
-constexpr float kDropSpeed = 150.0f;
-constexpr ShipBox kTallAlarmBox = {-50, 30, -80, 30}, kWideAlarmBox = {-90, 30, -80, 30};
-constexpr Sprite Alarm(const int32_t* picture, int32_t width) { return {picture, width, 120, 1, SpriteBlit::Additive}; }
-
-// clang-format off
-constexpr DropShotRow kDrops[] = {
-    // records                            shooter muzzle     fall        sideways    box             hits  sprite
-    {std::span<BulletSlot32>(gBoss8Shot21), kBoss8, {20, 110},  kDropSpeed, 0.0f,       kTallAlarmBox, true, Alarm(&gImgValarm31, 80)},
-    {std::span<BulletSlot32>(gBoss8Shot22), kBoss8, {360, 110}, kDropSpeed, 0.0f,       kTallAlarmBox, true, Alarm(&gImgValarm32, 80)},
-    {std::span<BulletSlot32>(gBoss8Shot23), kBoss8, {38, 30},   kDropSpeed, kDropSpeed, kWideAlarmBox, true, Alarm(&gImgValarm33, 120)},
-    {std::span<BulletSlot32>(gBoss8Shot24), kBoss8, {342, 30},  kDropSpeed, -kDropSpeed, kWideAlarmBox, true, Alarm(&gImgValarm34, 120)},
-};
-// clang-format on
-
-// --- Rings: ten a cycle from the middle of the hull, the count compared before it starts again. The rings of 20
-// fly at 140, those of 30 at 120 (Boss8Shot41, from higher up, at 100). Boss8Shot27 sends all ten in the first
-// 100 calls of a cycle of 1000, Boss8Shot28 one every ten calls without a gap.
-constexpr Offset kRingMuzzle = {220, 220};
-constexpr TickCycle RingCycle(int32_t period) { return {period, 0, Wrap::AfterTest}; }
-
-// clang-format off
-constexpr AimedFanShotRow kRings[] = {
-    //                                                       muzzle        speed   size cycle             due
-    AimedRingRow(std::span<FanBulletSlot56>(gBoss8Shot25), kBoss8, {kRingMuzzle, 140.0f, 20, RingCycle(340),  kEvery30}),
-    AimedRingRow(std::span<FanBulletSlot56>(gBoss8Shot26), kBoss8, {kRingMuzzle, 120.0f, 30, RingCycle(340),  kEvery30}),
-    AimedRingRow(std::span<FanBulletSlot56>(gBoss8Shot27), kBoss8, {kRingMuzzle, 140.0f, 20, RingCycle(1000), kEvery10}),
-    AimedRingRow(std::span<FanBulletSlot56>(gBoss8Shot28), kBoss8, {kRingMuzzle, 120.0f, 30, RingCycle(100),  kEvery10}),
-    AimedRingRow(std::span<FanBulletSlot56>(gBoss8Shot41), kBoss8, {{220, 180},  100.0f, 30, RingCycle(340),  kEvery30}),
-};
-// clang-format on
-
-// Volleys from the middle (+220 centres the 20-pixel ball) and in pairs mirrored about it; the two lowest show a
-// still ball.
-constexpr VolleyMembers kMiddleArch = {90, 113, 120, 113, 90}, kLowArch = {170, 193, 200, 193, 170};
-constexpr Sprite kStillBall = {&gImgVall20, 20, 20, 1, SpriteBlit::Additive};
-
-// clang-format off
-constexpr VolleyShotRow kVolleys[] = {
-    //                                   muzzle arch y                     cycle due       fall
-    ArchVolleyRow(gBoss8Shot29, kBoss8, {220, {110, 133, 140, 133, 110}, 360, kEvery30, 230, kGlowBallBox, kGlowBall}),
-    ArchVolleyRow(gBoss8Shot30, kBoss8, {170, kMiddleArch,               350, kEvery30, 90,  kGlowBallBox, kGlowBall}),
-    ArchVolleyRow(gBoss8Shot31, kBoss8, {270, kMiddleArch,               350, kEvery30, 90,  kGlowBallBox, kGlowBall}),
-    ArchVolleyRow(gBoss8Shot32, kBoss8, {140, kLowArch,                  900, kVolleyEvery80, 120, kGlowBallBox, kStillBall}),
-    ArchVolleyRow(gBoss8Shot33, kBoss8, {300, kLowArch,                  900, kVolleyEvery80, 120, kGlowBallBox, kStillBall}),
-};
-// clang-format on
-
-// Sprays from the middle (+222 centres the 16-pixel bomb), seven of the usual nine (not the pair of twos higher
-// up), drawn as the still bomb of VAL12. Nothing spawns them.
-constexpr Sprite kStillBomb = {&gImgVal12, 16, 16, 1, SpriteBlit::Keyed};
-
-constexpr std::array<SprayPlace, 7> kSprayPlaces = {kNineSprayPlaces[0], kNineSprayPlaces[3], kNineSprayPlaces[4],
-                                                    kNineSprayPlaces[5], kNineSprayPlaces[6], kNineSprayPlaces[7],
-                                                    kNineSprayPlaces[8]};
-constexpr auto kSprays = SprayRows(
-    kSprayPlaces, 222,
-    {{gBoss8Shot34, gBoss8Shot35, gBoss8Shot36, gBoss8Shot37, gBoss8Shot38, gBoss8Shot39, gBoss8Shot40}}, kBoss8,
-    kStillBomb);
-
-}  // namespace
-
-ZANTOREX_TICKED_BOSS_SHOT(PairShot, Boss8Shot19, kPairs[0])
-ZANTOREX_TICKED_BOSS_SHOT(PairShot, Boss8Shot20, kPairs[1])
-ZANTOREX_TICKED_BOSS_SHOT(DropShot, Boss8Shot21, kDrops[0])
-ZANTOREX_TICKED_BOSS_SHOT(DropShot, Boss8Shot22, kDrops[1])
-ZANTOREX_TICKED_BOSS_SHOT(DropShot, Boss8Shot23, kDrops[2])
-ZANTOREX_TICKED_BOSS_SHOT(DropShot, Boss8Shot24, kDrops[3])
-ZANTOREX_RING_BOSS_SHOT(Launch, Boss8Shot25, kRings[0])
-ZANTOREX_RING_BOSS_SHOT(Launch, Boss8Shot26, kRings[1])
-ZANTOREX_RING_BOSS_SHOT(Launch, Boss8Shot27, kRings[2])
-ZANTOREX_RING_BOSS_SHOT(Launch, Boss8Shot28, kRings[3])
-ZANTOREX_RING_BOSS_SHOT(Launch, Boss8Shot41, kRings[4])
-ZANTOREX_TICKED_BOSS_SHOT(VolleyShot, Boss8Shot29, kVolleys[0])
-ZANTOREX_TICKED_BOSS_SHOT(VolleyShot, Boss8Shot30, kVolleys[1])
-ZANTOREX_TICKED_BOSS_SHOT(VolleyShot, Boss8Shot31, kVolleys[2])
-ZANTOREX_TICKED_BOSS_SHOT(VolleyShot, Boss8Shot32, kVolleys[3])
-ZANTOREX_TICKED_BOSS_SHOT(VolleyShot, Boss8Shot33, kVolleys[4])
-ZANTOREX_SPRAY_BOSS_SHOT(Boss8Shot34, kSprays[0])
-ZANTOREX_SPRAY_BOSS_SHOT(Boss8Shot35, kSprays[1])
-ZANTOREX_SPRAY_BOSS_SHOT(Boss8Shot36, kSprays[2])
-ZANTOREX_SPRAY_BOSS_SHOT(Boss8Shot37, kSprays[3])
-ZANTOREX_SPRAY_BOSS_SHOT(Boss8Shot38, kSprays[4])
-ZANTOREX_SPRAY_BOSS_SHOT(Boss8Shot39, kSprays[5])
-ZANTOREX_SPRAY_BOSS_SHOT(Boss8Shot40, kSprays[6])
+ZANTOREX_STREAM_ENTRIES(boss8::kStreams, gBoss8Shot01, FireBoss8Shot01, SpawnBoss8Shot01, MoveBoss8Shot01,
+                        DrawBoss8Shot01)
+ZANTOREX_STREAM_ENTRIES(boss8::kStreams, gBoss8Shot02, FireBoss8Shot02, SpawnBoss8Shot02, MoveBoss8Shot02,
+                        DrawBoss8Shot02)
+ZANTOREX_STREAM_ENTRIES(boss8::kStreams, gBoss8Shot03, FireBoss8Shot03, SpawnBoss8Shot03, MoveBoss8Shot03,
+                        DrawBoss8Shot03)
+ZANTOREX_STREAM_ENTRIES(boss8::kStreams, gBoss8Shot04, FireBoss8Shot04, SpawnBoss8Shot04, MoveBoss8Shot04,
+                        DrawBoss8Shot04)
+ZANTOREX_STREAM_ENTRIES(boss8::kStreams, gBoss8Shot05, FireBoss8Shot05, SpawnBoss8Shot05, MoveBoss8Shot05,
+                        DrawBoss8Shot05)
+ZANTOREX_STREAM_ENTRIES(boss8::kStreams, gBoss8Shot06, FireBoss8Shot06, SpawnBoss8Shot06, MoveBoss8Shot06,
+                        DrawBoss8Shot06)
+ZANTOREX_STREAM_ENTRIES(boss8::kStreams, gBoss8Shot07, FireBoss8Shot07, SpawnBoss8Shot07, MoveBoss8Shot07,
+                        DrawBoss8Shot07)
+ZANTOREX_STREAM_ENTRIES(boss8::kStreams, gBoss8Shot08, FireBoss8Shot08, SpawnBoss8Shot08, MoveBoss8Shot08,
+                        DrawBoss8Shot08)
+ZANTOREX_TIMED_ENTRIES(boss8::kSpirals, gBoss8Shot09, FireBoss8Shot09, LaunchBoss8Shot09, MoveBoss8Shot09,
+                       DrawBoss8Shot09)
+ZANTOREX_TIMED_ENTRIES(boss8::kSpirals, gBoss8Shot10, FireBoss8Shot10, LaunchBoss8Shot10, MoveBoss8Shot10,
+                       DrawBoss8Shot10)
+ZANTOREX_TIMED_ENTRIES(boss8::kSpirals, gBoss8Shot11, FireBoss8Shot11, LaunchBoss8Shot11, MoveBoss8Shot11,
+                       DrawBoss8Shot11)
+ZANTOREX_TIMED_ENTRIES(boss8::kSpirals, gBoss8Shot12, FireBoss8Shot12, LaunchBoss8Shot12, MoveBoss8Shot12,
+                       DrawBoss8Shot12)
+ZANTOREX_TIMED_ENTRIES(boss8::kSpirals, gBoss8Shot13, FireBoss8Shot13, LaunchBoss8Shot13, MoveBoss8Shot13,
+                       DrawBoss8Shot13)
+ZANTOREX_TIMED_ENTRIES(boss8::kSpirals, gBoss8Shot14, FireBoss8Shot14, LaunchBoss8Shot14, MoveBoss8Shot14,
+                       DrawBoss8Shot14)
+ZANTOREX_TIMED_ENTRIES(boss8::kSpirals, gBoss8Shot15, FireBoss8Shot15, LaunchBoss8Shot15, MoveBoss8Shot15,
+                       DrawBoss8Shot15)
+ZANTOREX_TIMED_ENTRIES(boss8::kSpirals, gBoss8Shot16, FireBoss8Shot16, LaunchBoss8Shot16, MoveBoss8Shot16,
+                       DrawBoss8Shot16)
+ZANTOREX_TIMED_ENTRIES(boss8::kSpirals, gBoss8Shot17, FireBoss8Shot17, LaunchBoss8Shot17, MoveBoss8Shot17,
+                       DrawBoss8Shot17)
+ZANTOREX_TIMED_ENTRIES(boss8::kSpirals, gBoss8Shot18, FireBoss8Shot18, LaunchBoss8Shot18, MoveBoss8Shot18,
+                       DrawBoss8Shot18)
+ZANTOREX_TIMED_ENTRIES(boss8::kPairs, gBoss8Shot19, FireBoss8Shot19, SpawnBoss8Shot19, MoveBoss8Shot19, DrawBoss8Shot19)
+ZANTOREX_TIMED_ENTRIES(boss8::kPairs, gBoss8Shot20, FireBoss8Shot20, SpawnBoss8Shot20, MoveBoss8Shot20, DrawBoss8Shot20)
+ZANTOREX_TIMED_ENTRIES(boss8::kDrops, gBoss8Shot21, FireBoss8Shot21, SpawnBoss8Shot21, MoveBoss8Shot21, DrawBoss8Shot21)
+ZANTOREX_TIMED_ENTRIES(boss8::kDrops, gBoss8Shot22, FireBoss8Shot22, SpawnBoss8Shot22, MoveBoss8Shot22, DrawBoss8Shot22)
+ZANTOREX_TIMED_ENTRIES(boss8::kDrops, gBoss8Shot23, FireBoss8Shot23, SpawnBoss8Shot23, MoveBoss8Shot23, DrawBoss8Shot23)
+ZANTOREX_TIMED_ENTRIES(boss8::kDrops, gBoss8Shot24, FireBoss8Shot24, SpawnBoss8Shot24, MoveBoss8Shot24, DrawBoss8Shot24)
+ZANTOREX_RING_ENTRIES(boss8::kRings, gBoss8Shot25, FireBoss8Shot25, LaunchBoss8Shot25, MoveBoss8Shot25, DrawBoss8Shot25)
+ZANTOREX_RING_ENTRIES(boss8::kRings, gBoss8Shot26, FireBoss8Shot26, LaunchBoss8Shot26, MoveBoss8Shot26, DrawBoss8Shot26)
+ZANTOREX_RING_ENTRIES(boss8::kRings, gBoss8Shot27, FireBoss8Shot27, LaunchBoss8Shot27, MoveBoss8Shot27, DrawBoss8Shot27)
+ZANTOREX_RING_ENTRIES(boss8::kRings, gBoss8Shot28, FireBoss8Shot28, LaunchBoss8Shot28, MoveBoss8Shot28, DrawBoss8Shot28)
+ZANTOREX_RING_ENTRIES(boss8::kRings, gBoss8Shot41, FireBoss8Shot41, LaunchBoss8Shot41, MoveBoss8Shot41, DrawBoss8Shot41)
+ZANTOREX_TIMED_ENTRIES(boss8::kVolleys, gBoss8Shot29, FireBoss8Shot29, SpawnBoss8Shot29, MoveBoss8Shot29,
+                       DrawBoss8Shot29)
+ZANTOREX_TIMED_ENTRIES(boss8::kVolleys, gBoss8Shot30, FireBoss8Shot30, SpawnBoss8Shot30, MoveBoss8Shot30,
+                       DrawBoss8Shot30)
+ZANTOREX_TIMED_ENTRIES(boss8::kVolleys, gBoss8Shot31, FireBoss8Shot31, SpawnBoss8Shot31, MoveBoss8Shot31,
+                       DrawBoss8Shot31)
+ZANTOREX_TIMED_ENTRIES(boss8::kVolleys, gBoss8Shot32, FireBoss8Shot32, SpawnBoss8Shot32, MoveBoss8Shot32,
+                       DrawBoss8Shot32)
+ZANTOREX_TIMED_ENTRIES(boss8::kVolleys, gBoss8Shot33, FireBoss8Shot33, SpawnBoss8Shot33, MoveBoss8Shot33,
+                       DrawBoss8Shot33)
+ZANTOREX_GROUP_ENTRIES(boss8::kSprays, gBoss8Shot34, SpawnBoss8Shot34, MoveBoss8Shot34, DrawBoss8Shot34)
+ZANTOREX_GROUP_ENTRIES(boss8::kSprays, gBoss8Shot35, SpawnBoss8Shot35, MoveBoss8Shot35, DrawBoss8Shot35)
+ZANTOREX_GROUP_ENTRIES(boss8::kSprays, gBoss8Shot36, SpawnBoss8Shot36, MoveBoss8Shot36, DrawBoss8Shot36)
+ZANTOREX_GROUP_ENTRIES(boss8::kSprays, gBoss8Shot37, SpawnBoss8Shot37, MoveBoss8Shot37, DrawBoss8Shot37)
+ZANTOREX_GROUP_ENTRIES(boss8::kSprays, gBoss8Shot38, SpawnBoss8Shot38, MoveBoss8Shot38, DrawBoss8Shot38)
+ZANTOREX_GROUP_ENTRIES(boss8::kSprays, gBoss8Shot39, SpawnBoss8Shot39, MoveBoss8Shot39, DrawBoss8Shot39)
+ZANTOREX_GROUP_ENTRIES(boss8::kSprays, gBoss8Shot40, SpawnBoss8Shot40, MoveBoss8Shot40, DrawBoss8Shot40)

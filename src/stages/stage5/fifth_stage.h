@@ -1,6 +1,6 @@
 // The fifth stage's own lists, which its row of the stage table names: its enemy kinds, each with the calls of
-// every frame and its waves, their bullet groups, and its boss Boss8's attack windows and shot kinds (with the
-// Boss3 kinds that this stage moves and draws but never fires).
+// every frame and its waves, their bullet groups, and the boss shot kinds that it moves and draws: Boss8's (whose
+// attack is in boss8_shots.h) and the Boss3 kinds that it never fires.
 #pragma once
 #include "enemies/large_crossers.h"
 #include "enemies/phased_heavies.h"
@@ -40,12 +40,10 @@ inline constexpr CallBlock kSzak6CEveryFrame[] = {{kAlways, Calls<Repeat<MoveSza
 inline constexpr Wave kSzak6CWaves[] = {{{650, 900}, kAlways, Calls<SpawnSzak6C, FireSzak6CShotA>}};
 
 // The large crossers fire all their groups but A, which they only move and draw.
-#define ZANTOREX_CROSSER_WAVE(kind) \
-  Calls<Spawn##kind, Fire##kind##ShotD, Fire##kind##ShotE, Fire##kind##ShotF, Fire##kind##ShotG, Fire##kind##ShotH, \
-        Fire##kind##ShotB, Fire##kind##ShotC>
-inline constexpr auto& kSzak52AWave = ZANTOREX_CROSSER_WAVE(Szak52A);
-inline constexpr auto& kSzak52BWave = ZANTOREX_CROSSER_WAVE(Szak52B);
-#undef ZANTOREX_CROSSER_WAVE
+inline constexpr auto& kSzak52AWave = Calls<SpawnSzak52A, FireSzak52AShotD, FireSzak52AShotE, FireSzak52AShotF,
+                                            FireSzak52AShotG, FireSzak52AShotH, FireSzak52AShotB, FireSzak52AShotC>;
+inline constexpr auto& kSzak52BWave = Calls<SpawnSzak52B, FireSzak52BShotD, FireSzak52BShotE, FireSzak52BShotF,
+                                            FireSzak52BShotG, FireSzak52BShotH, FireSzak52BShotB, FireSzak52BShotC>;
 inline constexpr CallBlock kSzak52AEveryFrame[] = {{kAlways, Calls<MoveSzak52A, DrawSzak52A>}};
 inline constexpr Wave kSzak52AWaves[] = {{{500, 650}, kAlways, kSzak52AWave}, {{920, 1000}, kAlways, kSzak52AWave}};
 inline constexpr CallBlock kSzak52BEveryFrame[] = {{kAlways, Calls<MoveSzak52B, DrawSzak52B>}};
@@ -100,103 +98,55 @@ inline constexpr KindRow kEnemies[] = {
 // The enemy bullet groups after the boss's shot kinds, each moved and then drawn: Szak9's spread moves a second
 // time after it while the sub-mode is 1, Szak6A's and Szak6B's aimed shots before it.
 inline constexpr CallBlock kBulletGroups[] = {
-    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Szak9ShotB), ZANTOREX_MOVE_DRAW(Szak9ShotC), ZANTOREX_MOVE_DRAW(Szak9ShotD)>},
+    {kAlways, Calls<MoveSzak9ShotB, DrawSzak9ShotB, MoveSzak9ShotC, DrawSzak9ShotC, MoveSzak9ShotD, DrawSzak9ShotD>},
     {kSubMode1, Calls<MoveSzak9ShotB, MoveSzak9ShotC, MoveSzak9ShotD, MoveSzak6AShotA>},
-    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Szak6AShotA)>},
+    {kAlways, Calls<MoveSzak6AShotA, DrawSzak6AShotA>},
     {kSubMode1, Calls<MoveSzak6BShotA>},
-    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Szak6BShotA), ZANTOREX_MOVE_DRAW(Szak6CShotA)>},
+    {kAlways, Calls<MoveSzak6BShotA, DrawSzak6BShotA, MoveSzak6CShotA, DrawSzak6CShotA>},
     {kAlways, kLargeCrosserGroups},
     {kAlways,
-     Calls<ZANTOREX_MOVE_DRAW(Szak21AShotB), ZANTOREX_MOVE_DRAW(Szak21AShotC), ZANTOREX_MOVE_DRAW(Szak21AShotD),
-           ZANTOREX_MOVE_DRAW(Szak21AShotE), ZANTOREX_MOVE_DRAW(Szak21AShotF), ZANTOREX_MOVE_DRAW(Szak22AShotB),
-           ZANTOREX_MOVE_DRAW(Szak22AShotC), ZANTOREX_MOVE_DRAW(Szak22AShotD), ZANTOREX_MOVE_DRAW(Szak22AShotE),
-           ZANTOREX_MOVE_DRAW(Szak22AShotF), ZANTOREX_MOVE_DRAW(Szak21CShotA), ZANTOREX_MOVE_DRAW(Szak21CShotB),
-           ZANTOREX_MOVE_DRAW(Szak21CShotC), ZANTOREX_MOVE_DRAW(Szak21CShotD), ZANTOREX_MOVE_DRAW(Szak22CShotA),
-           ZANTOREX_MOVE_DRAW(Szak22CShotB), ZANTOREX_MOVE_DRAW(Szak22CShotC), ZANTOREX_MOVE_DRAW(Szak22CShotD),
-           ZANTOREX_MOVE_DRAW(Szak30BShotA), ZANTOREX_MOVE_DRAW(Szak31BShotA), ZANTOREX_MOVE_DRAW(Szak53AShotA),
-           ZANTOREX_MOVE_DRAW(Szak53AShotB), ZANTOREX_MOVE_DRAW(Szak53AShotC), ZANTOREX_MOVE_DRAW(Szak53BShotB),
-           ZANTOREX_MOVE_DRAW(Szak53BShotC), ZANTOREX_MOVE_DRAW(Szak53BShotA), ZANTOREX_MOVE_DRAW(Szak50BShotC),
-           ZANTOREX_MOVE_DRAW(Szak50CShotC), ZANTOREX_MOVE_DRAW(Szak54AShotA), ZANTOREX_MOVE_DRAW(Szak54BShotA),
-           ZANTOREX_MOVE_DRAW(Szak10ShotC), ZANTOREX_MOVE_DRAW(Szak9ShotA), ZANTOREX_MOVE_DRAW(Szak21AShotA),
-           ZANTOREX_MOVE_DRAW(Szak22AShotA), ZANTOREX_MOVE_DRAW(Szak50BShotA), ZANTOREX_MOVE_DRAW(Szak50BShotB),
-           ZANTOREX_MOVE_DRAW(Szak50CShotA), ZANTOREX_MOVE_DRAW(Szak50CShotB)>},
-};
-
-// Boss8's attack windows, inclusive on its attack counter, tested in this order on every frame of attack. The
-// counter wraps after 3000 on difficulty 1 and after 4390 on 2 and 3, and the two cycles differ: the spirals and
-// the streams' second window come at other times, and the drops only on 2 and 3. Row 16 and row 18 both hold at
-// 700, so volleys 30 and 31 step twice in that frame.
-#define ZANTOREX_FIRE(n) FireBoss8Shot##n
-inline constexpr auto& kStreams = Calls<ZANTOREX_FIRE(01), ZANTOREX_FIRE(02), ZANTOREX_FIRE(03), ZANTOREX_FIRE(04),
-                                        ZANTOREX_FIRE(05), ZANTOREX_FIRE(06), ZANTOREX_FIRE(07), ZANTOREX_FIRE(08)>;
-inline constexpr auto& kSmallSpirals =
-    Calls<ZANTOREX_FIRE(09), ZANTOREX_FIRE(10), ZANTOREX_FIRE(11), ZANTOREX_FIRE(12)>;
-inline constexpr auto& kLargeSpirals =
-    Calls<ZANTOREX_FIRE(13), ZANTOREX_FIRE(14), ZANTOREX_FIRE(15), ZANTOREX_FIRE(16)>;
-inline constexpr auto& kSpiralRings = Calls<ZANTOREX_FIRE(17), ZANTOREX_FIRE(18)>;
-inline constexpr auto& kStraightDrops = Calls<ZANTOREX_FIRE(21), ZANTOREX_FIRE(22)>;
-inline constexpr auto& kSideVolleys = Calls<ZANTOREX_FIRE(30), ZANTOREX_FIRE(31)>;
-inline constexpr auto& kLowVolleys = Calls<ZANTOREX_FIRE(32), ZANTOREX_FIRE(33)>;
-#undef ZANTOREX_FIRE
-inline constexpr Guard kEasy{OnDifficulty(1)};
-inline constexpr Guard kMiddleOrHard{OnDifficulty(2, 3)};
-inline constexpr Attack kBoss8Attacks[] = {
-    {{5, 500}, kAlways, Calls<FireBoss8Shot13, FireBoss8Shot14>},
-    {{1500, 2500}, kEasy, kSmallSpirals},
-    {{2000, 2500}, kEasy, kLargeSpirals},
-    {{2350, 2800}, kEasy, kStreams},
-    {{2510, 3000}, kEasy, kSpiralRings},
-    {{1900, 3300}, kMiddleOrHard, kSmallSpirals},
-    {{2400, 3300}, kMiddleOrHard, kLargeSpirals},
-    {{3310, 4000}, kMiddleOrHard, kSpiralRings},
-    {{3800, 4390}, kMiddleOrHard, kStreams},
-    {{0, 400}, kAlways, kStreams},
-    {{50, 100}, kAlways, kSideVolleys},
-    {{100, 400}, kAlways, kLowVolleys},
-    {{150, 400}, kAlways, kSideVolleys},
-    {{400, 600}, kAlways, Calls<FireBoss8Shot27>},
-    {{450, 500}, kAlways, Calls<FireBoss8Shot29>},
-    {{500, 700}, kAlways, kSideVolleys},
-    {{480, 580}, kAlways, Calls<FireBoss8Shot19, FireBoss8Shot20>},
-    {{700, 1000}, kAlways, kSideVolleys},
-    {{880, 1080}, kAlways, Calls<FireBoss8Shot41>},
-    {{680, 980}, kMiddleOrHard, kStraightDrops},
-    {{750, 1100}, kAlways, kLowVolleys},
-    {{1100, 1500}, kMiddleOrHard, kStraightDrops},
-    {{1270, 1400}, kAlways, kLowVolleys},
-    {{1300, 1400}, kAlways, kSideVolleys},
-    {{1340, 1500}, kAlways, Calls<FireBoss8Shot25>},
-    {{1800, 2100}, kAlways, Calls<FireBoss8Shot27>},
-    {{2100, 2400}, kAlways, Calls<FireBoss8Shot28>},
-    {{1500, 1960}, kMiddleOrHard, Calls<FireBoss8Shot23, FireBoss8Shot24>},
-    {{1750, 1900}, kMiddleOrHard, kStraightDrops},
+     Calls<MoveSzak21AShotB, DrawSzak21AShotB, MoveSzak21AShotC, DrawSzak21AShotC, MoveSzak21AShotD, DrawSzak21AShotD,
+           MoveSzak21AShotE, DrawSzak21AShotE, MoveSzak21AShotF, DrawSzak21AShotF, MoveSzak22AShotB, DrawSzak22AShotB,
+           MoveSzak22AShotC, DrawSzak22AShotC, MoveSzak22AShotD, DrawSzak22AShotD, MoveSzak22AShotE, DrawSzak22AShotE,
+           MoveSzak22AShotF, DrawSzak22AShotF, MoveSzak21CShotA, DrawSzak21CShotA, MoveSzak21CShotB, DrawSzak21CShotB,
+           MoveSzak21CShotC, DrawSzak21CShotC, MoveSzak21CShotD, DrawSzak21CShotD, MoveSzak22CShotA, DrawSzak22CShotA,
+           MoveSzak22CShotB, DrawSzak22CShotB, MoveSzak22CShotC, DrawSzak22CShotC, MoveSzak22CShotD, DrawSzak22CShotD,
+           MoveSzak30BShotA, DrawSzak30BShotA, MoveSzak31BShotA, DrawSzak31BShotA, MoveSzak53AShotA, DrawSzak53AShotA,
+           MoveSzak53AShotB, DrawSzak53AShotB, MoveSzak53AShotC, DrawSzak53AShotC, MoveSzak53BShotB, DrawSzak53BShotB,
+           MoveSzak53BShotC, DrawSzak53BShotC, MoveSzak53BShotA, DrawSzak53BShotA, MoveSzak50BShotC, DrawSzak50BShotC,
+           MoveSzak50CShotC, DrawSzak50CShotC, MoveSzak54AShotA, DrawSzak54AShotA, MoveSzak54BShotA, DrawSzak54BShotA,
+           MoveSzak10ShotC, DrawSzak10ShotC, MoveSzak9ShotA, DrawSzak9ShotA, MoveSzak21AShotA, DrawSzak21AShotA,
+           MoveSzak22AShotA, DrawSzak22AShotA, MoveSzak50BShotA, DrawSzak50BShotA, MoveSzak50BShotB, DrawSzak50BShotB,
+           MoveSzak50CShotA, DrawSzak50CShotA, MoveSzak50CShotB, DrawSzak50CShotB>},
 };
 
 // The boss shot kinds, each moved and then drawn every frame, in this order: the Boss3 kinds that stay parked
 // here, then Boss8's drops, volleys, rings, pairs, sprays (never spawned), the 30-way rings, spirals and
 // streams; the volleys move once more while the sub-mode is 1. Boss8Shot26 is neither moved nor drawn.
 inline constexpr CallBlock kBoss8Shots[] = {
-    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Boss3Shot17), ZANTOREX_MOVE_DRAW(Boss3Shot18), ZANTOREX_MOVE_DRAW(Boss3Shot33),
-                    ZANTOREX_MOVE_DRAW(Boss3Shot34), ZANTOREX_MOVE_DRAW(Boss3Shot35), ZANTOREX_MOVE_DRAW(Boss3Shot36),
-                    ZANTOREX_MOVE_DRAW(Boss3Shot31), ZANTOREX_MOVE_DRAW(Boss3Shot32), ZANTOREX_MOVE_DRAW(Boss3Shot30),
-                    ZANTOREX_MOVE_DRAW(Boss3Shot28), ZANTOREX_MOVE_DRAW(Boss3Shot29), ZANTOREX_MOVE_DRAW(Boss3Shot37),
-                    ZANTOREX_MOVE_DRAW(Boss3Shot38), ZANTOREX_MOVE_DRAW(Boss3Shot39), ZANTOREX_MOVE_DRAW(Boss3Shot40),
-                    ZANTOREX_MOVE_DRAW(Boss3Shot41), ZANTOREX_MOVE_DRAW(Boss3Shot42), ZANTOREX_MOVE_DRAW(Boss3Shot43),
-                    ZANTOREX_MOVE_DRAW(Boss3Shot44), ZANTOREX_MOVE_DRAW(Boss3Shot45)>},
-    {kAlways, Calls<ZANTOREX_MOVE_DRAW(Boss8Shot21), ZANTOREX_MOVE_DRAW(Boss8Shot22), ZANTOREX_MOVE_DRAW(Boss8Shot23),
-                    ZANTOREX_MOVE_DRAW(Boss8Shot24), ZANTOREX_MOVE_DRAW(Boss8Shot32), ZANTOREX_MOVE_DRAW(Boss8Shot33),
-                    ZANTOREX_MOVE_DRAW(Boss8Shot30), ZANTOREX_MOVE_DRAW(Boss8Shot31), ZANTOREX_MOVE_DRAW(Boss8Shot29),
-                    ZANTOREX_MOVE_DRAW(Boss8Shot27), ZANTOREX_MOVE_DRAW(Boss8Shot28), ZANTOREX_MOVE_DRAW(Boss8Shot25),
-                    ZANTOREX_MOVE_DRAW(Boss8Shot19), ZANTOREX_MOVE_DRAW(Boss8Shot20), ZANTOREX_MOVE_DRAW(Boss8Shot34),
-                    ZANTOREX_MOVE_DRAW(Boss8Shot35), ZANTOREX_MOVE_DRAW(Boss8Shot36), ZANTOREX_MOVE_DRAW(Boss8Shot37),
-                    ZANTOREX_MOVE_DRAW(Boss8Shot38), ZANTOREX_MOVE_DRAW(Boss8Shot39), ZANTOREX_MOVE_DRAW(Boss8Shot40),
-                    ZANTOREX_MOVE_DRAW(Boss8Shot41), ZANTOREX_MOVE_DRAW(Boss8Shot09), ZANTOREX_MOVE_DRAW(Boss8Shot10),
-                    ZANTOREX_MOVE_DRAW(Boss8Shot11), ZANTOREX_MOVE_DRAW(Boss8Shot12), ZANTOREX_MOVE_DRAW(Boss8Shot13),
-                    ZANTOREX_MOVE_DRAW(Boss8Shot14), ZANTOREX_MOVE_DRAW(Boss8Shot15), ZANTOREX_MOVE_DRAW(Boss8Shot16),
-                    ZANTOREX_MOVE_DRAW(Boss8Shot17), ZANTOREX_MOVE_DRAW(Boss8Shot18), ZANTOREX_MOVE_DRAW(Boss8Shot01),
-                    ZANTOREX_MOVE_DRAW(Boss8Shot02), ZANTOREX_MOVE_DRAW(Boss8Shot03), ZANTOREX_MOVE_DRAW(Boss8Shot04),
-                    ZANTOREX_MOVE_DRAW(Boss8Shot05), ZANTOREX_MOVE_DRAW(Boss8Shot06), ZANTOREX_MOVE_DRAW(Boss8Shot07),
-                    ZANTOREX_MOVE_DRAW(Boss8Shot08)>},
+    {kAlways,
+     Calls<MoveBoss3Shot17, DrawBoss3Shot17, MoveBoss3Shot18, DrawBoss3Shot18, MoveBoss3Shot33, DrawBoss3Shot33,
+           MoveBoss3Shot34, DrawBoss3Shot34, MoveBoss3Shot35, DrawBoss3Shot35, MoveBoss3Shot36, DrawBoss3Shot36,
+           MoveBoss3Shot31, DrawBoss3Shot31, MoveBoss3Shot32, DrawBoss3Shot32, MoveBoss3Shot30, DrawBoss3Shot30,
+           MoveBoss3Shot28, DrawBoss3Shot28, MoveBoss3Shot29, DrawBoss3Shot29, MoveBoss3Shot37, DrawBoss3Shot37,
+           MoveBoss3Shot38, DrawBoss3Shot38, MoveBoss3Shot39, DrawBoss3Shot39, MoveBoss3Shot40, DrawBoss3Shot40,
+           MoveBoss3Shot41, DrawBoss3Shot41, MoveBoss3Shot42, DrawBoss3Shot42, MoveBoss3Shot43, DrawBoss3Shot43,
+           MoveBoss3Shot44, DrawBoss3Shot44, MoveBoss3Shot45, DrawBoss3Shot45>},
+    {kAlways,
+     Calls<MoveBoss8Shot21, DrawBoss8Shot21, MoveBoss8Shot22, DrawBoss8Shot22, MoveBoss8Shot23, DrawBoss8Shot23,
+           MoveBoss8Shot24, DrawBoss8Shot24, MoveBoss8Shot32, DrawBoss8Shot32, MoveBoss8Shot33, DrawBoss8Shot33,
+           MoveBoss8Shot30, DrawBoss8Shot30, MoveBoss8Shot31, DrawBoss8Shot31, MoveBoss8Shot29, DrawBoss8Shot29,
+           MoveBoss8Shot27, DrawBoss8Shot27, MoveBoss8Shot28, DrawBoss8Shot28, MoveBoss8Shot25, DrawBoss8Shot25,
+           MoveBoss8Shot19, DrawBoss8Shot19, MoveBoss8Shot20, DrawBoss8Shot20, MoveBoss8Shot34, DrawBoss8Shot34,
+           MoveBoss8Shot35, DrawBoss8Shot35, MoveBoss8Shot36, DrawBoss8Shot36, MoveBoss8Shot37, DrawBoss8Shot37,
+           MoveBoss8Shot38, DrawBoss8Shot38, MoveBoss8Shot39, DrawBoss8Shot39, MoveBoss8Shot40, DrawBoss8Shot40,
+           MoveBoss8Shot41, DrawBoss8Shot41, MoveBoss8Shot09, DrawBoss8Shot09, MoveBoss8Shot10, DrawBoss8Shot10,
+           MoveBoss8Shot11, DrawBoss8Shot11, MoveBoss8Shot12, DrawBoss8Shot12, MoveBoss8Shot13, DrawBoss8Shot13,
+           MoveBoss8Shot14, DrawBoss8Shot14, MoveBoss8Shot15, DrawBoss8Shot15, MoveBoss8Shot16, DrawBoss8Shot16,
+           MoveBoss8Shot17, DrawBoss8Shot17, MoveBoss8Shot18, DrawBoss8Shot18, MoveBoss8Shot01, DrawBoss8Shot01,
+           MoveBoss8Shot02, DrawBoss8Shot02, MoveBoss8Shot03, DrawBoss8Shot03, MoveBoss8Shot04, DrawBoss8Shot04,
+           MoveBoss8Shot05, DrawBoss8Shot05, MoveBoss8Shot06, DrawBoss8Shot06, MoveBoss8Shot07, DrawBoss8Shot07,
+           MoveBoss8Shot08, DrawBoss8Shot08>},
     {kSubMode1, Calls<MoveBoss8Shot32, MoveBoss8Shot33, MoveBoss8Shot30, MoveBoss8Shot31, MoveBoss8Shot29>},
 };
 

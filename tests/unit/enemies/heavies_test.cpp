@@ -30,8 +30,8 @@ class HeaviesTest : public EnemyTest {
 
 TEST_F(HeaviesTest, APlainHeavySpawnsOnlyWhileFreeAndSinksUntilItLeavesBelowOrLeftOfX100) {
   struct Case {
-    void (*spawn)();
-    void (*move)();
+    void (*spawn)(int);
+    void (*move)(int);
     EnemySlot<LoopSpareExplosion>* h;
     int xRange;
     float y;
@@ -44,17 +44,17 @@ TEST_F(HeaviesTest, APlainHeavySpawnsOnlyWhileFreeAndSinksUntilItLeavesBelowOrLe
     for (int& n : r) n = Rand();
     SeedRand(9);
     c.h->spare = 4;
-    c.spawn();
+    c.spawn(0);
     EXPECT_EQ(c.h->x, static_cast<float>(180 + r[0] % c.xRange));
     EXPECT_EQ(c.h->y, c.y);
     EXPECT_EQ(c.h->vx, static_cast<float>(47 + r[1] % 50));
     EXPECT_EQ(c.h->vy, static_cast<float>(60 + r[2] % 60));
     EXPECT_EQ(c.h->spare, 0);
     c.h->hit = 1;  // exploding: still alive, left alone
-    c.spawn();
+    c.spawn(0);
     EXPECT_EQ(c.h->y, c.y);
     c.h->vy = 60.0f;
-    c.move();
+    c.move(0);
     EXPECT_EQ(c.h->x, static_cast<float>(180 + r[0] % c.xRange));
     EXPECT_FLOAT_EQ(c.h->y, c.y + 1.0f);
   }
@@ -68,14 +68,14 @@ TEST_F(HeaviesTest, APlainHeavySpawnsOnlyWhileFreeAndSinksUntilItLeavesBelowOrLe
     gSzak51.x = e.x;
     gSzak51.y = e.y;
     gSzak51.vy = 0.0f;
-    MoveSzak51();
+    MoveSzak51(0);
     EXPECT_EQ(gSzak51.alive, e.freed ? 0 : 1) << e.x << "," << e.y;
   }
 }
 
 TEST_F(HeaviesTest, APhasedHeavySpawnsAtItsSideWithPhase0AndLeavesItsSpiralCounters) {
   struct Case {
-    void (*spawn)();
+    void (*spawn)(int);
     HeavySlot52* h;
     float x;
     int yBase, yRange;  // y = yBase + r % yRange; a range of 0: no number drawn
@@ -88,7 +88,7 @@ TEST_F(HeaviesTest, APhasedHeavySpawnsAtItsSideWithPhase0AndLeavesItsSpiralCount
     SeedRand(2);
     c.h->phase = 33.0f;
     c.h->spiralCounterA = 17;
-    c.spawn();
+    c.spawn(0);
     EXPECT_EQ(c.h->alive, 1);
     EXPECT_EQ(c.h->x, c.x);
     EXPECT_EQ(c.h->y, static_cast<float>(c.yRange > 0 ? c.yBase + r % c.yRange : c.yBase));
@@ -100,7 +100,7 @@ TEST_F(HeaviesTest, APhasedHeavySpawnsAtItsSideWithPhase0AndLeavesItsSpiralCount
   SeedRand(3);
   const int r = Rand();
   SeedRand(3);
-  SpawnSzak60();
+  SpawnSzak60(0);
   EXPECT_EQ(gSzak60.x, static_cast<float>(180 + r % 140));
   EXPECT_EQ(gSzak60.y, -300.0f);
   EXPECT_EQ(gSzak60.vx, 80.0f);
@@ -109,7 +109,7 @@ TEST_F(HeaviesTest, APhasedHeavySpawnsAtItsSideWithPhase0AndLeavesItsSpiralCount
 TEST_F(HeaviesTest, ThePhaseScriptEntersHoversToFireAndLeavesAndNothingMovesBetweenTheWindows) {
   struct Case {
     const char* kind;
-    void (*move)();
+    void (*move)(int);
     HeavySlot52* h;
     float phaseBefore;  // the move adds rate / 60: 0.75 at 45 a second, 0.667 at 40
     float dx, dy;       // pixels in the move
@@ -129,7 +129,7 @@ TEST_F(HeaviesTest, ThePhaseScriptEntersHoversToFireAndLeavesAndNothingMovesBetw
   for (const Case& c : cases) {
     ResetObjectsA();
     HeavySlot52& h = Place(*c.h, 300, 200, c.phaseBefore);
-    c.move();
+    c.move(0);
     EXPECT_NEAR(h.x - 300.0f, c.dx, 0.0001f) << c.kind;
     EXPECT_NEAR(h.y - 200.0f, c.dy, 0.0001f) << c.kind;
     EXPECT_EQ(h.vx, c.fires ? 0.0f : 200.0f) << c.kind;
@@ -137,26 +137,26 @@ TEST_F(HeaviesTest, ThePhaseScriptEntersHoversToFireAndLeavesAndNothingMovesBetw
   // Fired: the burst of Szak53A hangs under the body.
   ResetObjectsA();
   Place(gSzak53A, 300, 200, 60);
-  MoveSzak53A();
+  MoveSzak53A(0);
   EXPECT_EQ(gSzak53AShotC[0].active, 1);
   EXPECT_EQ(gSzak53AShotC[2].x, 360.0f);
   EXPECT_EQ(gSzak53AShotC[2].y, 320.0f);
   // From 121 the script starts again with vx 0: a heavy still on the field hovers through the next entry;
   // Szak54A still sinks at 170.
   Place(gSzak53A, 300, 200, 120.5f).vx = 0.0f;
-  MoveSzak53A();
+  MoveSzak53A(0);
   EXPECT_EQ(gSzak53A.phase, 0.0f);
-  MoveSzak53A();
+  MoveSzak53A(0);
   EXPECT_EQ(gSzak53A.x, 300.0f);
   Place(gSzak54A, 300, 200, 5).vx = 0.0f;
-  MoveSzak54A();
+  MoveSzak54A(0);
   EXPECT_EQ(gSzak54A.x, 300.0f);
   EXPECT_FLOAT_EQ(gSzak54A.y, 200.0f + 170.0f / 60.0f);
 }
 
 TEST_F(HeaviesTest, TheKillBoxesAreStrictAndSzak50CsReachesToX640) {
   struct Case {
-    void (*move)();
+    void (*move)(int);
     HeavySlot52* h;
     float x, y;
     bool freed;
@@ -168,7 +168,7 @@ TEST_F(HeaviesTest, TheKillBoxesAreStrictAndSzak50CsReachesToX640) {
   for (const Case& c : cases) {
     ResetObjectsA();
     HeavySlot52& h = Place(*c.h, c.x, c.y, 55);  // hovering: standing still
-    c.move();
+    c.move(0);
     EXPECT_EQ(h.alive, c.freed ? 0 : 1) << c.x << "," << c.y;
     if (c.freed) {
       EXPECT_EQ(h.x, kParkX);
@@ -186,7 +186,7 @@ TEST_F(HeaviesTest, Szak50BsWhipsComeOnlyInMode2OrSubMode1AndItsBurstAlways) {
     gGameMode = c.mode;
     gGameSubMode = c.subMode;
     Place(gSzak50B, 300, 200, 55);
-    MoveSzak50B();
+    MoveSzak50B(0);
     EXPECT_EQ(gSzak50BShotC[0].active, 1);
     EXPECT_EQ(gSzak50BShotA[0].active, c.whips ? 1 : 0) << c.mode << "/" << c.subMode;
     EXPECT_EQ(gSzak50BShotB[6].active, c.whips ? 1 : 0) << c.mode << "/" << c.subMode;
@@ -199,7 +199,7 @@ TEST_F(HeaviesTest, Szak50BsWhipsComeOnlyInMode2OrSubMode1AndItsBurstAlways) {
 }
 
 TEST_F(HeaviesTest, Szak60SinksInStepsCountedInMovesFiringBetweenThemAndNeverMovesSideways) {
-  SpawnSzak60();
+  SpawnSzak60(0);
   gSzak60.x = 300.0f;
   gSzak60.y = 0.0f;
   struct Span {
@@ -212,7 +212,7 @@ TEST_F(HeaviesTest, Szak60SinksInStepsCountedInMovesFiringBetweenThemAndNeverMov
   const auto run = [&](const Span& s) {
     for (; move < s.to; ++move) {
       gSzak60ShotA[0].active = 0;  // a free record, so that each firing move shows
-      MoveSzak60();
+      MoveSzak60(0);
       expectedY += s.dyPerMove;
       EXPECT_NEAR(gSzak60.y, expectedY, 0.001f) << "move " << move + 1;
       EXPECT_EQ(gSzak60ShotA[0].active, s.fires ? 1 : 0) << "move " << move + 1;
@@ -242,13 +242,13 @@ TEST_F(HeaviesTest, TheRingOfBlastsIsAdditiveWhateverTheBlendSettingAndTheWreckM
     Place(gSzak53A, 300, 200, 55);
     HitSzak53A();
     zoDraw::Clear(kGrey);
-    DrawSzak53A();
+    DrawSzak53A(0);
     EXPECT_EQ(Back(290, 250), kAdded) << blend;  // blast 1 at (X - 25, Y + 35)
     EXPECT_EQ(Back(400, 280), kGrey) << blend;   // between the blasts
     int draws = 1;
     while (gSzak53A.alive != 0 && draws < 50) {
-      MoveSzak53A();
-      DrawSzak53A();
+      MoveSzak53A(0);
+      DrawSzak53A(0);
       ++draws;
     }
     EXPECT_EQ(draws, 16) << blend;
@@ -259,15 +259,15 @@ TEST_F(HeaviesTest, TheRingOfBlastsIsAdditiveWhateverTheBlendSettingAndTheWreckM
   Place(gSzak54B, 300, 200, 55);
   HitSzak54B();
   zoDraw::Clear(kGrey);
-  DrawSzak54B();
+  DrawSzak54B(0);
   EXPECT_EQ(Back(297, 177), kAdded);  // corner blast 5 at (X - 3, Y - 23), not (X - 2, Y - 22)
   EXPECT_EQ(Back(296, 176), kGrey);
-  SpawnSzak60();
+  SpawnSzak60(0);
   gSzak60.x = 300.0f;
   gSzak60.y = 100.0f;
   HitSzak60();
   zoDraw::Clear(kGrey);
-  DrawSzak60();
+  DrawSzak60(0);
   EXPECT_EQ(Back(380, 240), kPiece);  // blast 1 of the far ring at (X + 75, Y + 135)
 }
 
@@ -320,7 +320,7 @@ TEST_F(HeaviesTest, TheFansRingsAndPairsOfSzak51AndSzak52CLeaveTheirMuzzlesOnThe
     EXPECT_EQ(*c.after, 0) << c.group;
   }
   // Szak60's burst closes as it falls: its left column drifts right, its right column left.
-  SpawnSzak60();
+  SpawnSzak60(0);
   gSzak60.x = 300.0f;
   gSzak60.y = 0.0f;
   FireSzak60ShotA(0);

@@ -77,7 +77,7 @@ TEST_F(Boss3ShotsTest, TheAimedLinesLeaveBothMuzzlesTurnedByTheirStepsAndStretch
   gPlayerX = 150.0f + 115.0f - 15.0f;
   gPlayerY = 400.0f;
   struct Case {
-    void (*aim)();
+    void (*aim)(int);
     BulletSlot60* line;
     float x, angle;
   };
@@ -90,7 +90,7 @@ TEST_F(Boss3ShotsTest, TheAimedLinesLeaveBothMuzzlesTurnedByTheirStepsAndStretch
   };
   const float ladder[] = {170, 200, 230, 250, 270};
   for (const Case& c : cases) {
-    c.aim();
+    c.aim(0);
     for (int i = 0; i < 5; ++i) {
       EXPECT_FLOAT_EQ(c.line[i].x, c.x) << i;
       EXPECT_FLOAT_EQ(c.line[i].y, 100.0f);
@@ -98,7 +98,7 @@ TEST_F(Boss3ShotsTest, TheAimedLinesLeaveBothMuzzlesTurnedByTheirStepsAndStretch
       EXPECT_EQ(c.line[i].speed, ladder[i]);
     }
   }
-  MoveBoss3Shot08();
+  MoveBoss3Shot08(0);
   EXPECT_FLOAT_EQ(gBoss3Shot08[4].y, 100.0f + 270.0f * kFrame);
   EXPECT_NEAR(gBoss3Shot08[4].x, 265.0f, 1e-3f);
 }
@@ -106,11 +106,11 @@ TEST_F(Boss3ShotsTest, TheAimedLinesLeaveBothMuzzlesTurnedByTheirStepsAndStretch
 // A line is freed, where its bullets stand, once its slowest bullet has left the field; until then the aim
 // launches nothing more. Every bullet meets the ship by its corner.
 TEST_F(Boss3ShotsTest, AnAimedLineIsFreedInPlaceWithItsSlowestBulletAndHitsByItsCorner) {
-  AimBoss3Shot07();
+  AimBoss3Shot07(0);
   for (int i = 0; i < 5; ++i) gBoss3Shot07[i].x = 700.0f;
   gBoss3Shot07[0].x = 790.0f;
   gBoss3.x = 0.0f;
-  AimBoss3Shot07();
+  AimBoss3Shot07(0);
   EXPECT_FLOAT_EQ(gBoss3Shot07[1].x, 700.0f) << "still in flight";
   gBoss3Shot07[0].x = 801.0f;
   gBoss3Shot07[0].active = 0;  // standing still past the edge
@@ -118,7 +118,7 @@ TEST_F(Boss3ShotsTest, AnAimedLineIsFreedInPlaceWithItsSlowestBulletAndHitsByIts
   gPlayerX = 700.0f - 30.0f;
   gPlayerY = gBoss3Shot07[3].y - 30.0f;
   gFrameSeconds = 0.0f;
-  MoveBoss3Shot07();
+  MoveBoss3Shot07(0);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(gBoss3Shot07[i].active, 0) << i;
   EXPECT_FLOAT_EQ(gBoss3Shot07[1].x, 700.0f) << "not parked";
   EXPECT_EQ(gPlayerAlive, 0u) << "the bullet's corner 30 pixels right of and below the ship's";

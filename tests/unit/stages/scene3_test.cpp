@@ -129,7 +129,6 @@ TEST_F(Scene3Test, TheBossAttacksOnlyBelow980AndItsCounterWrapsAfter1300OrOnTheH
 
 // An operation of a list, whether it takes an argument or not.
 using Op = std::pair<void (*)(), void (*)(int)>;
-Op Of(void (*f)()) { return {f, nullptr}; }
 Op Of(void (*f)(int)) { return {nullptr, f}; }
 
 // The operations that the attack windows call on one counter value, in the frame's order.

@@ -18,7 +18,7 @@ using LightningChainTest = PoolsDrawTest<gChain>;
 
 TEST_F(LightningChainTest, TheChainStretchesAlongItsTurnedAimAndIsFreedWholeWhereItStands) {
   gPlayerX = 405.0f - 25.0f;  // straight below the muzzle at (405, 200)
-  SpawnLightningChain(kChain);
+  FireLightningChain(kChain);
   Repeat(60, [] { MoveLightningChain(kChain); });
   for (int j = 1; j < 6; ++j) {
     const float gap = std::hypot(gChain[j].x - gChain[j - 1].x, gChain[j].y - gChain[j - 1].y);
@@ -39,7 +39,7 @@ TEST_F(LightningChainTest, EveryDrawTakesTwoNumbersAndLinesShowOnlyWhileTheTailF
     ParkAll(gChain);
     zoDraw::ClearRect(0, 0, 800, 600);
     if (live) {
-      SpawnLightningChain(kChain);
+      FireLightningChain(kChain);
       for (int j = 0; j < 6; ++j) {
         gChain[j].x = 300.0f + 20.0f * static_cast<float>(j);
         gChain[j].y = 300.0f;
@@ -70,7 +70,7 @@ TEST_F(LightningChainTest, EveryNodeLeavesTheMuzzleTogetherOnItsRungAndTheShared
     ParkAll(gChain);
     gPlayerX = c.playerX;
     gPlayerY = c.playerY;
-    SpawnLightningChain(kChain);
+    FireLightningChain(kChain);
     for (int j = 0; j < 6; ++j) {
       SCOPED_TRACE(testing::Message() << c.playerX << ", " << c.playerY << " node " << j);
       EXPECT_EQ(gChain[j].active, 1);
@@ -85,12 +85,12 @@ TEST_F(LightningChainTest, EveryNodeLeavesTheMuzzleTogetherOnItsRungAndTheShared
 
 // A second spawn while the chain flies (two windows of one instance in a frame) changes nothing.
 TEST_F(LightningChainTest, ASpawnWhileTheChainFliesLaunchesNothing) {
-  SpawnLightningChain(kChain);
+  FireLightningChain(kChain);
   MoveLightningChain(kChain);
   const BulletSlot60 head = gChain[5];
   gFixtureOwner = {0.0f, 0.0f};
   gPlayerX = 10.0f;
-  SpawnLightningChain(kChain);
+  FireLightningChain(kChain);
   EXPECT_EQ(gChain[5].x, head.x);
   EXPECT_EQ(gChain[5].angle, head.angle);
 }
@@ -105,7 +105,7 @@ TEST_F(LightningChainTest, TheChainStaysWhileNodeZeroIsOnTheScreenBoundsIncluded
                        Case{800.01f, 300.0f, false}, Case{400.0f, -20.0f, true}, Case{400.0f, -20.01f, false},
                        Case{400.0f, 600.0f, true}, Case{400.0f, 600.01f, false}}) {
     ParkAll(gChain);
-    SpawnLightningChain(kChain);
+    FireLightningChain(kChain);
     gFrameSeconds = 0.0f;
     gChain[0].x = c.x;
     gChain[0].y = c.y;
@@ -125,7 +125,7 @@ TEST_F(LightningChainTest, OnlyANodeInsideTheBoxKillsTheShip) {
                        Case{0, 0, px + 9.9f, py + 25.0f, false}, Case{0, 0, px + 20.0f, py + 30.1f, false},
                        Case{px - 10.0f, py + 25.0f, px + 50.0f, py + 25.0f, false}}) {
     ParkAll(gChain);
-    SpawnLightningChain(kChain);
+    FireLightningChain(kChain);
     gFrameSeconds = 0.0f;
     gPlayerAlive = 1;
     for (BulletSlot60& node : gChain) {
@@ -144,7 +144,7 @@ TEST_F(LightningChainTest, OnlyANodeInsideTheBoxKillsTheShip) {
 // The head can lie far off the screen while node 0 is still on it: every segment is cut at the back buffer's
 // edges, and the lines are not held to the play field, so the part over the side columns shows.
 TEST_F(LightningChainTest, LinesReachingFarOffTheScreenAreCutAtTheBackBuffersEdges) {
-  SpawnLightningChain(kChain);
+  FireLightningChain(kChain);
   const float nodes[6][2] = {{100, 300},         {150, 300},       {5.0e6f, 300},
                              {-4.0e7f, -3.0e8f}, {2.0e9f, 9.0e9f}, {-1.0e12f, 1.0e12f}};
   for (int j = 0; j < 6; ++j) {

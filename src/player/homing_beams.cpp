@@ -37,10 +37,34 @@ struct BeamMember {
 
 constexpr float kLeft = 1.0f, kRight = -1.0f;
 constexpr BeamMember kBeamMembers[] = {
-    {kSzak6D, Kind::Szak6D, gHomingBeamsSzak6D, gSzak6DLock, 0, kLeft, true},
-    {kSzak6E, Kind::Szak6E, gHomingBeamsSzak6E, gSzak6ELock, 3, kRight, false},
-    {kSzak13A, Kind::Szak13A, gHomingBeamsSzak13A, gSzak13ALock, 6, kLeft, false},
-    {kSzak13B, Kind::Szak13B, gHomingBeamsSzak13B, gSzak13BLock, 9, kRight, false},
+    {.member = kSzak6D,
+     .kind = Kind::Szak6D,
+     .beams = gHomingBeamsSzak6D,
+     .markers = gSzak6DLock,
+     .firstTimer = 0,
+     .bendSide = kLeft,
+     .turnsOnSpawn = true},
+    {.member = kSzak6E,
+     .kind = Kind::Szak6E,
+     .beams = gHomingBeamsSzak6E,
+     .markers = gSzak6ELock,
+     .firstTimer = 3,
+     .bendSide = kRight,
+     .turnsOnSpawn = false},
+    {.member = kSzak13A,
+     .kind = Kind::Szak13A,
+     .beams = gHomingBeamsSzak13A,
+     .markers = gSzak13ALock,
+     .firstTimer = 6,
+     .bendSide = kLeft,
+     .turnsOnSpawn = false},
+    {.member = kSzak13B,
+     .kind = Kind::Szak13B,
+     .beams = gHomingBeamsSzak13B,
+     .markers = gSzak13BLock,
+     .firstTimer = 9,
+     .bendSide = kRight,
+     .turnsOnSpawn = false},
 };
 static_assert(RowsInKeyOrder<&BeamMember::member>(kBeamMembers, kMemberCount));
 

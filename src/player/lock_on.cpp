@@ -80,16 +80,17 @@ constexpr Sight kBoss3Sights[] = {{220, 120}, {150, 230}, {290, 230}, {80, 90}, 
 constexpr Sight kBoss9Sights[] = {{220, 100}, {150, 150}, {290, 150}, {80, 70}, {360, 70}};
 
 constexpr int kSetA = 0, kSetB = 1;
+constexpr bool kOnlyItsMarker = true, kWholeSet = false;  // a set's placesOnlyItsMarker
 // In boss order, sets A and B.
 constexpr std::array<std::array<BossMarkerSet, 2>, kBossCount> kBossMarkerSets{{
-    {{{gBoss2LockA, kBoss2Sights, true}, {gBoss2LockB, kBoss2Sights, true}}},
-    {{{gBoss4LockA, kBoss4Sights, false}, {gBoss4LockB, kBoss4Sights, false}}},
-    {{{gBoss8LockA, kBoss8Sights, false}, {gBoss8LockB, kBoss8Sights, false}}},
-    {{{gBoss5LockA, kBoss5Sights, false}, {gBoss5LockB, kBoss5Sights, false}}},
-    {{{gBoss6LockA, kBoss6Sights, false}, {gBoss6LockB, kBoss6Sights, false}}},
-    {{{gBoss7LockA, kBoss7SightsA, false}, {gBoss7LockB, kBoss7SightsB, false}}},
-    {{{gBoss3LockA, kBoss3Sights, false}, {gBoss3LockB, kBoss3Sights, false}}},
-    {{{gBoss9LockA, kBoss9Sights, false}, {gBoss9LockB, kBoss9Sights, false}}},
+    {{{gBoss2LockA, kBoss2Sights, kOnlyItsMarker}, {gBoss2LockB, kBoss2Sights, kOnlyItsMarker}}},
+    {{{gBoss4LockA, kBoss4Sights, kWholeSet}, {gBoss4LockB, kBoss4Sights, kWholeSet}}},
+    {{{gBoss8LockA, kBoss8Sights, kWholeSet}, {gBoss8LockB, kBoss8Sights, kWholeSet}}},
+    {{{gBoss5LockA, kBoss5Sights, kWholeSet}, {gBoss5LockB, kBoss5Sights, kWholeSet}}},
+    {{{gBoss6LockA, kBoss6Sights, kWholeSet}, {gBoss6LockB, kBoss6Sights, kWholeSet}}},
+    {{{gBoss7LockA, kBoss7SightsA, kWholeSet}, {gBoss7LockB, kBoss7SightsB, kWholeSet}}},
+    {{{gBoss3LockA, kBoss3Sights, kWholeSet}, {gBoss3LockB, kBoss3Sights, kWholeSet}}},
+    {{{gBoss9LockA, kBoss9Sights, kWholeSet}, {gBoss9LockB, kBoss9Sights, kWholeSet}}},
 }};
 
 consteval bool EverySetHasItsSights() {

@@ -155,8 +155,7 @@ void DefeatBoss(const BossDescription& boss);
 // Every boss's description, in the order of the Boss enum.
 const BossDescription& BossDescriptionOf(Boss boss);
 
-// The descriptions, each beside its boss (stages/stage1/boss2.cpp and boss4.cpp, stages/stage2/boss3.cpp and
-// boss9.cpp, stages/stage3/boss5.cpp, stages/stage4/boss6.cpp and boss7.cpp, stages/stage5/boss8.cpp).
+// The descriptions, each beside its boss in the folder of the scene it is fought in (stages/sceneN/bossN.cpp).
 extern const BossDescription kBoss2Description;
 extern const BossDescription kBoss4Description;
 extern const BossDescription kBoss8Description;

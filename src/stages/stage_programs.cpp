@@ -10,14 +10,14 @@
 #include "player/homing_missiles.h"
 #include "stages/backdrops.h"
 #include "stages/boss.h"
-#include "stages/stage1/first_stage.h"
-#include "stages/stage1/scene4_stage.h"
-#include "stages/stage2/scene9.h"
-#include "stages/stage2/second_stage.h"
-#include "stages/stage3/third_stage.h"
-#include "stages/stage4/fourth_stage.h"
-#include "stages/stage4/scene7.h"
-#include "stages/stage5/fifth_stage.h"
+#include "stages/scene2/scene2.h"
+#include "stages/scene4/scene4.h"
+#include "stages/scene9/scene9.h"
+#include "stages/scene3/scene3.h"
+#include "stages/scene5/scene5.h"
+#include "stages/scene6/scene6.h"
+#include "stages/scene7/scene7.h"
+#include "stages/scene8/scene8.h"
 #include "stages/stage_frame.h"
 
 namespace {
@@ -78,7 +78,7 @@ constexpr StageProgram kStagePrograms[] = {
               .attacks = boss2::kAttacks},
      .steps = kFirstStageFrame, .capsuleWindows = kFirstStageCapsuleWindows,
      .homing = Joined<kEscortHomes, kBeamHomes, kLockableHomes, Calls<HomeMissileOnBoss2A, HomeMissileOnBoss2B>>,
-     .enemies = stage1::kEnemies, .bossShots = stage1::kBoss2Shots, .bulletGroups = stage1::kBulletGroups},
+     .enemies = scene2::kEnemies, .bossShots = scene2::kBoss2Shots, .bulletGroups = scene2::kBulletGroups},
     {.scene = Scene::Stage2, .rate = 18, .music = "MIDI/ZTM2.MID", .musicStart = OnFirstFrame,
      .continueBombs = kContinueBombs,
      .backdrop = {.draw = [] { DrawStarStreaks(130, 130); DrawBback2s(); }, .simpleRange = 150, .simpleBase = 150},
@@ -88,7 +88,7 @@ constexpr StageProgram kStagePrograms[] = {
      .steps = kSecondStageFrame, .capsuleWindows = kCapsuleWindows,
      .homing = Joined<kBeamHomes, kLockableHomes, Calls<HomeMissileOnBoss8A, HomeMissileOnBoss8B,
                                                         HomeMissileOnBoss3A, HomeMissileOnBoss3B>>,
-     .enemies = stage2::kEnemies, .bossShots = stage2::kBoss3Shots, .bulletGroups = stage2::kBulletGroups},
+     .enemies = scene3::kEnemies, .bossShots = scene3::kBoss3Shots, .bulletGroups = scene3::kBulletGroups},
     {.scene = Scene::Boss4Stage, .rate = 20, .music = "MIDI/KRWN3.MID", .musicStart = OnEntry,
      .continueBombs = kContinueBombs,
      .backdrop = {.draw = [] { DrawBackdropScene4(); DrawStarStreaks(100, 100); }, .simpleRange = 120,
@@ -108,7 +108,7 @@ constexpr StageProgram kStagePrograms[] = {
               .energyAttacks = boss5::kEnergyAttacks},
      .steps = kBeamStageFrame, .capsuleWindows = kCapsuleWindows,
      .homing = Joined<kBeamHomes, kLockableHomes, Calls<HomeMissileOnBoss5A, HomeMissileOnBoss5B>>,
-     .enemies = stage3::kEnemies, .bossShots = stage3::kBoss5Shots, .bulletGroups = stage3::kBulletGroups},
+     .enemies = scene5::kEnemies, .bossShots = scene5::kBoss5Shots, .bulletGroups = scene5::kBulletGroups},
     {.scene = Scene::Stage4, .rate = 14, .music = "MIDI/ZTM4.MID", .musicStart = OnFirstFrame,
      .continueBombs = kContinueBombs,
      .backdrop = {.draw = [] { DrawBback3s(); DrawBback1s(); }, .simpleRange = 220, .simpleBase = 200},
@@ -117,7 +117,7 @@ constexpr StageProgram kStagePrograms[] = {
               .counterWrap = {1770, 1770, 1770}, .attacks = boss6::kAttacks},
      .steps = kBeamStageFrame, .capsuleWindows = kCapsuleWindows,
      .homing = Joined<kBeamHomes, kLockableHomes, Calls<HomeMissileOnBoss6A, HomeMissileOnBoss6B>>,
-     .enemies = stage4::kEnemies, .bossShots = stage4::kBoss6Shots, .bulletGroups = stage4::kBulletGroups},
+     .enemies = scene6::kEnemies, .bossShots = scene6::kBoss6Shots, .bulletGroups = scene6::kBulletGroups},
     {.scene = Scene::Boss7Stage, .rate = 13, .music = "MIDI/ZTX.MID", .musicStart = OnEntry,
      .continueBombs = kContinueBombs,
      .backdrop = {.draw = DrawBackdropScene7, .simpleRange = 180, .simpleBase = 180},
@@ -136,7 +136,7 @@ constexpr StageProgram kStagePrograms[] = {
      .steps = kLastStageFrame, .capsuleWindows = kCapsuleWindows,
      .homing = Joined<kBeamHomes, kDrifterHomes, Calls<HomeMissileOnBoss3A, HomeMissileOnBoss3B,
                                                        HomeMissileOnBoss8A, HomeMissileOnBoss8B>>,
-     .enemies = stage5::kEnemies, .bossShots = stage5::kBoss8Shots, .bulletGroups = stage5::kBulletGroups},
+     .enemies = scene8::kEnemies, .bossShots = scene8::kBoss8Shots, .bulletGroups = scene8::kBulletGroups},
     {.scene = Scene::Boss9Stage, .rate = 20, .continueBombs = kContinueBombs,
      .backdrop = {.draw = DrawBackdropScene4, .simpleRange = 300, .simpleBase = 300},
      .boss = {.boss = Boss::Boss9, .move = MoveBoss9, .draw = DrawBoss9, .defeat = DefeatBoss9,

@@ -56,14 +56,14 @@ constexpr SpeedBand kWideBSpeed[] = {{0, 150},    {500, 200},  {530, 300},  {560
                                      {990, 2550}, {1020, 600}, {1050, 400}, {1100, 260}};
 
 // clang-format off
-const StripBackdrop kBback1s{gStripsBback1s, &gImgBback1s, 440, true, kNarrowColumn, false, false, kBback1sSpeed};
-const StripBackdrop kBback2s{gStripsBback2s, &gImgBback2s, 440, false, kNarrowColumn, false, false, kBback2sSpeed};
-const StripBackdrop kBback3s{gStripsBback3s, &gImgBback3s, 440, true, kNarrowColumn, false, false, kBback3sSpeed};
-const StripBackdrop kBback6s{gStripsBback6s, &gImgBback6s, 640, true, kWideColumn, false, false, kBback6sSpeed};
-const StripBackdrop kScene4{gStripsScene4, &gImgBackdropScene4, 440, true, kNarrowColumn, false, false, kScene4Speed};
-const StripBackdrop kScene7{gStripsScene7, &gImgBackdropScene7, 640, false, kWideColumn, true, false, kScene7Speed};
-const StripBackdrop kWideA{gStripsWideA, &gImgWideBackdropA, 640, false, kWideColumn, true, true, kWideASpeed};
-const StripBackdrop kWideB{gStripsWideB, &gImgWideBackdropB, 640, false, kWideColumn, true, false, kWideBSpeed};
+const StripBackdrop kBback1s{.list = gStripsBback1s, .picture = &gImgBback1s, .width = 440, .keyed = true, .column = kNarrowColumn, .drifts = false, .keepsX = false, .bands = kBback1sSpeed};
+const StripBackdrop kBback2s{.list = gStripsBback2s, .picture = &gImgBback2s, .width = 440, .keyed = false, .column = kNarrowColumn, .drifts = false, .keepsX = false, .bands = kBback2sSpeed};
+const StripBackdrop kBback3s{.list = gStripsBback3s, .picture = &gImgBback3s, .width = 440, .keyed = true, .column = kNarrowColumn, .drifts = false, .keepsX = false, .bands = kBback3sSpeed};
+const StripBackdrop kBback6s{.list = gStripsBback6s, .picture = &gImgBback6s, .width = 640, .keyed = true, .column = kWideColumn, .drifts = false, .keepsX = false, .bands = kBback6sSpeed};
+const StripBackdrop kScene4{.list = gStripsScene4, .picture = &gImgBackdropScene4, .width = 440, .keyed = true, .column = kNarrowColumn, .drifts = false, .keepsX = false, .bands = kScene4Speed};
+const StripBackdrop kScene7{.list = gStripsScene7, .picture = &gImgBackdropScene7, .width = 640, .keyed = false, .column = kWideColumn, .drifts = true, .keepsX = false, .bands = kScene7Speed};
+const StripBackdrop kWideA{.list = gStripsWideA, .picture = &gImgWideBackdropA, .width = 640, .keyed = false, .column = kWideColumn, .drifts = true, .keepsX = true, .bands = kWideASpeed};
+const StripBackdrop kWideB{.list = gStripsWideB, .picture = &gImgWideBackdropB, .width = 640, .keyed = false, .column = kWideColumn, .drifts = true, .keepsX = false, .bands = kWideBSpeed};
 // clang-format on
 
 // Where each list is laid at a new game: scene 4's off the field, so its first frame shows nothing of it.

@@ -1,7 +1,7 @@
 // Boss2's shot kinds as rows of their families, on fresh pools with the boss at rest at (180, 0): where each
 // kind's first bullets leave, where the aimed kinds head, on which emitter calls each kind's cycle sends its
 // waves, and how the volley of single aimed bullets (its own code) differs from the fans at the ship.
-#include "stages/stage1/boss2_shots.h"
+#include "stages/scene2/boss2_shots.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Boss3's shot kinds, and the Boss8 kinds that the second stage runs, as rows of their families on fresh pools:
 // one launch of each form a family takes here, where it leaves, how it moves and what it hits.
-#include "stages/stage2/boss3_shots.h"
+#include "stages/scene3/boss3_shots.h"
 
 #include <cmath>
 #include <numbers>
@@ -10,7 +10,7 @@
 #include "game/pools/boss3_shots.h"
 #include "game/pools/boss8_shots.h"
 #include "game/ship_state.h"
-#include "stages/stage5/boss8_shots.h"
+#include "stages/scene8/boss8_shots.h"
 #include "support/fresh_pools_fixture.h"
 #include "support/pair_launch.h"
 #include "support/spray_launch.h"

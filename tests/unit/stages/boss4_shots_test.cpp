@@ -1,7 +1,7 @@
 // Boss4's shot kinds as rows of their families, on fresh pools with the boss at (180, 0): where each kind's
 // first bullets leave and on which emitter call, how the volleys slide sideways as a whole in mirrored pairs,
 // how a volley's ticks go on from one attack window to the next, and the rings' launch of one bullet.
-#include "stages/stage1/boss4_shots.h"
+#include "stages/scene4/boss4_shots.h"
 
 #include <gtest/gtest.h>
 

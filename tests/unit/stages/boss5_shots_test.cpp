@@ -1,6 +1,6 @@
 // Boss5's shot kinds as rows of their families, on fresh pools with the boss at rest at the top of the field:
 // where each variation leaves from and how it flies, as the third stage's boss fires it.
-#include "stages/stage3/boss5_shots.h"
+#include "stages/scene5/boss5_shots.h"
 
 #include <gtest/gtest.h>
 

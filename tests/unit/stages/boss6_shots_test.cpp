@@ -2,7 +2,7 @@
 // (210, 0): the beams' flash, their one hit test and the reset that covers only the left one; the fans' count
 // and the order of its wrap; one launch of each kind from its own muzzle; the diagonal volleys, the draws that
 // depart from the families' usual ones, the boxes, and the streams and whips that come in mirror pairs.
-#include "stages/stage4/boss6_shots.h"
+#include "stages/scene6/boss6_shots.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Boss8's shot kinds as rows of their families on fresh pools: the streams' start, beat, bends and ship test;
 // the spiral arms and rings with their beats, the restart after the test, their headings, bounds and turned
 // draws; the drops' single file and crossing; and the rings that only the last boss fires.
-#include "stages/stage5/boss8_shots.h"
+#include "stages/scene8/boss8_shots.h"
 
 #include <cmath>
 #include <numbers>

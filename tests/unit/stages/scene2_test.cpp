@@ -25,7 +25,7 @@
 #include "platform/music.h"
 #include "player/power_up.h"
 #include "stages/boss.h"
-#include "stages/stage1/boss2_shots.h"
+#include "stages/scene2/boss2_shots.h"
 #include "stages/stage_frame.h"
 #include "support/stage_fixture.h"
 #include "unit/draw/draw_fixture.h"

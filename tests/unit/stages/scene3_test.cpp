@@ -26,7 +26,7 @@
 #include "game/shot_pools.h"
 #include "platform/music.h"
 #include "stages/boss.h"
-#include "stages/stage2/boss3_shots.h"
+#include "stages/scene3/boss3_shots.h"
 #include "stages/stage_frame.h"
 #include "support/stage_fixture.h"
 

@@ -21,7 +21,7 @@
 #include "game/pools/side_drifters.h"
 #include "game/pools/small_kinds.h"
 #include "game/pools/szak12.h"
-#include "stages/stage3/boss5_shots.h"
+#include "stages/scene5/boss5_shots.h"
 #include "support/stage_fixture.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "game/pools/side_crossers.h"
 #include "game/pools/small_kinds.h"
 #include "game/pools/szak12.h"
-#include "stages/stage4/boss6_shots.h"
+#include "stages/scene6/boss6_shots.h"
 #include "stages/stage_frame.h"
 #include "support/stage_fixture.h"
 

@@ -19,7 +19,7 @@
 #include "game/ship_state.h"
 #include "platform/music.h"
 #include "stages/boss.h"
-#include "stages/stage5/boss8_shots.h"
+#include "stages/scene8/boss8_shots.h"
 #include "stages/stage_frame.h"
 #include "support/stage_fixture.h"
 

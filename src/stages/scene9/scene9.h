@@ -9,9 +9,9 @@
 #include "enemies/small_kinds.h"
 #include "enemies/szak12.h"
 #include "game/guards.h"
-#include "stages/stage2/boss9_shots.h"
-#include "stages/stage2/second_stage.h"
-#include "stages/stage5/boss8_shots.h"
+#include "stages/scene9/boss9_shots.h"
+#include "stages/scene3/scene3.h"
+#include "stages/scene8/boss8_shots.h"
 #include "stages/stage_program.h"
 
 namespace scene9 {
@@ -67,7 +67,7 @@ inline constexpr Wave kSzak54Waves[] = {
     {{1070, 1120}, kAlways, kSzak54Wave}, {{1300, 1350}, kAlways, kSzak54Wave}, {{1400, 1480}, kAlways, kSzak54Wave}};
 
 inline constexpr KindRow kEnemies[] = {
-    {stage2::kSzak9EveryFrame, kSzak9Waves}, {kSzak12EveryFrame, kSzak12Waves},   {kSzak52AEveryFrame, kSzak52AWaves},
+    {scene3::kSzak9EveryFrame, kSzak9Waves}, {kSzak12EveryFrame, kSzak12Waves},   {kSzak52AEveryFrame, kSzak52AWaves},
     {kSzak52BEveryFrame, kSzak52BWaves},     {kSzak21AEveryFrame, kSzak21AWaves}, {kSzak22AEveryFrame, kSzak22AWaves},
     {kSzak51EveryFrame, kSzak51Waves},       {kSzak53EveryFrame, kSzak53Waves},   {kSzak50EveryFrame, kSzak50Waves},
     {kSzak54EveryFrame, kSzak54Waves},

@@ -11,8 +11,8 @@
 #include "enemies/swoopers_b.h"
 #include "enemies/wave_kinds.h"
 #include "game/guards.h"
-#include "stages/stage1/boss4_shots.h"
-#include "stages/stage2/boss3_shots.h"
+#include "stages/scene4/boss4_shots.h"
+#include "stages/scene3/boss3_shots.h"
 #include "stages/stage_program.h"
 
 namespace scene4 {

@@ -1,5 +1,5 @@
 // The entry points of Boss6's shot kinds over their rows (boss6_shots.h), one line each.
-#include "stages/stage4/boss6_shots.h"
+#include "stages/scene6/boss6_shots.h"
 
 #include "enemies/entry_points.h"
 

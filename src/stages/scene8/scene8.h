@@ -11,11 +11,11 @@
 #include "enemies/wave_kinds.h"
 #include "game/guards.h"
 #include "stages/large_crosser_calls.h"
-#include "stages/stage2/boss3_shots.h"
-#include "stages/stage5/boss8_shots.h"
+#include "stages/scene3/boss3_shots.h"
+#include "stages/scene8/boss8_shots.h"
 #include "stages/stage_program.h"
 
-namespace stage5 {
+namespace scene8 {
 
 inline constexpr Guard kSubMode1{{}, ModeTest::SubMode1};
 
@@ -150,4 +150,4 @@ inline constexpr CallBlock kBoss8Shots[] = {
     {kSubMode1, Calls<MoveBoss8Shot32, MoveBoss8Shot33, MoveBoss8Shot30, MoveBoss8Shot31, MoveBoss8Shot29>},
 };
 
-}  // namespace stage5
+}  // namespace scene8

@@ -1,5 +1,5 @@
 // The entry points of Boss9's shot kinds over their rows (boss9_shots.h), one line each.
-#include "stages/stage2/boss9_shots.h"
+#include "stages/scene9/boss9_shots.h"
 
 #include "enemies/entry_points.h"
 

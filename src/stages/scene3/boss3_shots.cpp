@@ -1,5 +1,5 @@
 // The entry points of Boss3's shot kinds over their rows (boss3_shots.h), one line each.
-#include "stages/stage2/boss3_shots.h"
+#include "stages/scene3/boss3_shots.h"
 
 #include "enemies/entry_points.h"
 

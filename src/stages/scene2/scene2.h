@@ -10,10 +10,10 @@
 #include "enemies/swoopers_b.h"
 #include "enemies/wave_kinds.h"
 #include "game/guards.h"
-#include "stages/stage1/boss2_shots.h"
+#include "stages/scene2/boss2_shots.h"
 #include "stages/stage_program.h"
 
-namespace stage1 {
+namespace scene2 {
 
 // The enemy kinds, each moved and then drawn every frame, in this order; Szak10 moves twice, at twice its
 // speed. Szak3, Szak4, Szak1A, Szak1B, Szak53A and Szak53B are run but never spawned here.
@@ -102,4 +102,4 @@ inline constexpr CallBlock kBoss2Shots[] = {
     {{{}, ModeTest::SubMode1}, Calls<MoveBoss2Shot30, MoveBoss2Shot31>},
 };
 
-}  // namespace stage1
+}  // namespace scene2

@@ -1,5 +1,5 @@
 // The entry points of Boss7's shot kinds over their rows (boss7_shots.h), one line each.
-#include "stages/stage4/boss7_shots.h"
+#include "stages/scene7/boss7_shots.h"
 
 #include "enemies/entry_points.h"
 

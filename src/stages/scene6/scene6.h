@@ -15,10 +15,10 @@
 #include "enemies/szak12.h"
 #include "game/guards.h"
 #include "game/windows.h"
-#include "stages/stage4/boss6_shots.h"
+#include "stages/scene6/boss6_shots.h"
 #include "stages/stage_program.h"
 
-namespace stage4 {
+namespace scene6 {
 
 inline constexpr Guard kSubModeOne{{}, ModeTest::SubMode1};
 inline constexpr Guard kSubModeNotOne{{}, ModeTest::SubModeNot1};
@@ -159,4 +159,4 @@ inline constexpr CallBlock kBoss6Shots[] = {
            MoveBoss6Shot05, DrawBoss6Shot05, MoveBoss6Shot06, DrawBoss6Shot06>},
 };
 
-}  // namespace stage4
+}  // namespace scene6

@@ -17,11 +17,11 @@
 #include "game/guards.h"
 #include "game/windows.h"
 #include "stages/large_crosser_calls.h"
-#include "stages/stage2/boss3_shots.h"
-#include "stages/stage5/boss8_shots.h"
+#include "stages/scene3/boss3_shots.h"
+#include "stages/scene8/boss8_shots.h"
 #include "stages/stage_program.h"
 
-namespace stage2 {
+namespace scene3 {
 
 inline constexpr Guard kSubMode1{{}, ModeTest::SubMode1};
 inline constexpr Guard kSubModeNot1{{}, ModeTest::SubModeNot1};
@@ -210,4 +210,4 @@ inline constexpr CallBlock kBoss3Shots[] = {
     {kSubMode1, Calls<MoveBoss8Shot32, MoveBoss8Shot33, MoveBoss8Shot30, MoveBoss8Shot31, MoveBoss8Shot29>},
 };
 
-}  // namespace stage2
+}  // namespace scene3

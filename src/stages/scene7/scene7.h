@@ -13,9 +13,9 @@
 #include "enemies/swoopers_b.h"
 #include "enemies/wave_kinds.h"
 #include "game/guards.h"
-#include "stages/stage1/first_stage.h"
-#include "stages/stage4/boss7_shots.h"
-#include "stages/stage4/fourth_stage.h"
+#include "stages/scene2/scene2.h"
+#include "stages/scene7/boss7_shots.h"
+#include "stages/scene6/scene6.h"
 #include "stages/stage_program.h"
 
 namespace scene7 {
@@ -51,12 +51,12 @@ inline constexpr Wave kWaves[] = {
     {{450, 500}, kAlways, Calls<TickSzak41A>},
     {{500, 700}, kAlways, Calls<SpawnSzak6A, FireSzak6AShotA>},
     {{600, 800}, kAlways, Calls<SpawnSzak6B, FireSzak6BShotA>},
-    {{800, 900}, kAlways, stage1::kSzak6CWave},
+    {{800, 900}, kAlways, scene2::kSzak6CWave},
     {{750, 850}, kAlways, Calls<TickSzak40A>},
     {{750, 850}, kAlways, Calls<TickSzak41A>},
     {{850, 950}, kAlways, Calls<TickSzak30B>},
     {{850, 950}, kAlways, Calls<TickSzak31B>},
-    {{900, 980}, kAlways, stage1::kSzak6CWave},
+    {{900, 980}, kAlways, scene2::kSzak6CWave},
     {{950, 1050}, kAlways, Calls<SpawnSzak21B>},
     {{950, 1050}, kAlways, Calls<SpawnSzak22B>},
     {{1050, 1200}, kAlways, kWaveKinds},
@@ -74,12 +74,12 @@ inline constexpr GuardedCalls kGunshipsWithoutLines[] = {{kAlways, Calls<SpawnSz
 inline constexpr auto kGunshipsFirst = InEachWindow({{600, 680}}, kGunshipsWithoutLines);
 inline constexpr auto kGunshipsLater = InEachWindow(
     {{800, 900}, {1000, 1100}},
-    stage4::kPairParts<SpawnSzak6D, FireSzak6DShotA, FireSzak6DShotD, FireSzak6DShotE, FireSzak6DShotF, SpawnSzak6E,
+    scene6::kPairParts<SpawnSzak6D, FireSzak6DShotA, FireSzak6DShotD, FireSzak6DShotE, FireSzak6DShotF, SpawnSzak6E,
                        FireSzak6EShotA, FireSzak6EShotD, FireSzak6EShotE, FireSzak6EShotF>);
 inline constexpr auto& kGunshipWaves = Joined<kGunshipsFirst, kGunshipsLater>;
 inline constexpr auto kCrosserWaves = InEachWindow(
     {{560, 600}, {800, 900}, {1000, 1200}},
-    stage4::kPairParts<SpawnSzak13A, FireSzak13AShotA, FireSzak13AShotD, FireSzak13AShotE, FireSzak13AShotF,
+    scene6::kPairParts<SpawnSzak13A, FireSzak13AShotA, FireSzak13AShotD, FireSzak13AShotE, FireSzak13AShotF,
                        SpawnSzak13B, FireSzak13BShotA, FireSzak13BShotD, FireSzak13BShotE, FireSzak13BShotF>);
 
 // The heavies Szak52C (520 to 950) and Szak51 (600 to 980), most of whose groups fire only under the mode flags.
@@ -98,8 +98,8 @@ inline constexpr auto kSzak51Waves = InEachWindow(
 
 inline constexpr KindRow kEnemies[] = {
     {kRoster, kWaves},
-    {stage4::kGunshipFrame, kGunshipWaves},
-    {stage4::kCrosserFrame, kCrosserWaves},
+    {scene6::kGunshipFrame, kGunshipWaves},
+    {scene6::kCrosserFrame, kCrosserWaves},
     {kSzak52CEveryFrame, kSzak52CWaves},
     {kSzak51EveryFrame, kSzak51Waves},
 };

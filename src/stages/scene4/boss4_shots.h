@@ -14,7 +14,7 @@
 #include "game/picture_catalogue.h"
 #include "game/pools/boss4_shots.h"
 #include "stages/boss_shot_rows.h"
-#include "stages/stage2/boss3_shots.h"
+#include "stages/scene3/boss3_shots.h"
 #include "stages/stage_program.h"
 
 // Rings of twelve about the line to the ship.

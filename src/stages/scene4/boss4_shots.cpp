@@ -1,5 +1,5 @@
 // The entry points of Boss4's shot kinds over their rows (boss4_shots.h), one line each.
-#include "stages/stage1/boss4_shots.h"
+#include "stages/scene4/boss4_shots.h"
 
 #include "enemies/entry_points.h"
 

@@ -10,7 +10,7 @@
 #include "game/picture_catalogue.h"
 #include "game/pools/boss9_shots.h"
 #include "stages/boss_shot_rows.h"
-#include "stages/stage5/boss8_shots.h"
+#include "stages/scene8/boss8_shots.h"
 #include "stages/stage_program.h"
 
 // Boss9Shot01 to Boss9Shot05: ten volleys of five each, drawn keyed.

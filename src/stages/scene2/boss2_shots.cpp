@@ -1,6 +1,6 @@
 // The entry points of Boss2's shot kinds over their rows (boss2_shots.h), one line each, and the aimed fours
 // (Boss2Shot13), which have an emitter of their own.
-#include "stages/stage1/boss2_shots.h"
+#include "stages/scene2/boss2_shots.h"
 
 #include <cmath>
 #include <span>

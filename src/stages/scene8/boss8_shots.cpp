@@ -1,5 +1,5 @@
 // The entry points of Boss8's shot kinds over their rows (boss8_shots.h), one line each.
-#include "stages/stage5/boss8_shots.h"
+#include "stages/scene8/boss8_shots.h"
 
 #include "enemies/entry_points.h"
 

@@ -1,5 +1,5 @@
 // The entry points of Boss5's shot kinds over their rows (boss5_shots.h), one line each.
-#include "stages/stage3/boss5_shots.h"
+#include "stages/scene5/boss5_shots.h"
 
 #include "enemies/entry_points.h"
 

@@ -14,10 +14,10 @@
 #include "enemies/szak12.h"
 #include "game/guards.h"
 #include "stages/large_crosser_calls.h"
-#include "stages/stage3/boss5_shots.h"
+#include "stages/scene5/boss5_shots.h"
 #include "stages/stage_program.h"
 
-namespace stage3 {
+namespace scene5 {
 
 // The enemy kinds, a row each in the order of the frame: its moves and draws every frame, then its waves, open
 // on the stage clock. A call guarded inside a wave is a wave of its own over the same window, listed in its
@@ -254,4 +254,4 @@ inline constexpr CallBlock kBoss5Shots[] = {
                     DrawBoss5Shot09, MoveBoss5Shot10, DrawBoss5Shot10>},
 };
 
-}  // namespace stage3
+}  // namespace scene5

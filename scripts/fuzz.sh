@@ -13,7 +13,6 @@ if ! ls fuzz/*_fuzz.cpp >/dev/null 2>&1; then
 fi
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZANTOREX_FUZZ=ON \
   -DZANTOREX_SANITIZE=ON -DZANTOREX_TESTS=OFF -DZANTOREX_BENCH=OFF
-cmake --build build-fuzz
 TARGETS=("$@")
 if [ ${#TARGETS[@]} = 0 ]; then
   for src in fuzz/*_fuzz.cpp; do TARGETS+=("$(basename "$src" .cpp)"); done
@@ -23,10 +22,41 @@ for name in "${TARGETS[@]}"; do
     echo "no fuzz target '$name' (fuzz/$name.cpp)" >&2
     exit 1
   fi
-  corpus=fuzz/corpus/$name
-  work=build-fuzz/corpus-$name
-  mkdir -p "$work"
-  echo "-- $name for ${SECONDS_EACH}s"
-  ./build-fuzz/bin/"$name" -max_total_time="$SECONDS_EACH" -rss_limit_mb=2048 -print_final_stats=1 \
-    "$work" $( [ -d "$corpus" ] && echo "$corpus" )
 done
+# Only the targets and what they link: the game, its tools and its data are not needed here.
+cmake --build build-fuzz --target "${TARGETS[@]}"
+
+# The targets run side by side, ZANTOREX_JOBS at a time (default: one per core); each one's log is kept, and shown
+# whole when it found something.
+JOBS=${ZANTOREX_JOBS:-$(nproc)}
+run_target() {
+  local name=$1 corpus=fuzz/corpus/$1 work=build-fuzz/corpus-$1
+  mkdir -p "$work"
+  ./build-fuzz/bin/"$name" -max_total_time="$SECONDS_EACH" -rss_limit_mb=2048 -print_final_stats=1 \
+    "$work" $( [ -d "$corpus" ] && echo "$corpus" ) >"build-fuzz/$name.log" 2>&1
+}
+status=0
+running=0
+for name in "${TARGETS[@]}"; do
+  echo "-- $name for ${SECONDS_EACH}s"
+  run_target "$name" &
+  running=$((running + 1))
+  if [ "$running" -ge "$JOBS" ]; then
+    wait -n || status=1
+    running=$((running - 1))
+  fi
+done
+while [ "$running" -gt 0 ]; do
+  wait -n || status=1
+  running=$((running - 1))
+done
+for name in "${TARGETS[@]}"; do
+  if grep -q "^Done [0-9]* runs" "build-fuzz/$name.log"; then
+    echo "$name: $(grep "^Done [0-9]* runs" "build-fuzz/$name.log")"
+  else
+    echo "$name found a fault:"
+    cat "build-fuzz/$name.log"
+    status=1
+  fi
+done
+exit "$status"

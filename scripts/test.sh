@@ -60,8 +60,10 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZANTOREX_WERROR=ON 
 cmake --build build-asan -j "$JOBS"
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
 # Here the unit tests run only in the shuffled whole-binary runs: one process for each of them costs five times
-# as long under the sanitizers. ctest runs what is not in that binary: the scenarios and the leak probe.
-ctest --test-dir build-asan --output-on-failure -j "$JOBS" -R '^(scenario|sanitizer)\.'
+# as long under the sanitizers. ctest runs what is not in that binary: the scenarios and the leak probe, but not
+# the stages left idle to their time-outs (half of the scenarios' time here), whose code the whole-game and
+# engaged scenarios run under the sanitizers too; the optimised build checks their traces.
+ctest --test-dir build-asan --output-on-failure -j "$JOBS" -R '^(scenario|sanitizer)\.' -E '_idle$'
 shuffled_runs build-asan/bin/zantorex_tests "$((SHUFFLE_RUNS > 1 ? SHUFFLE_RUNS - 1 : 1))"
 
 echo "== the game under the sanitizers (${SECONDS} s)"

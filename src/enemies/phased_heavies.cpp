@@ -63,8 +63,6 @@ constexpr HeavyScript DownAndOn(float side, std::array<HeavyFire, kMostHeavyFire
           .exitSide = 150 * side,
           .fires = fires};
 }
-constexpr Guard kModeTwoOrSubModeOne = {{}, ModeTest::GameMode2OrSubMode1};
-
 // clang-format off
 constexpr PhasedHeavyRow kPhased[] = {
     {Heavy(Kind::Szak53A, gSzak53A, From(-20, kLow), 620, &gImgSzak53, kStandardRing),
@@ -72,12 +70,12 @@ constexpr PhasedHeavyRow kPhased[] = {
     {Heavy(Kind::Szak53B, gSzak53B, From(620, kLow), 620, &gImgSzak53, kStandardRing),
      AcrossAndUp(-1, {{{FireSzak53BShotA}}})},
     {Heavy(Kind::Szak50B, gSzak50B, From(-20, kHigh), 620, &gImgSzak50, kStandardRing),
-     AcrossAndUp(1, {{{FireSzak50BShotC}, {FireSzak50BShotA, kModeTwoOrSubModeOne},
-                      {FireSzak50BShotB, kModeTwoOrSubModeOne}}})},
+     AcrossAndUp(1, {{{FireSzak50BShotC}, {FireSzak50BShotA, kGameMode2OrSubMode1},
+                      {FireSzak50BShotB, kGameMode2OrSubMode1}}})},
     // Szak50C starts beyond the right edge and is freed only beyond x 640.
     {Heavy(Kind::Szak50C, gSzak50C, From(640, kHigh), 640, &gImgSzak50, kStandardRing),
-     AcrossAndUp(-1, {{{FireSzak50CShotC}, {FireSzak50CShotA, kModeTwoOrSubModeOne},
-                       {FireSzak50CShotB, kModeTwoOrSubModeOne}}})},
+     AcrossAndUp(-1, {{{FireSzak50CShotC}, {FireSzak50CShotA, kGameMode2OrSubMode1},
+                       {FireSzak50CShotB, kGameMode2OrSubMode1}}})},
     {Heavy(Kind::Szak54A, gSzak54A, From(-20, Fixed(-150)), 620, &gImgSzak54, kStandardRing),
      DownAndOn(1, {{{FireSzak54AShotA}}})},
     {Heavy(Kind::Szak54B, gSzak54B, From(620, Fixed(-150)), 620, &gImgSzak54, kWideRing),

@@ -55,8 +55,6 @@ constexpr std::array<Velocity, kFormationLegs> Curve(float sx, float sy) {
   return {{{0, 220 * sy}, {110 * sx, 220 * sy}, {210 * sx, 220 * sy}, {310 * sx, 220 * sy}, {410 * sx, 0}}};
 }
 constexpr float kRate = 25.0f;
-constexpr Guard kSubMode1 = {{}, ModeTest::SubMode1};
-
 // clang-format off
 constexpr FormationRow kSwoopers[] = {
     {Ships(Kind::Szak30A, gSzak30A, StartAt(185, -100), kGoneRight, &gImgSzak30), kRate, Curve(1, 1),

@@ -65,8 +65,6 @@ constexpr std::array<Velocity, kFormationLegs> Curve(float sx, float sy) {
 }
 template <void (*Fire)(int)>
 constexpr std::array<void (*)(int), kFormationLegs> kFiresIn11To20 = {nullptr, Fire, nullptr, nullptr, nullptr};
-constexpr Guard kModeTwoOrSubModeOne = {{}, ModeTest::GameMode2OrSubMode1};
-
 // clang-format off
 constexpr FormationRow kSwoopers[] = {
     {Ships(Kind::Szak30B, gSzak30B, StartAt(80, 100), kGoneRightOrDown, &gImgSzak30, kFallingBlasts), 30,
@@ -75,9 +73,9 @@ constexpr FormationRow kSwoopers[] = {
      Curve(-1, 1), kFiresIn11To20<FireSzak31BShotA>, kAlways},
     // The risers fire only in mode 2 or sub-mode 1.
     {Ships(Kind::Szak32B, gSzak32B, StartAt(80, 240), kGoneRightOrUp, &gImgSzak32, kRisingBlasts), 30,
-     Curve(1, -1), kFiresIn11To20<FireSzak32BShotA>, kModeTwoOrSubModeOne},
+     Curve(1, -1), kFiresIn11To20<FireSzak32BShotA>, kGameMode2OrSubMode1},
     {Ships(Kind::Szak33B, gSzak33B, StartAt(620, 240), kGoneLeftOrUp, &gImgSzak33, kRisingBlasts), 30,
-     Curve(-1, -1), kFiresIn11To20<FireSzak33BShotA>, kModeTwoOrSubModeOne},
+     Curve(-1, -1), kFiresIn11To20<FireSzak33BShotA>, kGameMode2OrSubMode1},
 };
 // clang-format on
 

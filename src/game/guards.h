@@ -56,3 +56,13 @@ struct Guard {
 bool GuardHolds(const Guard& guard);
 
 constexpr Guard kAlways{};
+// The guards the stages and kinds share, one name each.
+inline constexpr Guard kGameMode1{{}, ModeTest::GameMode1};
+inline constexpr Guard kGameModeNot1{{}, ModeTest::GameModeNot1};
+inline constexpr Guard kGameMode2{{}, ModeTest::GameMode2};
+inline constexpr Guard kGameMode2OrSubMode1{{}, ModeTest::GameMode2OrSubMode1};
+inline constexpr Guard kSubMode1{{}, ModeTest::SubMode1};
+inline constexpr Guard kSubModeNot1{{}, ModeTest::SubModeNot1};
+inline constexpr Guard kEasy{OnDifficulty(1)};
+inline constexpr Guard kMiddleOrHard{OnDifficulty(2, 3)};
+inline constexpr Guard kHard{OnDifficulty(3)};

@@ -373,8 +373,6 @@ inline constexpr auto& kArchesOfSeven = Calls<FireBoss2Shot36>;
 // The windows, inclusive on the attack counter, tested in this order on every frame of attack. The counter is
 // raised before the test and set back to 0 after it once it has reached 4300, so 0 is never tested and 4300 once
 // a cycle.
-inline constexpr Guard kMiddleOrHard{OnDifficulty(2, 3)};
-inline constexpr Guard kModeTwoOrSubModeOne{{}, ModeTest::GameMode2OrSubMode1};
 // clang-format off
 inline constexpr Attack kAttacks[] = {
     {{0, 200}, kAlways, kTurnedFans},
@@ -389,11 +387,11 @@ inline constexpr Attack kAttacks[] = {
     {{20, 280}, kMiddleOrHard, kBigDrops},
     {{100, 170}, kAlways, kAimedPair},
     {{170, 200}, kAlways, kSixLines},
-    {{100, 200}, kModeTwoOrSubModeOne, kSidePair},
+    {{100, 200}, kGameMode2OrSubMode1, kSidePair},
     {{200, 300}, kAlways, kFansOfFive},
     {{250, 460}, kAlways, kFansOfSeven},
     {{400, 580}, kAlways, kQuickFansOfSeven},
-    {{400, 500}, kModeTwoOrSubModeOne, kSidePair},
+    {{400, 500}, kGameMode2OrSubMode1, kSidePair},
     {{500, 600}, kAlways, kBothFastPairs},
     {{600, 800}, kAlways, kUsualPairs},
     {{600, 720}, kAlways, kAimedPair},

@@ -273,7 +273,6 @@ inline constexpr auto& kNineSprays =
 // The windows, inclusive on the attack counter, tested in this order on every frame of attack. The counter wraps
 // after 1300 on difficulties 1 and 2 and after 2710 on 3, so the drops of the last seven windows come only on the
 // hard difficulty, at the end of its longer cycle; the sprays come on the first 30 frames of every cycle.
-inline constexpr Guard kHard{OnDifficulty(3)};
 // clang-format off
 inline constexpr Attack kAttacks[] = {
     {{30, 150}, kAlways, kLeaningStacks},

@@ -23,12 +23,6 @@
 
 namespace scene3 {
 
-inline constexpr Guard kSubMode1{{}, ModeTest::SubMode1};
-inline constexpr Guard kSubModeNot1{{}, ModeTest::SubModeNot1};
-inline constexpr Guard kGameMode1{{}, ModeTest::GameMode1};
-inline constexpr Guard kGameMode2{{}, ModeTest::GameMode2};
-inline constexpr Guard kGameMode2OrSubMode1{{}, ModeTest::GameMode2OrSubMode1};
-
 // The enemy kinds, one row each, in the order of the frame: the calls of every frame, then the row's waves,
 // open on the stage clock. A call guarded inside a wave is a wave of its own over the part of the window where
 // its guard can hold, listed in its place, so that the calls of one frame keep their order. The waves run from

@@ -95,7 +95,6 @@ inline constexpr auto& kThreeSprays = Calls<FireBoss4Shot08, FireBoss4Shot09, Fi
 // The windows, inclusive on the attack counter, tested in this order on every frame of attack. The counter is
 // raised before the test and set back to 0 after it once it has reached 1100, so the last window acts from 980 to
 // 1100 and the first two from 1 on. The sprays go out only outside the first game mode.
-inline constexpr Guard kGameModeNot1{{}, ModeTest::GameModeNot1};
 // clang-format off
 inline constexpr Attack kAttacks[] = {
     {{0, 100}, kAlways, boss3::kLeftStack},

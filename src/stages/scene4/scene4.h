@@ -17,10 +17,6 @@
 
 namespace scene4 {
 
-inline constexpr Guard kGameModeNot1{{}, ModeTest::GameModeNot1};
-inline constexpr Guard kGameMode2OrSubMode1{{}, ModeTest::GameMode2OrSubMode1};
-inline constexpr Guard kSubMode1{{}, ModeTest::SubMode1};
-
 // A kind moved and drawn once a frame.
 template <auto Move, auto Draw>
 inline constexpr CallBlock kMovedAndDrawn[] = {{kAlways, Calls<Move, Draw>}};

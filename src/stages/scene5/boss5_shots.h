@@ -306,7 +306,6 @@ inline constexpr auto& kNineSprays =
 // The counter's windows, inclusive, tested in this order on every frame of attack; the counter is raised before
 // the test and set back to 0 after it once it has reached 1920, so a cycle of 32 seconds sees 1 to 1920. Windows
 // overlap (at 500 five of them hold), and every one that holds makes its calls.
-inline constexpr Guard kSubModeOne{{}, ModeTest::SubMode1};
 // clang-format off
 inline constexpr Attack kAttacks[] = {
     {{30, 60}, kAlways, kFansOfThree},
@@ -317,7 +316,7 @@ inline constexpr Attack kAttacks[] = {
     {{250, 280}, kAlways, kTwelveLines},
     {{300, 500}, kAlways, kOuterLines},
     {{380, 500}, kAlways, kInnerLines},
-    {{300, 400}, kSubModeOne, kFansOfThree},
+    {{300, 400}, kSubMode1, kFansOfThree},
     {{450, 500}, kAlways, kThreePairs},
     {{510, 540}, kAlways, kTwelveLines},
     {{400, 500}, kAlways, kSlidingVolleys},
@@ -336,12 +335,11 @@ inline constexpr Attack kAttacks[] = {
 
 // After the counter's windows, while the game mode is not 1: the nine sprays at once on every frame of attack
 // whose energy lies in a window, both bounds included. A hit that jumps over a window skips it.
-inline constexpr Guard kGameModeNotOne{{}, ModeTest::GameModeNot1};
 // clang-format off
 inline constexpr EnergyAttack kEnergyAttacks[] = {
-    {{740, 770}, kGameModeNotOne, kNineSprays},
-    {{460, 490}, kGameModeNotOne, kNineSprays},
-    {{60, 90}, kGameModeNotOne, kNineSprays},
+    {{740, 770}, kGameModeNot1, kNineSprays},
+    {{460, 490}, kGameModeNot1, kNineSprays},
+    {{60, 90}, kGameModeNot1, kNineSprays},
 };
 // clang-format on
 

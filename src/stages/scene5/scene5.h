@@ -23,9 +23,6 @@ namespace scene5 {
 // on the stage clock. A call guarded inside a wave is a wave of its own over the same window, listed in its
 // place, so that the calls of one frame keep their order. The formations' windows call their ticks, which
 // release the ships on their own cycles.
-inline constexpr Guard kSubModeOne{{}, ModeTest::SubMode1};
-inline constexpr Guard kModeTwoOrSubModeOne{{}, ModeTest::GameMode2OrSubMode1};
-
 inline constexpr CallBlock kSzak1Roster[] = {{kAlways, Calls<MoveSzak1A, DrawSzak1A, MoveSzak1B, DrawSzak1B>}};
 inline constexpr auto& kSzak1Wave = Calls<SpawnSzak1A, FireSzak1AShotA, SpawnSzak1B, FireSzak1BShotA>;
 inline constexpr Wave kSzak1Waves[] = {{{130, 200}, kAlways, kSzak1Wave}, {{1000, 1100}, kAlways, kSzak1Wave}};
@@ -49,48 +46,47 @@ inline constexpr Wave kSzak33AWaves[] = {{{50, 100}, kAlways, Calls<TickSzak33A>
 // Their bursts of groups B and C hold only in game mode 2 or sub-mode 1 and only in the first part of a wave
 // (the gunships' first wave also in its last part); their third waves have none. The gunships' group D fires
 // only in game mode 1, E and F only in the sub-mode, but Szak6E fires E in every mode after its first wave.
-inline constexpr Guard kModeOne{{}, ModeTest::GameMode1};
 inline constexpr CallBlock kGunshipRoster[] = {
     {kAlways, Calls<MoveSzak6D, DrawSzak6D, MoveSzak6E, DrawSzak6E>},
-    {kSubModeOne, Calls<MoveSzak6D, MoveSzak6E>},
+    {kSubMode1, Calls<MoveSzak6D, MoveSzak6E>},
 };
 inline constexpr auto& kSzak6DBursts = Calls<FireSzak6DShotB, FireSzak6DShotC>;
 inline constexpr auto& kSzak6EBursts = Calls<FireSzak6EShotB, FireSzak6EShotC>;
 inline constexpr Wave kGunshipWaves[] = {
     {{360, 500}, kAlways, Calls<SpawnSzak6D, FireSzak6DShotA>},
-    {{360, 410}, kModeTwoOrSubModeOne, kSzak6DBursts},
-    {{450, 500}, kModeTwoOrSubModeOne, kSzak6DBursts},
-    {{360, 500}, kModeOne, Calls<FireSzak6DShotD>},
-    {{360, 500}, kSubModeOne, Calls<FireSzak6DShotE, FireSzak6DShotF>},
+    {{360, 410}, kGameMode2OrSubMode1, kSzak6DBursts},
+    {{450, 500}, kGameMode2OrSubMode1, kSzak6DBursts},
+    {{360, 500}, kGameMode1, Calls<FireSzak6DShotD>},
+    {{360, 500}, kSubMode1, Calls<FireSzak6DShotE, FireSzak6DShotF>},
     {{360, 500}, kAlways, Calls<SpawnSzak6E, FireSzak6EShotA>},
-    {{360, 410}, kModeTwoOrSubModeOne, kSzak6EBursts},
-    {{450, 500}, kModeTwoOrSubModeOne, kSzak6EBursts},
-    {{360, 500}, kModeOne, Calls<FireSzak6EShotD>},
-    {{360, 500}, kSubModeOne, Calls<FireSzak6EShotE, FireSzak6EShotF>},
+    {{360, 410}, kGameMode2OrSubMode1, kSzak6EBursts},
+    {{450, 500}, kGameMode2OrSubMode1, kSzak6EBursts},
+    {{360, 500}, kGameMode1, Calls<FireSzak6EShotD>},
+    {{360, 500}, kSubMode1, Calls<FireSzak6EShotE, FireSzak6EShotF>},
 
     {{900, 1000}, kAlways, Calls<SpawnSzak6D, FireSzak6DShotA>},
-    {{900, 950}, kModeTwoOrSubModeOne, kSzak6DBursts},
-    {{900, 1000}, kModeOne, Calls<FireSzak6DShotD>},
-    {{900, 1000}, kSubModeOne, Calls<FireSzak6DShotE, FireSzak6DShotF>},
+    {{900, 950}, kGameMode2OrSubMode1, kSzak6DBursts},
+    {{900, 1000}, kGameMode1, Calls<FireSzak6DShotD>},
+    {{900, 1000}, kSubMode1, Calls<FireSzak6DShotE, FireSzak6DShotF>},
     {{900, 1000}, kAlways, Calls<SpawnSzak6E, FireSzak6EShotA>},
-    {{900, 950}, kModeTwoOrSubModeOne, kSzak6EBursts},
-    {{900, 1000}, kModeOne, Calls<FireSzak6EShotD>},
+    {{900, 950}, kGameMode2OrSubMode1, kSzak6EBursts},
+    {{900, 1000}, kGameMode1, Calls<FireSzak6EShotD>},
     {{900, 1000}, kAlways, Calls<FireSzak6EShotE>},
-    {{900, 1000}, kSubModeOne, Calls<FireSzak6EShotF>},
+    {{900, 1000}, kSubMode1, Calls<FireSzak6EShotF>},
 
     {{1220, 1400}, kAlways, Calls<SpawnSzak6D, FireSzak6DShotA>},
-    {{1220, 1400}, kModeOne, Calls<FireSzak6DShotD>},
-    {{1220, 1400}, kSubModeOne, Calls<FireSzak6DShotE, FireSzak6DShotF>},
+    {{1220, 1400}, kGameMode1, Calls<FireSzak6DShotD>},
+    {{1220, 1400}, kSubMode1, Calls<FireSzak6DShotE, FireSzak6DShotF>},
     {{1220, 1400}, kAlways, Calls<SpawnSzak6E, FireSzak6EShotA>},
-    {{1220, 1400}, kModeOne, Calls<FireSzak6EShotD>},
+    {{1220, 1400}, kGameMode1, Calls<FireSzak6EShotD>},
     {{1220, 1400}, kAlways, Calls<FireSzak6EShotE>},
-    {{1220, 1400}, kSubModeOne, Calls<FireSzak6EShotF>},
+    {{1220, 1400}, kSubMode1, Calls<FireSzak6EShotF>},
 };
 
 // The crossers fire groups E and F in every mode.
 inline constexpr CallBlock kCrosserRoster[] = {
     {kAlways, Calls<MoveSzak13A, DrawSzak13A, MoveSzak13B, DrawSzak13B>},
-    {kSubModeOne, Calls<MoveSzak13A, MoveSzak13B>},
+    {kSubMode1, Calls<MoveSzak13A, MoveSzak13B>},
 };
 inline constexpr auto& kSzak13ABursts = Calls<FireSzak13AShotB, FireSzak13AShotC>;
 inline constexpr auto& kSzak13BBursts = Calls<FireSzak13BShotB, FireSzak13BShotC>;
@@ -98,28 +94,28 @@ inline constexpr auto& kSzak13AEF = Calls<FireSzak13AShotE, FireSzak13AShotF>;
 inline constexpr auto& kSzak13BEF = Calls<FireSzak13BShotE, FireSzak13BShotF>;
 inline constexpr Wave kCrosserWaves[] = {
     {{360, 400}, kAlways, Calls<SpawnSzak13A, FireSzak13AShotA>},
-    {{360, 400}, kModeTwoOrSubModeOne, kSzak13ABursts},
-    {{360, 400}, kModeOne, Calls<FireSzak13AShotD>},
+    {{360, 400}, kGameMode2OrSubMode1, kSzak13ABursts},
+    {{360, 400}, kGameMode1, Calls<FireSzak13AShotD>},
     {{360, 400}, kAlways, kSzak13AEF},
     {{360, 400}, kAlways, Calls<SpawnSzak13B, FireSzak13BShotA>},
-    {{360, 400}, kModeTwoOrSubModeOne, kSzak13BBursts},
-    {{360, 400}, kModeOne, Calls<FireSzak13BShotD>},
+    {{360, 400}, kGameMode2OrSubMode1, kSzak13BBursts},
+    {{360, 400}, kGameMode1, Calls<FireSzak13BShotD>},
     {{360, 400}, kAlways, kSzak13BEF},
 
     {{900, 1000}, kAlways, Calls<SpawnSzak13A, FireSzak13AShotA>},
-    {{950, 1000}, kModeTwoOrSubModeOne, kSzak13ABursts},
-    {{900, 1000}, kModeOne, Calls<FireSzak13AShotD>},
+    {{950, 1000}, kGameMode2OrSubMode1, kSzak13ABursts},
+    {{900, 1000}, kGameMode1, Calls<FireSzak13AShotD>},
     {{900, 1000}, kAlways, kSzak13AEF},
     {{900, 1000}, kAlways, Calls<SpawnSzak13B, FireSzak13BShotA>},
-    {{950, 1000}, kModeTwoOrSubModeOne, kSzak13BBursts},
-    {{900, 1000}, kModeOne, Calls<FireSzak13BShotD>},
+    {{950, 1000}, kGameMode2OrSubMode1, kSzak13BBursts},
+    {{900, 1000}, kGameMode1, Calls<FireSzak13BShotD>},
     {{900, 1000}, kAlways, kSzak13BEF},
 
     {{1300, 1450}, kAlways, Calls<SpawnSzak13A, FireSzak13AShotA>},
-    {{1300, 1450}, kModeOne, Calls<FireSzak13AShotD>},
+    {{1300, 1450}, kGameMode1, Calls<FireSzak13AShotD>},
     {{1300, 1450}, kAlways, kSzak13AEF},
     {{1300, 1450}, kAlways, Calls<SpawnSzak13B, FireSzak13BShotA>},
-    {{1300, 1450}, kModeOne, Calls<FireSzak13BShotD>},
+    {{1300, 1450}, kGameMode1, Calls<FireSzak13BShotD>},
     {{1300, 1450}, kAlways, kSzak13BEF},
 };
 
@@ -127,8 +123,8 @@ inline constexpr Wave kCrosserWaves[] = {
 inline constexpr CallBlock kSzak12Roster[] = {{kAlways, Calls<MoveSzak12, DrawSzak12>}};
 inline constexpr Wave kSzak12Waves[] = {
     {{550, 800}, kAlways, Calls<SpawnSzak12, FireSzak12ShotA, FireSzak12ShotB, FireSzak12ShotC, FireSzak12ShotD>},
-    {{550, 800}, kModeTwoOrSubModeOne, Calls<FireSzak12ShotE, FireSzak12ShotF>},
-    {{550, 800}, kSubModeOne, Calls<FireSzak12ShotG, FireSzak12ShotH>},
+    {{550, 800}, kGameMode2OrSubMode1, Calls<FireSzak12ShotE, FireSzak12ShotF>},
+    {{550, 800}, kSubMode1, Calls<FireSzak12ShotG, FireSzak12ShotH>},
 };
 
 inline constexpr CallBlock kSzak52ARoster[] = {{kAlways, Calls<MoveSzak52A, DrawSzak52A>}};
@@ -148,10 +144,10 @@ inline constexpr Wave kSzak21BWaves[] = {{{900, 1000}, kAlways, Calls<SpawnSzak2
 inline constexpr CallBlock kSzak51Roster[] = {{kAlways, Calls<MoveSzak51, DrawSzak51>}};
 inline constexpr Wave kSzak51Waves[] = {
     {{200, 500}, kAlways, Calls<SpawnSzak51, FireSzak51ShotA>},
-    {{200, 500}, kModeTwoOrSubModeOne, Calls<FireSzak51ShotB, FireSzak51ShotC>},
-    {{200, 500}, kSubModeOne, Calls<FireSzak51ShotF, FireSzak51ShotG, FireSzak51ShotH>},
+    {{200, 500}, kGameMode2OrSubMode1, Calls<FireSzak51ShotB, FireSzak51ShotC>},
+    {{200, 500}, kSubMode1, Calls<FireSzak51ShotF, FireSzak51ShotG, FireSzak51ShotH>},
     {{850, 950}, kAlways, Calls<SpawnSzak51, FireSzak51ShotA, FireSzak51ShotB, FireSzak51ShotC, FireSzak51ShotF>},
-    {{850, 950}, kSubModeOne, Calls<FireSzak51ShotG, FireSzak51ShotH>},
+    {{850, 950}, kSubMode1, Calls<FireSzak51ShotG, FireSzak51ShotH>},
 };
 
 inline constexpr CallBlock kSzak40ARoster[] = {{kAlways, Calls<MoveSzak40A, DrawSzak40A>}};
@@ -195,15 +191,15 @@ inline constexpr KindRow kEnemies[] = {
 // then their groups A to C, Szak12's ten (A to E move a second time while the sub-mode is 1), the large
 // crossers', Szak51's, Szak54A's, Szak54B's and the phased heavies' Szak50B and Szak50C.
 inline constexpr CallBlock kBulletGroups[] = {
-    {kSubModeOne, Calls<MoveSzak6DShotD, DrawSzak6DShotD>},
+    {kSubMode1, Calls<MoveSzak6DShotD, DrawSzak6DShotD>},
     {kAlways, Calls<MoveSzak6DShotE, DrawSzak6DShotE, MoveSzak6DShotF, DrawSzak6DShotF>},
-    {kSubModeOne, Calls<MoveSzak6EShotD, DrawSzak6EShotD>},
+    {kSubMode1, Calls<MoveSzak6EShotD, DrawSzak6EShotD>},
     {kAlways, Calls<MoveSzak6EShotE, DrawSzak6EShotE, MoveSzak6EShotF, DrawSzak6EShotF>},
-    {kSubModeOne, Calls<MoveSzak13AShotD, DrawSzak13AShotD>},
+    {kSubMode1, Calls<MoveSzak13AShotD, DrawSzak13AShotD>},
     {kAlways, Calls<MoveSzak13AShotE, DrawSzak13AShotE, MoveSzak13AShotF, DrawSzak13AShotF>},
-    {kSubModeOne, Calls<MoveSzak13BShotD, DrawSzak13BShotD>},
+    {kSubMode1, Calls<MoveSzak13BShotD, DrawSzak13BShotD>},
     {kAlways, Calls<MoveSzak13BShotE, DrawSzak13BShotE, MoveSzak13BShotF, DrawSzak13BShotF>},
-    {kSubModeOne,
+    {kSubMode1,
      Calls<MoveSzak6DShotD, MoveSzak6DShotE, MoveSzak6DShotF, MoveSzak6EShotD, MoveSzak6EShotE, MoveSzak6EShotF,
            MoveSzak13AShotD, MoveSzak13AShotE, MoveSzak13AShotF, MoveSzak13BShotD, MoveSzak13BShotE, MoveSzak13BShotF>},
     {kAlways,
@@ -215,7 +211,7 @@ inline constexpr CallBlock kBulletGroups[] = {
            MoveSzak12ShotD, DrawSzak12ShotD, MoveSzak12ShotE, DrawSzak12ShotE, MoveSzak12ShotF, DrawSzak12ShotF,
            MoveSzak12ShotG, DrawSzak12ShotG, MoveSzak12ShotH, DrawSzak12ShotH, MoveSzak12ShotI, DrawSzak12ShotI,
            MoveSzak12ShotJ, DrawSzak12ShotJ>},
-    {kSubModeOne, Calls<MoveSzak12ShotA, MoveSzak12ShotB, MoveSzak12ShotC, MoveSzak12ShotD, MoveSzak12ShotE>},
+    {kSubMode1, Calls<MoveSzak12ShotA, MoveSzak12ShotB, MoveSzak12ShotC, MoveSzak12ShotD, MoveSzak12ShotE>},
     {kAlways, kLargeCrosserGroups},
     {kAlways,
      Calls<MoveSzak51ShotF, DrawSzak51ShotF, MoveSzak51ShotA, DrawSzak51ShotA, MoveSzak51ShotB, DrawSzak51ShotB,
@@ -248,7 +244,7 @@ inline constexpr CallBlock kBoss5Shots[] = {
            MoveBoss5Shot62, DrawBoss5Shot62, MoveBoss5Shot63, DrawBoss5Shot63, MoveBoss5Shot01, DrawBoss5Shot01,
            MoveBoss5Shot02, DrawBoss5Shot02, MoveBoss5Shot03, DrawBoss5Shot03, MoveBoss5Shot04, DrawBoss5Shot04,
            MoveBoss5Shot05, DrawBoss5Shot05, MoveBoss5Shot06, DrawBoss5Shot06>},
-    {kSubModeOne, Calls<MoveBoss5Shot53, MoveBoss5Shot54, MoveBoss5Shot51, MoveBoss5Shot52, MoveBoss5Shot49,
+    {kSubMode1, Calls<MoveBoss5Shot53, MoveBoss5Shot54, MoveBoss5Shot51, MoveBoss5Shot52, MoveBoss5Shot49,
                         MoveBoss5Shot50, MoveBoss5Shot48>},
     {kAlways, Calls<MoveBoss5Shot07, DrawBoss5Shot07, MoveBoss5Shot08, DrawBoss5Shot08, MoveBoss5Shot09,
                     DrawBoss5Shot09, MoveBoss5Shot10, DrawBoss5Shot10>},

@@ -179,8 +179,6 @@ inline constexpr auto& kNineSprays =
 // both run. The counter is raised before the test and set back to 0 after it once it has reached 1770, so 0 is
 // never tested (the first row runs from 1) and 1770 once a cycle. On difficulty 2 or 3 the beams flash; on
 // difficulty 1 the sprays fall instead, with extra volleys.
-inline constexpr Guard kMiddleOrHard{OnDifficulty(2, 3)};
-inline constexpr Guard kEasy{OnDifficulty(1)};
 // clang-format off
 inline constexpr Attack kAttacks[] = {
     {{5, 200}, kAlways, kSixStreams},

@@ -20,10 +20,6 @@
 
 namespace scene6 {
 
-inline constexpr Guard kSubModeOne{{}, ModeTest::SubMode1};
-inline constexpr Guard kSubModeNotOne{{}, ModeTest::SubModeNot1};
-inline constexpr Guard kModeTwo{{}, ModeTest::GameMode2};
-
 // The enemy kinds, a row per kind (or pair of kinds) in frame order: the moves and draws every frame, then the
 // waves, open on the stage clock. The waves take the first 93 seconds, from clock 30 to 1300, when the boss
 // window opens.
@@ -33,11 +29,11 @@ inline constexpr Guard kModeTwo{{}, ModeTest::GameMode2};
 template <auto SpawnFirst, auto FirstA, auto FirstD, auto FirstE, auto FirstF, auto SpawnSecond, auto SecondA,
           auto SecondD, auto SecondE, auto SecondF>
 inline constexpr GuardedCalls kPairParts[] = {{kAlways, Calls<SpawnFirst, FirstA>},
-                                              {kSubModeOne, Calls<FirstD, FirstE>},
+                                              {kSubMode1, Calls<FirstD, FirstE>},
                                               {kAlways, Calls<FirstF, SpawnSecond, SecondA>},
-                                              {kSubModeOne, Calls<SecondD>},
+                                              {kSubMode1, Calls<SecondD>},
                                               {kAlways, Calls<SecondE>},
-                                              {kSubModeOne, Calls<SecondF>}};
+                                              {kSubMode1, Calls<SecondF>}};
 
 // The gunships Szak6D and Szak6E come three times, and so do the crossers Szak13A and Szak13B.
 inline constexpr CallBlock kGunshipFrame[] = {{kAlways, Calls<MoveSzak6D, DrawSzak6D, MoveSzak6E, DrawSzak6E>}};
@@ -54,8 +50,8 @@ inline constexpr auto kCrosserWaves = InEachWindow(
 inline constexpr CallBlock kSzak12Frame[] = {{kAlways, Calls<MoveSzak12, DrawSzak12>}};
 inline constexpr auto kSzak12Waves = InEachWindow(
     {{500, 600}}, {{kAlways, Calls<SpawnSzak12>},
-                   {kModeTwo, Calls<FireSzak12ShotA>},
-                   {kSubModeOne, Calls<FireSzak12ShotB, FireSzak12ShotC, FireSzak12ShotD, FireSzak12ShotE>},
+                   {kGameMode2, Calls<FireSzak12ShotA>},
+                   {kSubMode1, Calls<FireSzak12ShotB, FireSzak12ShotC, FireSzak12ShotD, FireSzak12ShotE>},
                    {kAlways, Calls<FireSzak12ShotF>}});
 
 inline constexpr CallBlock kSzak10Frame[] = {{kAlways, Calls<MoveSzak10, DrawSzak10>}};
@@ -66,10 +62,10 @@ inline constexpr CallBlock kSzak9Frame[] = {{kAlways, Calls<MoveSzak9, DrawSzak9
 inline constexpr auto& kSzak9Spawn = Calls<SpawnSzak9, FireSzak9ShotA>;
 inline constexpr Wave kSzak9Waves[] = {
     {{240, 590}, kAlways, kSzak9Spawn},
-    {{240, 590}, kSubModeOne, Calls<FireSzak9ShotB>},
-    {{240, 590}, kModeTwo, Calls<FireSzak9ShotC, FireSzak9ShotD>},
+    {{240, 590}, kSubMode1, Calls<FireSzak9ShotB>},
+    {{240, 590}, kGameMode2, Calls<FireSzak9ShotC, FireSzak9ShotD>},
     {{900, 1200}, kAlways, kSzak9Spawn},
-    {{900, 1200}, kSubModeOne, Calls<FireSzak9ShotB>},
+    {{900, 1200}, kSubMode1, Calls<FireSzak9ShotB>},
     {{900, 1200}, kAlways, Calls<FireSzak9ShotC, FireSzak9ShotD>},
 };
 
@@ -90,7 +86,7 @@ inline constexpr Wave kSzak51Waves[] = {
     {{600, 800}, kAlways, Calls<SpawnSzak51, FireSzak51ShotF, FireSzak51ShotA, FireSzak51ShotB, FireSzak51ShotC>}};
 inline constexpr CallBlock kSzak52CFrame[] = {{kAlways, Calls<MoveSzak52C, DrawSzak52C>}};
 inline constexpr Wave kSzak52CWaves[] = {{{640, 900}, kAlways, Calls<SpawnSzak52C, FireSzak52CShotC>},
-                                         {{640, 900}, kSubModeOne, Calls<FireSzak52CShotD>}};
+                                         {{640, 900}, kSubMode1, Calls<FireSzak52CShotD>}};
 
 // The four spinning formations come in turn, then all together (the B pair once more with the heavies), and
 // close the waves. 1260 itself lies in neither of the last two windows, so no formation ticks on it.
@@ -133,8 +129,8 @@ inline constexpr CallBlock kBulletGroups[] = {
            MoveSzak40AShotB, DrawSzak40AShotB, MoveSzak41AShotA, DrawSzak41AShotA, MoveSzak41AShotB, DrawSzak41AShotB,
            MoveSzak51ShotA, DrawSzak51ShotA, MoveSzak51ShotB, DrawSzak51ShotB, MoveSzak51ShotC, DrawSzak51ShotC,
            MoveSzak51ShotF, DrawSzak51ShotF, MoveSzak9ShotA, DrawSzak9ShotA>},
-    {kSubModeOne, Calls<MoveSzak52CShotD, DrawSzak52CShotD>},
-    {kSubModeNotOne, Calls<MoveSzak52CShotC, DrawSzak52CShotC>},
+    {kSubMode1, Calls<MoveSzak52CShotD, DrawSzak52CShotD>},
+    {kSubModeNot1, Calls<MoveSzak52CShotC, DrawSzak52CShotC>},
 };
 
 // Boss6's shot kinds every frame, in this order: the beams drawn (they have no move); the volleys, fans and
@@ -149,7 +145,7 @@ inline constexpr CallBlock kBoss6Shots[] = {
            MoveBoss6Shot22, DrawBoss6Shot22, MoveBoss6Shot23, DrawBoss6Shot23, MoveBoss6Shot24, DrawBoss6Shot24,
            MoveBoss6Shot25, DrawBoss6Shot25, MoveBoss6Shot26, DrawBoss6Shot26, MoveBoss6Shot27, DrawBoss6Shot27,
            MoveBoss6Shot28, DrawBoss6Shot28, MoveBoss6Shot29, DrawBoss6Shot29, MoveBoss6Shot30, DrawBoss6Shot30>},
-    {kSubModeOne,
+    {kSubMode1,
      Calls<MoveBoss6Shot15, MoveBoss6Shot20, MoveBoss6Shot21, MoveBoss6Shot18, MoveBoss6Shot19, MoveBoss6Shot11,
            MoveBoss6Shot12, MoveBoss6Shot22, MoveBoss6Shot23, MoveBoss6Shot24, MoveBoss6Shot25, MoveBoss6Shot26,
            MoveBoss6Shot27, MoveBoss6Shot28, MoveBoss6Shot29, MoveBoss6Shot30>},

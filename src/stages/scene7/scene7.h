@@ -20,8 +20,6 @@
 
 namespace scene7 {
 
-inline constexpr Guard kSubMode1{{}, ModeTest::SubMode1};
-
 // The enemy kinds, each moved and then drawn every frame, in this order; Szak10 moves twice, at twice its
 // speed. Szak3, Szak4, Szak1A, Szak1B, Szak53A and Szak53B are run but never spawned here.
 inline constexpr CallBlock kRoster[] = {

@@ -275,8 +275,6 @@ inline constexpr auto& kLowVolleys = Calls<FireBoss8Shot32, FireBoss8Shot33>;
 // after 3000 on difficulty 1 and after 4390 on 2 and 3, and the two cycles differ: the spirals and the streams'
 // second window come at other times, and the drops only on 2 and 3. Row 16 and row 18 both hold at 700, so
 // volleys 30 and 31 step twice in that frame.
-inline constexpr Guard kEasy{OnDifficulty(1)};
-inline constexpr Guard kMiddleOrHard{OnDifficulty(2, 3)};
 // clang-format off
 inline constexpr Attack kAttacks[] = {
     {{5, 500}, kAlways, kCentreLargeSpirals},

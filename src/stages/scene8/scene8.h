@@ -17,8 +17,6 @@
 
 namespace scene8 {
 
-inline constexpr Guard kSubMode1{{}, ModeTest::SubMode1};
-
 // The enemy kinds, one row each, in the order of the frame: the calls of every frame, then the row's waves,
 // open on the stage clock. Szak10 flies at three times its speed, Szak6B and Szak6C at twice theirs; Szak9 and
 // Szak6A move once more while the sub-mode is 1. Szak10's columns are fired on every frame of the stage.

@@ -16,8 +16,6 @@
 
 namespace scene9 {
 
-inline constexpr Guard kSubMode1{{}, ModeTest::SubMode1};
-
 // The enemy kinds, one row each, in the order of the frame: the calls of every frame, then the row's waves, open
 // on the stage clock. Szak9 and Szak12 move twice, at twice their speed.
 inline constexpr Wave kSzak9Waves[] = {

@@ -245,7 +245,7 @@ inline constexpr CallBlock kBoss5Shots[] = {
            MoveBoss5Shot02, DrawBoss5Shot02, MoveBoss5Shot03, DrawBoss5Shot03, MoveBoss5Shot04, DrawBoss5Shot04,
            MoveBoss5Shot05, DrawBoss5Shot05, MoveBoss5Shot06, DrawBoss5Shot06>},
     {kSubMode1, Calls<MoveBoss5Shot53, MoveBoss5Shot54, MoveBoss5Shot51, MoveBoss5Shot52, MoveBoss5Shot49,
-                        MoveBoss5Shot50, MoveBoss5Shot48>},
+                      MoveBoss5Shot50, MoveBoss5Shot48>},
     {kAlways, Calls<MoveBoss5Shot07, DrawBoss5Shot07, MoveBoss5Shot08, DrawBoss5Shot08, MoveBoss5Shot09,
                     DrawBoss5Shot09, MoveBoss5Shot10, DrawBoss5Shot10>},
 };
